@@ -1,0 +1,139 @@
+#include "text/SplitFns.h"
+#include "text/WordList.h"
+
+#include <QTest>
+
+class TestText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void splitWords_data();
+    void splitWords();
+    void extractToken_data();
+    void extractToken();
+    void wordList_findIgnoresCase_data();
+    void wordList_findIgnoresCase();
+    void wordList_findKeepsFirstPositionAcrossDuplicatesAndClear();
+    void wordList_appendIfAbsentKeepsFormFirstMet();
+};
+
+void TestText::splitWords_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("tokens");
+
+    const QString tab = QStringLiteral("\t");
+    QTest::newRow("two words") << QStringLiteral("good big")
+                               << QStringList{QStringLiteral("good"), QStringLiteral("big")};
+    QTest::newRow("repeated delimiters")
+        << QStringLiteral("good   big")
+        << QStringList{QStringLiteral("good"), QStringLiteral("big")};
+    QTest::newRow("leading delimiters")
+        << QStringLiteral("   good big")
+        << QStringList{QStringLiteral("good"), QStringLiteral("big")};
+    QTest::newRow("one trailing delimiter")
+        << QStringLiteral("good big ")
+        << QStringList{QStringLiteral("good"), QStringLiteral("big")};
+    QTest::newRow("two trailing delimiters give one empty token")
+        << QStringLiteral("good big  ")
+        << QStringList{QStringLiteral("good"), QStringLiteral("big"), QString()};
+    QTest::newRow("many trailing delimiters give one empty token")
+        << QStringLiteral("good     ") << QStringList{QStringLiteral("good"), QString()};
+    QTest::newRow("empty text") << QString() << QStringList{};
+    QTest::newRow("only delimiters") << QStringLiteral("   ") << QStringList{QString()};
+    QTest::newRow("tab stays inside a token")
+        << (QStringLiteral("good") + tab + QStringLiteral("big"))
+        << QStringList{QStringLiteral("good") + tab + QStringLiteral("big")};
+    QTest::newRow("one character") << QStringLiteral("a") << QStringList{QStringLiteral("a")};
+    QTest::newRow("non-latin words")
+        << QStringLiteral("grün ÉTÉ") << QStringList{QStringLiteral("grün"), QStringLiteral("ÉTÉ")};
+}
+
+void TestText::splitWords() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, tokens);
+
+    WordList list;
+    list.append(QStringLiteral("kept"));
+    SplitWords(text, u' ', list);
+    QCOMPARE(list.words(), QStringList{QStringLiteral("kept")} + tokens);
+}
+
+void TestText::extractToken_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("posIn");
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<qsizetype>("posOut");
+
+    QTest::newRow("first token") << QStringLiteral("ab cd") << qsizetype(1) << QStringLiteral("ab")
+                                 << qsizetype(4);
+    QTest::newRow("last token runs to the end")
+        << QStringLiteral("ab cd") << qsizetype(4) << QStringLiteral("cd") << qsizetype(7);
+    QTest::newRow("skips delimiters first")
+        << QStringLiteral("ab   cd") << qsizetype(3) << QStringLiteral("cd") << qsizetype(9);
+    QTest::newRow("only delimiters left: empty, pos past the end")
+        << QStringLiteral("ab  ") << qsizetype(3) << QString() << qsizetype(5);
+    QTest::newRow("already past the end")
+        << QStringLiteral("ab") << qsizetype(3) << QString() << qsizetype(3);
+}
+
+void TestText::extractToken() {
+    QFETCH(QString, text);
+    QFETCH(qsizetype, posIn);
+    QFETCH(QString, token);
+    QFETCH(qsizetype, posOut);
+
+    qsizetype pos = posIn;
+    QCOMPARE(ExtractToken(text, u' ', pos), token);
+    QCOMPARE(pos, posOut);
+}
+
+void TestText::wordList_findIgnoresCase_data() {
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("sought");
+    QTest::addColumn<qsizetype>("position");
+
+    QTest::newRow("same case") << QStringLiteral("Good") << QStringLiteral("Good") << qsizetype(1);
+    QTest::newRow("other case") << QStringLiteral("Good") << QStringLiteral("gOOD") << qsizetype(1);
+    QTest::newRow("accented letters")
+        << QStringLiteral("Été") << QStringLiteral("ÉTÉ") << qsizetype(1);
+    QTest::newRow("case folding, not just lower-casing")
+        << QStringLiteral("ΚΟΣΜΟΣ") << QStringLiteral("κοσμος") << qsizetype(1);
+    QTest::newRow("absent") << QStringLiteral("Good") << QStringLiteral("goods") << qsizetype(-1);
+    QTest::newRow("empty word") << QString() << QString() << qsizetype(1);
+}
+
+void TestText::wordList_findIgnoresCase() {
+    QFETCH(QString, held);
+    QFETCH(QString, sought);
+    QFETCH(qsizetype, position);
+
+    WordList list{QStringLiteral("first"), held, QStringLiteral("last")};
+    QCOMPARE(list.indexOf(sought), position);
+}
+
+void TestText::wordList_findKeepsFirstPositionAcrossDuplicatesAndClear() {
+    WordList list;
+    list.append(QStringLiteral("run"));
+    list.append(QStringLiteral("go"));
+    list.append(QStringLiteral("RUN"));
+    QCOMPARE(list.count(), 3);
+    QCOMPARE(list.indexOf(QStringLiteral("Run")), 0);
+    QCOMPARE(list.at(2), QStringLiteral("RUN"));
+
+    list.clear();
+    QCOMPARE(list.count(), 0);
+    QCOMPARE(list.indexOf(QStringLiteral("run")), -1);
+    list.append(QStringLiteral("go"));
+    QCOMPARE(list.indexOf(QStringLiteral("GO")), 0);
+}
+
+void TestText::wordList_appendIfAbsentKeepsFormFirstMet() {
+    WordList list;
+    QVERIFY(list.appendIfAbsent(QStringLiteral("Light")));
+    QVERIFY(!list.appendIfAbsent(QStringLiteral("light")));
+    QVERIFY(list.appendIfAbsent(QStringLiteral("lite")));
+    QCOMPARE(list.words(), (QStringList{QStringLiteral("Light"), QStringLiteral("lite")}));
+}
+
+QTEST_GUILESS_MAIN(TestText)
+#include "TestText.moc"

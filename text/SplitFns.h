@@ -1,0 +1,20 @@
+#pragma once
+
+#include "text/WordList.h"
+
+#include <QChar>
+#include <QString>
+
+/**
+ * Returns the next token of text from the 1-based position pos on and moves
+ * pos past it. Leading delimiters are skipped; at the end of the text the
+ * token is empty and pos stays where the skipping left it.
+ */
+QString ExtractToken(const QString& text, QChar delimiter, qsizetype& pos);
+
+/**
+ * Appends every token of text to list, in order. Repeated delimiters inside
+ * the text give no empty tokens, but two or more trailing delimiters give one
+ * empty token at the end. Only the one delimiter separates tokens.
+ */
+void SplitWords(const QString& text, QChar delimiter, WordList& list);

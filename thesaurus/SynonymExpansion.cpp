@@ -1,0 +1,38 @@
+#include "thesaurus/SynonymExpansion.h"
+
+#include "thesaurus/MessageNotifier.h"
+#include "thesaurus/OleErrors.h"
+#include "thesaurus/ThesaurusClient.h"
+
+void MergeNewWords(WordList& target, const WordList& source) {
+    for (const QString& word : source)
+        target.appendIfAbsent(word);
+}
+
+WordList LoadSynonymsList(SynonymLookup& lookup, MessageNotifier& notifier, const WordList& words) {
+    WordList result;
+    QString failure;
+    try {
+        for (const QString& word : words)
+            MergeNewWords(result, lookup.LoadSynonyms(word));
+    } catch (const std::exception& error) {
+        failure = failureMessage(error);
+    } catch (...) {
+        failure = QStringLiteral("Unknown failure");
+    }
+    if (!failure.isNull())
+        notifier.showMessage(failure, QStringLiteral("LoadSynonymsList"));
+    return result;
+}
+
+WordList LoadSynonymsByLevel(SynonymLookup& lookup, MessageNotifier& notifier, const QString& word,
+                             int level) {
+    WordList result;
+    WordList pass = lookup.LoadSynonyms(word);
+    MergeNewWords(result, pass);
+    for (int i = 1; i < level; ++i) {
+        pass = LoadSynonymsList(lookup, notifier, pass);
+        MergeNewWords(result, pass);
+    }
+    return result;
+}

@@ -1,0 +1,61 @@
+#include "thesaurus/ThesaurusClient.h"
+
+#include "thesaurus/MessageNotifier.h"
+#include "thesaurus/OleErrors.h"
+#include "thesaurus/WordApplication.h"
+
+QString wordApplicationProblem(const QString& failureMessage) {
+    return QStringLiteral("Problem with MS Word application\r\n") + failureMessage;
+}
+
+ThesaurusClient::ThesaurusClient(QObject* owner, MessageNotifier& notifier)
+    : m_owner(owner)
+    , m_notifier(notifier) {}
+
+TWordApplication* ThesaurusClient::CreateWordApp() {
+    m_wordApp = new TWordApplication(m_owner);
+    return m_wordApp;
+}
+
+void ThesaurusClient::ReleaseWordApp() {
+    if (!m_wordApp)
+        return;
+    TWordApplication* wordApp = m_wordApp;
+    m_wordApp = nullptr;
+    wordApp->Disconnect();
+    delete wordApp;
+}
+
+WordList ThesaurusClient::LoadSynonyms(const QString& word) {
+    WordList result;
+    const QVariant language = QVariant::fromValue<qint32>(LanguageUsEnglish);
+    if (!m_wordApp)
+        throw EOleSysError(QStringLiteral("No connection to the thesaurus"), OleError::Fail);
+
+    std::shared_ptr<ISynonymInfo> info;
+    try {
+        info = m_wordApp->SynonymInfo(word, language);
+    } catch (const EOleException&) {
+        // The connection may have gone bad: one more try on a fresh one. The
+        // old object stays with its owner until the window goes.
+        CreateWordApp();
+        try {
+            info = m_wordApp->SynonymInfo(word, language);
+        } catch (const std::exception& failure) {
+            m_notifier.showMessage(wordApplicationProblem(failureMessage(failure)),
+                                   QStringLiteral("Error"));
+            return result;
+        }
+    }
+
+    const int meaningCount = info->MeaningCount();
+    for (int meaning = 1; meaning <= meaningCount; ++meaning) {
+        const QVariant list = info->SynonymList(QVariant(qint32(meaning)));
+        if (list.metaType().id() != QMetaType::QStringList)
+            throw EOleSysError(EOleSysError::systemMessage(OleError::TypeMismatch),
+                               OleError::TypeMismatch);
+        for (const QString& synonym : list.toStringList())
+            result.appendIfAbsent(synonym);
+    }
+    return result;
+}

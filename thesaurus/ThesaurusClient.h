@@ -1,0 +1,50 @@
+#pragma once
+
+#include "text/WordList.h"
+
+#include "thesaurus/WordApplication.h"
+
+#include <QPointer>
+#include <QString>
+
+class QObject;
+class MessageNotifier;
+
+/** Anything that turns a word into the list of its synonyms. */
+class SynonymLookup {
+public:
+    virtual ~SynonymLookup() = default;
+    virtual WordList LoadSynonyms(const QString& word) = 0;
+};
+
+/**
+ * Holds the current connection object WordApp (owned by the window) and
+ * looks words up through it, retrying once on a fresh connection when the
+ * server answers a call with an error.
+ */
+class ThesaurusClient : public SynonymLookup {
+public:
+    ThesaurusClient(QObject* owner, MessageNotifier& notifier);
+
+    /** Makes a new connection object owned by the owner; it becomes WordApp. */
+    TWordApplication* CreateWordApp();
+    /** Disconnects and destroys WordApp, if there is one. */
+    void ReleaseWordApp();
+    TWordApplication* WordApp() const { return m_wordApp; }
+
+    /**
+     * The synonyms of every meaning of word, first occurrence kept (ignoring
+     * case). A call failure is retried once on a fresh connection; when that
+     * fails too, the message "Problem with MS Word application" is shown and
+     * the list is empty. Other failures propagate.
+     */
+    WordList LoadSynonyms(const QString& word) override;
+
+private:
+    QObject* m_owner;
+    MessageNotifier& m_notifier;
+    QPointer<TWordApplication> m_wordApp;
+};
+
+/** "Problem with MS Word application", CR LF, then the failure's message. */
+QString wordApplicationProblem(const QString& failureMessage);

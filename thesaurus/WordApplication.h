@@ -1,0 +1,39 @@
+#pragma once
+
+#include "thesaurus/AutomationInterfaces.h"
+
+#include <QObject>
+
+#include <memory>
+
+/**
+ * The connection to the word processor's application object. Creating it
+ * contacts nothing; the first call connects (attach to a running server of
+ * the class, else start one). Releasing it drops the connection and never
+ * asks the server to quit.
+ */
+class TWordApplication : public QObject {
+    Q_OBJECT
+public:
+    enum class ConnectKind { RunningOrNew, NewInstance, RunningInstance };
+
+    explicit TWordApplication(QObject* owner);
+    ~TWordApplication() override;
+
+    QUuid classId() const { return WordServerIdentity::ClassId; }
+    ConnectKind connectKind() const { return ConnectKind::RunningOrNew; }
+    bool autoConnect() const { return false; }
+    bool isConnected() const { return m_application != nullptr; }
+
+    /** Connects unless connected. Throws EOleSysError when no server is reached. */
+    void Connect();
+    /** Detaches the event sink and drops the interface. */
+    void Disconnect();
+
+    /** _Application.SynonymInfo, connecting first when needed. */
+    std::shared_ptr<ISynonymInfo> SynonymInfo(const QString& word, const QVariant& languageId);
+
+private:
+    std::shared_ptr<IWordApplication> m_application;
+    std::shared_ptr<void> m_eventSink;
+};
