@@ -1,3 +1,4 @@
+#include "text/SelectionRows.h"
 #include "text/SplitFns.h"
 #include "text/WordList.h"
 
@@ -15,6 +16,8 @@ private slots:
     void wordList_findIgnoresCase();
     void wordList_findKeepsFirstPositionAcrossDuplicatesAndClear();
     void wordList_appendIfAbsentKeepsFormFirstMet();
+    void selectionRows_data();
+    void selectionRows();
 };
 
 void TestText::splitWords_data() {
@@ -133,6 +136,55 @@ void TestText::wordList_appendIfAbsentKeepsFormFirstMet() {
     QVERIFY(!list.appendIfAbsent(QStringLiteral("light")));
     QVERIFY(list.appendIfAbsent(QStringLiteral("lite")));
     QCOMPARE(list.words(), (QStringList{QStringLiteral("Light"), QStringLiteral("lite")}));
+}
+
+void TestText::selectionRows_data() {
+    QTest::addColumn<QList<QStringList>>("columns");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("text");
+
+    const auto ten = [](QList<QStringList> columns) {
+        columns.resize(10);
+        return columns;
+    };
+    const QStringList a_b{QStringLiteral("A"), QStringLiteral("B")};
+    const QStringList c{QStringLiteral("C")};
+
+    QTest::newRow("gap column, commas")
+        << ten({a_b, {}, c}) << QChar(u',') << QStringLiteral("A,C,\r\nB,\r\n\r\n");
+    QTest::newRow("gap column, tabs")
+        << ten({a_b, {}, c}) << QChar(u'\t') << QStringLiteral("A\tC\t\r\nB\t\r\n\r\n");
+    QTest::newRow("nothing ticked") << ten({}) << QChar(u',') << QStringLiteral("\r\n");
+    QTest::newRow("later columns move left when earlier ones run out")
+        << ten({c,
+                {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")},
+                {},
+                {},
+                {},
+                {},
+                {},
+                {},
+                {},
+                a_b})
+        << QChar(u',') << QStringLiteral("C,x,A,\r\ny,B,\r\nz,\r\n\r\n");
+    QTest::newRow("words are written unquoted")
+        << ten({{QStringLiteral("a,b"), QStringLiteral("naïve \"x\"")}}) << QChar(u',')
+        << QStringLiteral("a,b,\r\nnaïve \"x\",\r\n\r\n");
+}
+
+void TestText::selectionRows() {
+    QFETCH(QList<QStringList>, columns);
+    QFETCH(QChar, separator);
+    QFETCH(QString, text);
+
+    QList<WordList> lists;
+    for (const QStringList& column : columns) {
+        WordList list;
+        for (const QString& word : column)
+            list.append(word);
+        lists.append(list);
+    }
+    QCOMPARE(SelectionRowsText(lists, separator), text);
 }
 
 QTEST_GUILESS_MAIN(TestText)
