@@ -17,17 +17,19 @@ namespace {
 constexpr int exitRefused = 1;
 constexpr int exitUsage = 2;
 
-const QString usage =
-    QStringLiteral("Usage:\n"
-                   "  verbaloom-brand show PROGRAM\n"
-                   "      Prints the footer link address stored in PROGRAM.\n"
-                   "  verbaloom-brand set-link PROGRAM URL [-o OUT]\n"
-                   "      Stores URL as the footer link address, in PROGRAM itself or in a\n"
-                   "      copy written to OUT. URL must start with http://, https://, mailto,\n"
-                   "      file: or ftp:// (or be empty, which shows no link) and take at most\n"
-                   "      254 bytes. The file is replaced only once the new one is complete,\n"
-                   "      and keeps PROGRAM's permissions.\n"
-                   "  verbaloom-brand --help\n");
+const QString usage = QStringLiteral(
+    "Usage:\n"
+    "  verbaloom-brand show PROGRAM\n"
+    "      Prints the footer link address stored in PROGRAM (an empty line\n"
+    "      when it has none).\n"
+    "  verbaloom-brand set-link PROGRAM URL [-o OUT]\n"
+    "      Stores URL as the footer link address, in PROGRAM itself or in a\n"
+    "      copy written to OUT. URL must start with http://, https://, mailto,\n"
+    "      file: or ftp:// (or be empty, which shows no link) and take at most\n"
+    "      254 bytes. The file is replaced only once the new one is complete,\n"
+    "      and keeps PROGRAM's permissions.\n"
+    "  verbaloom-brand --help\n"
+    "Exit status: 0 done, 1 refused or failed (nothing was changed), 2 bad usage.\n");
 
 QTextStream& out() {
     static QTextStream stream(stdout);
@@ -70,7 +72,7 @@ int show(const QStringList& args) {
     const QString& program = args[0];
     const BrandingImage image = readProgram(program);
     try {
-        out() << image.link() << '\n';
+        out() << image.link() << Qt::endl;
     } catch (const std::runtime_error& failure) {
         refuse(QStringLiteral("%1: %2").arg(program, QString::fromUtf8(failure.what())));
     }
@@ -100,7 +102,7 @@ int setLink(QStringList args) {
         refuse(QStringLiteral("%1: %2").arg(program, QString::fromUtf8(failure.what())));
     }
     writeProgram(output, image.bytes(), QFileInfo(program).permissions());
-    out() << output << ": link set to " << url << '\n';
+    out() << output << ": link set to " << url << Qt::endl;
     return 0;
 }
 
@@ -127,7 +129,7 @@ int main(int argc, char* argv[]) {
         }
         return result;
     } catch (const std::exception& failure) {
-        err() << "verbaloom-brand: " << QString::fromUtf8(failure.what()) << '\n';
+        err() << "verbaloom-brand: " << QString::fromUtf8(failure.what()) << Qt::endl;
         return exitRefused;
     }
 }
