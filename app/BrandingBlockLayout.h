@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <string_view>
 
 /**
@@ -25,11 +26,16 @@ inline constexpr std::string_view Marker = "#$%?delim";
 
 using Bytes = std::array<unsigned char, Size>;
 
-/** A field's characters: the value, a NUL, then spaces. */
+/**
+ * A field's characters: the value, a NUL, then spaces. A value longer than
+ * MaxValueSize throws std::length_error (a compile error in a constant).
+ */
 constexpr std::array<char, FieldSize> fieldChars(std::string_view value) {
+    if (value.size() > MaxValueSize)
+        throw std::length_error("branding field value too long");
     std::array<char, FieldSize> chars{};
     std::size_t at = 0;
-    for (; at < value.size() && at < MaxValueSize; ++at)
+    for (; at < value.size(); ++at)
         chars[at] = value[at];
     chars[at++] = '\0';
     for (; at < FieldSize; ++at)
@@ -50,7 +56,7 @@ constexpr void putConstantString(Bytes& block, std::size_t& at, std::string_view
         block[at++] = 0;
 }
 
-/** The whole block with the given field values (cut to MaxValueSize bytes). */
+/** The whole block with the given field values. */
 constexpr Bytes makeBlock(std::string_view link, std::string_view reserved = {}) {
     Bytes block{};
     std::size_t at = 0;
