@@ -1,12 +1,14 @@
 // Loaded with LD_PRELOAD into a program under test, so that the program needs
 // no hook of its own. Once the application object exists it watches the
-// widgets: a visible message box is printed and dismissed; once the footer's
-// link is shown, the three footer labels are printed and the program quits.
+// widgets: a visible message box (or other dialog) is printed and dismissed;
+// once the footer's link is shown, the three footer labels are printed and the
+// program quits.
 //
 // Output, one line each, fields separated by tabs, with \, tab, CR and LF
 // escaped: "message <text>" and "<objectName> <x> <y> <width> <text> <toolTip>".
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
@@ -50,11 +52,21 @@ void printLabel(const QString& name) {
 void poll(const QElapsedTimer& running) {
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows) {
-        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
+        auto* dialog = qobject_cast<QDialog*>(window);
+        if (!dialog || !dialog->isVisible())
+            continue;
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
             printLine({QStringLiteral("message"), escaped(box->text())});
             box->done(QMessageBox::Ok);
-            return;
+        } else {
+            QStringList texts;
+            const auto labels = dialog->findChildren<QLabel*>();
+            for (const QLabel* label : labels)
+                texts.append(label->text());
+            printLine({QStringLiteral("message"), escaped(texts.join(u' '))});
+            dialog->reject();
         }
+        return;
     }
     const QWidget* link = findWidget(QStringLiteral("lbLink"));
     if (link && link->isVisible()) {
