@@ -1,0 +1,369 @@
+// The branding block as it stands in the built program, re-branding a copy of
+// the program, and the verbaloom-brand tool. The block's layout is spelled out
+// here byte by byte rather than taken from the program's own sources.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <string_view>
+
+using namespace std::string_view_literals;
+
+namespace {
+
+const QByteArray marker = QByteArrayLiteral("#$%?") + QByteArrayLiteral("delim");
+const QString shippedLink = QStringLiteral("https://verbaloom.app/");
+
+QByteArray bytes(std::string_view text) {
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A 255-byte field: the given bytes, then spaces.
+QByteArray field(const QByteArray& start) {
+    return start + QByteArray(255 - start.size(), ' ');
+}
+
+QByteArray valueField(const QString& value) {
+    return field(value.toUtf8() + '\0');
+}
+
+// The 568-byte block: marker, reserved field, link field, marker, each as
+// FF FF FF FF, little-endian count, characters, NUL, zeros up to a multiple of 4.
+QByteArray block(const QByteArray& linkField, const QByteArray& reservedField = valueField({})) {
+    const QByteArray markerString =
+        bytes("\xff\xff\xff\xff\x09\0\0\0"sv) + marker + bytes("\0\0\0"sv);
+    const QByteArray fieldHeader = bytes("\xff\xff\xff\xff\xff\0\0\0"sv);
+    return markerString + fieldHeader + reservedField + '\0' + fieldHeader + linkField + '\0' +
+           markerString;
+}
+
+constexpr qsizetype linkFieldOffset = 292;
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run run(const QString& program, const QStringList& arguments,
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    Run result;
+    if (!process.waitForStarted()) {
+        result.err = process.errorString();
+        return result;
+    }
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        result.err = QStringLiteral("did not finish");
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+Run brandTool(const QStringList& arguments) {
+    return run(QStringLiteral(BRAND_TOOL), arguments);
+}
+
+// Runs the program offscreen with the footer probe; its report by label name
+// ("lbLink" -> {x, y, width, text, toolTip}) plus "message" lines.
+struct Footer {
+    QHash<QString, QStringList> labels;
+    QStringList messages;
+    QString failure;
+};
+
+QString unescaped(const QString& text) {
+    QString result;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\\' && i + 1 < text.size()) {
+            const QChar next = text[++i];
+            result += next == u't' ? u'\t' : next == u'r' ? u'\r' : next == u'n' ? u'\n' : next;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
+Footer runFooter(const QString& program) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FOOTER_PROBE));
+    const Run result = run(program, {}, environment);
+    Footer footer;
+    if (result.exitCode != 0)
+        footer.failure = QStringLiteral("exit %1: %2").arg(result.exitCode).arg(result.err);
+    const auto lines = result.out.split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& line : lines) {
+        QStringList fields = line.split(u'\t');
+        for (QString& f : fields)
+            f = unescaped(f);
+        const QString name = fields.takeFirst();
+        if (name == QLatin1StringView("message"))
+            footer.messages.append(fields.value(0));
+        else
+            footer.labels.insert(name, fields);
+    }
+    return footer;
+}
+
+int x(const Footer& footer, const char* label) {
+    return footer.labels.value(QLatin1StringView(label)).value(0).toInt();
+}
+
+int width(const Footer& footer, const char* label) {
+    return footer.labels.value(QLatin1StringView(label)).value(2).toInt();
+}
+
+QString text(const Footer& footer, const char* label) {
+    return footer.labels.value(QLatin1StringView(label)).value(3);
+}
+
+QString toolTip(const Footer& footer, const char* label) {
+    return footer.labels.value(QLatin1StringView(label)).value(4);
+}
+
+} // namespace
+
+class TestBrandingProgram : public QObject {
+    Q_OBJECT
+
+private slots:
+    void builtProgram_holdsOneBlockAsDesigned();
+    void patchedCopy_showsPatchedLink_data();
+    void patchedCopy_showsPatchedLink();
+    void brandTool_refusesBadInput_data();
+    void brandTool_refusesBadInput();
+    void brandTool_setLink_keepsPermissions_data();
+    void brandTool_setLink_keepsPermissions();
+    void brandTool_unwritableOutput_leavesNoFile();
+};
+
+void TestBrandingProgram::builtProgram_holdsOneBlockAsDesigned() {
+    const QByteArray image = readFile(QStringLiteral(BRANDED_PROGRAM));
+    QVERIFY(!image.isEmpty());
+
+    const QByteArray expected = block(valueField(shippedLink));
+    QCOMPARE(expected.size(), 568);
+    const qsizetype at = image.indexOf(expected);
+    QVERIFY2(at >= 0, "the shipped block is not in the program");
+    QCOMPARE(image.indexOf(expected, at + 1), -1);
+    // File offsets of loaded data keep their address's alignment.
+    QCOMPARE(at % 4, 0);
+    // The markers appear nowhere else, so nothing else can be taken for a block.
+    QCOMPARE(image.count(marker), 2);
+}
+
+void TestBrandingProgram::patchedCopy_showsPatchedLink_data() {
+    QTest::addColumn<QByteArray>("linkField");
+    QTest::addColumn<bool>("byTool");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("as built") << QByteArray() << false << shippedLink << QString();
+    QTest::newRow("overwritten field")
+        << valueField(QStringLiteral("https://reseller.example/shop")) << false
+        << QStringLiteral("https://reseller.example/shop") << QString();
+    QTest::newRow("leading spaces and leftovers after the NUL")
+        << field(bytes("   http://short.example/\0ller.example/older-and-longer"sv)) << false
+        << QStringLiteral("http://short.example/") << QString();
+    QTest::newRow("only spaces") << field({}) << false << QString() << QString();
+    QTest::newRow("bare host refused")
+        << valueField(QStringLiteral("reseller.example")) << false
+        << QStringLiteral("reseller.example")
+        << QStringLiteral("Protocol not recognised for URL \"reseller.example\"");
+    QTest::newRow("set by verbaloom-brand")
+        << QByteArray("mailto:sales@reseller.example") << true
+        << QStringLiteral("mailto:sales@reseller.example") << QString();
+}
+
+void TestBrandingProgram::patchedCopy_showsPatchedLink() {
+    QFETCH(QByteArray, linkField);
+    QFETCH(bool, byTool);
+    QFETCH(QString, link);
+    QFETCH(QString, message);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString copy = dir.filePath(QStringLiteral("branded"));
+    if (byTool) {
+        const Run result = brandTool({QStringLiteral("set-link"), QStringLiteral(BRANDED_PROGRAM),
+                                      QString::fromUtf8(linkField), QStringLiteral("-o"), copy});
+        QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    } else {
+        QVERIFY(QFile::copy(QStringLiteral(BRANDED_PROGRAM), copy));
+        if (!linkField.isEmpty()) {
+            QByteArray image = readFile(copy);
+            const qsizetype at = image.indexOf(block(valueField(shippedLink)));
+            QVERIFY(at >= 0);
+            image.replace(at + linkFieldOffset, linkField.size(), linkField);
+            QVERIFY(writeFile(copy, image));
+        }
+    }
+
+    const Footer footer = runFooter(copy);
+    QVERIFY2(footer.failure.isEmpty(), qPrintable(footer.failure));
+    QCOMPARE(footer.messages, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(text(footer, "lbText1"), QStringLiteral("Brought to You By "));
+    QCOMPARE(text(footer, "lbLink"), link);
+    QCOMPARE(text(footer, "lbText2"), QStringLiteral(" Visit today for more information"));
+    if (message.isEmpty()) {
+        QCOMPARE(toolTip(footer, "lbLink"), link);
+        QCOMPARE(x(footer, "lbText1"), 10);
+        QCOMPARE(x(footer, "lbLink"), 10 + width(footer, "lbText1") + 1);
+        QCOMPARE(x(footer, "lbText2"), x(footer, "lbLink") + width(footer, "lbLink") + 1);
+    } else {
+        QCOMPARE(x(footer, "lbText1"), 8);
+        QCOMPARE(x(footer, "lbLink"), 96);
+        QCOMPARE(x(footer, "lbText2"), 176);
+    }
+}
+
+void TestBrandingProgram::brandTool_refusesBadInput_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("arguments"); // FILE stands for the program file
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("error");
+
+    const QByteArray filler = QByteArray(1000, 'x');
+    const QByteArray one = filler + block(valueField(shippedLink)) + filler;
+    const QByteArray reseller = QStringLiteral("https://reseller.example/").toUtf8();
+    const QString file = QStringLiteral("FILE");
+    const QString setLink = QStringLiteral("set-link");
+
+    QTest::newRow("no block") << filler << QStringList{QStringLiteral("show"), file} << 1
+                              << QStringLiteral("no branding block");
+    QTest::newRow("markers without the fields between")
+        << filler + block(valueField(shippedLink)).first(20) + filler +
+               block(valueField(shippedLink)).sliced(548)
+        << QStringList{setLink, file, QString::fromUtf8(reseller)} << 1
+        << QStringLiteral("no branding block");
+    QTest::newRow("broken field count") << QByteArray(one).replace(1000 + 288, 1, "\xfe")
+                                        << QStringList{setLink, file, QString::fromUtf8(reseller)}
+                                        << 1 << QStringLiteral("no branding block");
+    QTest::newRow("two blocks") << one + one
+                                << QStringList{setLink, file, QString::fromUtf8(reseller)} << 1
+                                << QStringLiteral("2 branding blocks");
+    QTest::newRow("bare host") << one
+                               << QStringList{setLink, file, QStringLiteral("reseller.example")}
+                               << 1
+                               << QStringLiteral(
+                                      "Protocol not recognised for URL \"reseller.example\"");
+    QTest::newRow("255 bytes too long")
+        << one << QStringList{setLink, file, QStringLiteral("https://") + QString(247, u'x')} << 1
+        << QStringLiteral("255 bytes long");
+    QTest::newRow("trailing blank would be dropped")
+        << one << QStringList{setLink, file, QStringLiteral("https://reseller.example/ ")} << 1
+        << QStringLiteral("blanks");
+    QTest::newRow("missing program")
+        << QByteArray() << QStringList{QStringLiteral("show"), QStringLiteral("absent")} << 1
+        << QStringLiteral("cannot read");
+    QTest::newRow("missing address")
+        << one << QStringList{setLink, file} << 2 << QStringLiteral("Usage:");
+    QTest::newRow("unknown command")
+        << one << QStringList{QStringLiteral("patch"), file} << 2 << QStringLiteral("Usage:");
+}
+
+void TestBrandingProgram::brandTool_refusesBadInput() {
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, error);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString program = dir.filePath(QStringLiteral("program"));
+    QVERIFY(writeFile(program, content));
+    arguments.replaceInStrings(QStringLiteral("FILE"), program);
+    arguments.replaceInStrings(QStringLiteral("absent"), dir.filePath(QStringLiteral("absent")));
+
+    const Run result = brandTool(arguments);
+    QCOMPARE(result.exitCode, exitCode);
+    QVERIFY2(result.err.contains(error), qPrintable(result.err));
+    QCOMPARE(readFile(program), content);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("program")});
+}
+
+void TestBrandingProgram::brandTool_setLink_keepsPermissions_data() {
+    QTest::addColumn<bool>("inPlace");
+    QTest::addColumn<QString>("link");
+
+    QTest::newRow("in place") << true << QStringLiteral("https://reseller.example/");
+    QTest::newRow("into a copy") << false << QStringLiteral("FTP://files.reseller.example/");
+    QTest::newRow("longest address") << false << QStringLiteral("http://") + QString(247, u'y');
+    QTest::newRow("empty address") << true << QString();
+}
+
+void TestBrandingProgram::brandTool_setLink_keepsPermissions() {
+    QFETCH(bool, inPlace);
+    QFETCH(QString, link);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString program = dir.filePath(QStringLiteral("program"));
+    const QString output = inPlace ? program : dir.filePath(QStringLiteral("out"));
+    // Leftovers of an old, longer address must not survive a rewrite.
+    const QByteArray oldField = field(QByteArray(254, 'z') + '\0');
+    const QByteArray head(1001, 'h');
+    const QByteArray tail(77, 't');
+    QVERIFY(writeFile(program, head + block(oldField) + tail));
+    const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                             QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup;
+    QVERIFY(QFile::setPermissions(program, permissions));
+    const auto programPermissions = QFile::permissions(program);
+
+    QStringList arguments{QStringLiteral("set-link"), program, link};
+    if (!inPlace)
+        arguments << QStringLiteral("-o") << output;
+    const Run set = brandTool(arguments);
+    QVERIFY2(set.exitCode == 0, qPrintable(set.err));
+
+    QCOMPARE(readFile(output), head + block(valueField(link)) + tail);
+    QCOMPARE(QFile::permissions(output), programPermissions);
+    if (!inPlace)
+        QCOMPARE(readFile(program), head + block(oldField) + tail);
+    const Run shown = brandTool({QStringLiteral("show"), output});
+    QCOMPARE(shown.exitCode, 0);
+    QCOMPARE(shown.out, link + u'\n');
+}
+
+void TestBrandingProgram::brandTool_unwritableOutput_leavesNoFile() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString program = dir.filePath(QStringLiteral("program"));
+    const QByteArray content = block(valueField(shippedLink));
+    QVERIFY(writeFile(program, content));
+    const QString output = dir.filePath(QStringLiteral("missing-folder/out"));
+
+    const Run result =
+        brandTool({QStringLiteral("set-link"), program, QStringLiteral("https://reseller.example/"),
+                   QStringLiteral("-o"), output});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains(QStringLiteral("cannot write")), qPrintable(result.err));
+    QVERIFY(!QFile::exists(output));
+    QCOMPARE(readFile(program), content);
+}
+
+QTEST_GUILESS_MAIN(TestBrandingProgram)
+#include "TestBrandingProgram.moc"
