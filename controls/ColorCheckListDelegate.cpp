@@ -73,12 +73,10 @@ void ColorCheckListDelegate::DrawItem(QPainter* painter, int Index, const QRect&
                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, State.text);
 
     if (State.state.testFlag(QStyle::State_HasFocus)) {
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(State);
-        focus.rect = body;
-        focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
-        focus.backgroundColor = colours.background;
-        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        // A dotted outline only: a style's focus frame may tint the whole row.
+        painter->setPen(QPen(colours.text, 1, Qt::DotLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(body.adjusted(0, 0, -1, -1));
     }
     painter->restore();
 }
