@@ -20,7 +20,7 @@ icon() { # size file
         -stroke "$thread" -strokewidth 16 \
         -draw "line 30,80 226,80" -draw "line 30,128 226,128" -draw "line 30,176 226,176" \
         -stroke white -strokewidth 34 -fill none \
-        -draw "polyline 52,44 128,214 204,44" \
+        -draw "stroke-linecap round stroke-linejoin round polyline 52,44 128,214 204,44" \
         -resize "${s}x${s}" -strip "PNG32:$f"
 }
 icon 16 icon16.png
