@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QTimer>
 
 namespace {
 
@@ -23,6 +24,8 @@ constexpr int ToolbarHeight = 59;
 constexpr int DesignedToolbarWidth = 939;
 constexpr int HeaderHeight = 13;
 constexpr int RowHeight = 13;
+// The smallest outer size FormCanResize accepts.
+constexpr QSize MinimumOuterSize(701, 301);
 
 // The closest the fonts shipped everywhere come to an 8 point sans serif
 // bitmap font at 96 dpi: a character height of 11 pixels.
@@ -83,8 +86,8 @@ TfrmMain::TfrmMain(std::unique_ptr<ModalBoxes> boxes, QWidget* parent)
     setFont(windowFont());
     setBackground(this, captionTextColour(palette()));
     guarded([this] { setWindowIcon(Pictures::productIcon()); });
-    // A window of 700 x 300 or less is refused; the toolkit enforces it.
-    setMinimumSize(701, 301);
+    // Outer sizes; fitOuterSize() takes the frame off once it is known.
+    setMinimumSize(MinimumOuterSize);
     move(DesignedLeft, DesignedTop);
     resize(DesignedWidth, DesignedHeight);
 
@@ -236,7 +239,7 @@ void TfrmMain::FormCreate() {
         m_closeRequested = true;
     }
     FormResize();
-    // Footer set-up goes here.
+    // Footer set-up: its call comes here, as the last step.
 }
 
 void TfrmMain::FormClose() {
@@ -303,6 +306,7 @@ void TfrmMain::BitBtn2Click() {
 
 void TfrmMain::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    fitOuterSize();
     alignPanels();
     guarded([this] { FormResize(); });
 }
@@ -310,6 +314,36 @@ void TfrmMain::resizeEvent(QResizeEvent* event) {
 void TfrmMain::closeEvent(QCloseEvent* event) {
     guarded([this] { FormClose(); });
     QWidget::closeEvent(event);
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The frame is known once the window is on the screen.
+    QTimer::singleShot(0, this, &TfrmMain::fitOuterSize);
+}
+
+void TfrmMain::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    fitOuterSize();
+}
+
+// The designed bounds and the size limit are outer sizes, frame included. A
+// window manager tells the frame only after the window is mapped, and may
+// change it later, so the limits follow it.
+void TfrmMain::fitOuterSize() {
+    if (!isVisible())
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    if (frame == m_frameSize || frame.width() < 0 || frame.height() < 0)
+        return;
+    const QSize previousFrame = m_frameSize;
+    m_frameSize = frame;
+    setMinimumSize(MinimumOuterSize - frame);
+    if (!m_designedSizeFitted && size() == QSize(DesignedWidth, DesignedHeight) - previousFrame) {
+        m_designedSizeFitted = true;
+        resize(QSize(DesignedWidth, DesignedHeight) - frame);
+        move(DesignedLeft, DesignedTop);
+    }
 }
 
 // The Generate button is the default button: Enter that no control takes

@@ -63,11 +63,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void createControls();
     void setUpTabOrder();
     void alignPanels();
+    void fitOuterSize();
     void FormCreate();
     void FormClose();
     void showWordAppProblem(const std::exception& failure);
@@ -77,6 +80,8 @@ private:
     std::unique_ptr<ModalBoxes> m_boxes;
     ThesaurusClient m_thesaurus;
     bool m_closeRequested = false;
+    QSize m_frameSize{0, 0};
+    bool m_designedSizeFitted = false;
 
     QFrame* ClientPanel = nullptr;
     QFrame* Panel = nullptr;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QApplication>
+#include "app/ModalBoxes.h"
 
-class ModalBoxes;
+#include <QApplication>
 
 // The application object; no failure thrown from an event handler gets past
 // it into the event loop.
@@ -18,5 +18,6 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    ModalBoxes m_realBoxes;
     ModalBoxes* m_reportBoxes = nullptr;
 };

@@ -85,12 +85,14 @@ void TestMainWindow::cleanup() {
 void TestMainWindow::showWindow() {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    // The designed size is the outer one: the frame comes off the window's own.
+    QTRY_COMPARE(m_window->frameGeometry().size(), QSize(949, 598));
 }
 
 void TestMainWindow::startUp_showsOnlyToolbarLogoAndFooter() {
     showWindow();
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Verbaloom"));
-    QCOMPARE(m_window->size(), QSize(949, 598));
+    QCOMPARE(m_window->frameGeometry(), QRect(159, 153, 949, 598));
     QVERIFY(!m_window->closeRequested());
     QVERIFY(m_window->WordApp() != nullptr);
 
@@ -121,7 +123,7 @@ void TestMainWindow::controls_haveDesignedBoundsCaptionsAndHints_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("hint");
 
-    // At the designed window size: the client panel is 949 wide, the toolbar
+    // In a client area of 949 x 598: the client panel is 949 wide, the toolbar
     // stretches inside its bevel, edWords ends 10 short of the right edge.
     QTest::newRow("Panel") << QStringLiteral("Panel") << QRect(1, 1, 947, 59) << QString()
                            << QString();
@@ -159,6 +161,8 @@ void TestMainWindow::controls_haveDesignedBoundsCaptionsAndHints() {
     QFETCH(QString, hint);
 
     showWindow();
+    m_window->resize(949, 598);
+    QTRY_COMPARE(m_window->size(), QSize(949, 598));
     auto* control = child<QWidget>(name);
     QCOMPARE(control->geometry(), bounds);
     QCOMPARE(control->toolTip(), hint);
@@ -374,6 +378,7 @@ void TestMainWindow::formCanResize_refusesSmallSizes() {
 }
 
 void TestMainWindow::resize_belowLimits_isHeldAtTheLimit_data() {
+    // Outer sizes, frame included.
     QTest::addColumn<QSize>("requested");
     QTest::addColumn<QSize>("result");
 
@@ -388,9 +393,10 @@ void TestMainWindow::resize_belowLimits_isHeldAtTheLimit() {
     QFETCH(QSize, result);
 
     showWindow();
-    m_window->resize(requested);
-    QTRY_COMPARE(m_window->size(), result);
-    QVERIFY(TfrmMain::FormCanResize(m_window->width(), m_window->height()));
+    const QSize frame = m_window->frameGeometry().size() - m_window->size();
+    m_window->resize(requested - frame);
+    QTRY_COMPARE(m_window->frameGeometry().size(), result);
+    QVERIFY(TfrmMain::FormCanResize(result.width(), result.height()));
 }
 
 void TestMainWindow::close_releasesWordAppWithoutMessages() {
