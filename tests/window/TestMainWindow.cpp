@@ -78,6 +78,8 @@ void TestMainWindow::init() {
 }
 
 void TestMainWindow::cleanup() {
+    // An answer left over stands for a box that should have come and did not.
+    QCOMPARE(m_boxes->unusedAnswers(), 0);
     m_window.reset();
     m_boxes = nullptr;
 }
