@@ -1,0 +1,21 @@
+#include "app/HandlerGuard.h"
+
+#include "app/StandardErrorReport.h"
+
+#include "thesaurus/OleErrors.h"
+
+#include <QtGlobal>
+
+void reportEscapedFailure(ModalBoxes& boxes, const std::exception* failure,
+                          QWidget* parent) noexcept {
+    try {
+        const QString message =
+            failure ? failureMessage(*failure) : QStringLiteral("Unknown failure");
+        showStandardErrorReport(boxes, message, parent);
+    } catch (const std::exception& reportFailure) {
+        // Nothing is left to show it with.
+        qCritical("Cannot report a failure: %s", reportFailure.what());
+    } catch (...) {
+        qCritical("Cannot report a failure");
+    }
+}

@@ -1,0 +1,359 @@
+#include "app/MainForm.h"
+
+#include "app/GlyphButton.h"
+#include "app/HandlerGuard.h"
+#include "app/Pictures.h"
+
+#include "controls/ColorCheckListBox.h"
+
+#include "thesaurus/OleErrors.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTimer>
+
+namespace {
+
+constexpr int ToolbarHeight = 59;
+constexpr int DesignedToolbarWidth = 939;
+constexpr int HeaderHeight = 13;
+constexpr int RowHeight = 13;
+// The smallest outer size FormCanResize accepts.
+constexpr QSize MinimumOuterSize(701, 301);
+
+// The closest the fonts shipped everywhere come to an 8 point sans serif
+// bitmap font at 96 dpi: a character height of 11 pixels.
+QFont windowFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+// Windows' caption-text colour has no role here; highlighted text is what
+// styles draw on title-bar-like surfaces.
+QColor captionTextColour(const QPalette& palette) {
+    return palette.color(QPalette::HighlightedText);
+}
+
+// Windows' desktop colour: the darkest fill a style uses for panels.
+QColor desktopColour(const QPalette& palette) {
+    return palette.color(QPalette::Dark);
+}
+
+void setBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QFrame* makePanel(const QString& name, QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    return panel;
+}
+
+SaveDialogSettings saveDialogSettings() {
+    SaveDialogSettings settings;
+    settings.title = QStringLiteral("Save words to file");
+    settings.defaultSuffix = QStringLiteral("txt");
+    // Name filters match without regard to case, so *.txt covers *.TXT.
+    settings.nameFilters = {QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")};
+    settings.confirmOverwrite = true;
+    settings.pathMustExist = true;
+    settings.resizable = true;
+    return settings;
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(std::unique_ptr<ModalBoxes> boxes, QWidget* parent)
+    : QWidget(parent)
+    , SaveDialog(saveDialogSettings())
+    , m_boxes(boxes ? std::move(boxes) : std::make_unique<ModalBoxes>())
+    , m_thesaurus(this, *this) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Verbaloom"));
+    setFont(windowFont());
+    setBackground(this, captionTextColour(palette()));
+    guarded([this] { setWindowIcon(Pictures::productIcon()); });
+    // Outer sizes; fitOuterSize() takes the frame off once it is known.
+    setMinimumSize(MinimumOuterSize);
+    move(DesignedLeft, DesignedTop);
+    resize(DesignedWidth, DesignedHeight);
+
+    createControls();
+    setUpTabOrder();
+    alignPanels();
+    btnGenerate->setFocus();
+    guarded([this] { FormCreate(); });
+}
+
+TfrmMain::~TfrmMain() = default;
+
+template <typename Handler> void TfrmMain::guarded(Handler&& handler) {
+    runGuarded(*m_boxes, std::forward<Handler>(handler), this);
+}
+
+void TfrmMain::connectGuarded(GlyphButton* button, void (TfrmMain::*handler)()) {
+    connect(button, &QPushButton::clicked, this,
+            [this, handler] { guarded([&] { (this->*handler)(); }); });
+}
+
+void TfrmMain::createControls() {
+    const QPalette standard = QApplication::palette(this);
+    ClientPanel = makePanel(QStringLiteral("ClientPanel"), this);
+    setBackground(ClientPanel, desktopColour(standard));
+
+    Panel = makePanel(QStringLiteral("Panel"), ClientPanel);
+    Panel->setGeometry(1, 1, DesignedToolbarWidth, ToolbarHeight);
+    setBackground(Panel, standard.color(QPalette::Window));
+
+    Image2 = new QLabel(Panel);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(1, 1, 192, 56);
+    Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    edWords = new QLineEdit(QStringLiteral("type up to ten words and press generate"), Panel);
+    edWords->setObjectName(QStringLiteral("edWords"));
+    edWords->setGeometry(200, 4, 561, 19);
+
+    const auto makeButton = [this](const QString& name, const QString& caption, const QString& hint,
+                                   int left) {
+        auto* button = new GlyphButton(caption, Panel);
+        button->setObjectName(name);
+        button->setGeometry(left, 23, 89, 32);
+        button->setToolTip(hint);
+        button->setMargin(5);
+        button->setSpacing(5);
+        // Enter on a focused button presses that button, as on Windows.
+        button->setAutoDefault(true);
+        return button;
+    };
+    btnGenerate = makeButton(QStringLiteral("btnGenerate"), QStringLiteral("Generate"),
+                             QStringLiteral("Generate simila words"), 200);
+    btnSave = makeButton(QStringLiteral("btnSave"), QStringLiteral("Save"),
+                         QStringLiteral("Save selected words to file"), 288);
+    btnCopy = makeButton(QStringLiteral("btnCopy"), QStringLiteral("Copy"),
+                         QStringLiteral("Copy selected words to clipboard"), 376);
+    BitBtn2 = makeButton(QStringLiteral("BitBtn2"), QStringLiteral("Clean"),
+                         QStringLiteral("Clean selected words"), 464);
+    connectGuarded(btnGenerate, &TfrmMain::btnGenerateClick);
+    connectGuarded(btnSave, &TfrmMain::btnSaveClick);
+    connectGuarded(btnCopy, &TfrmMain::btnCopyClick);
+    connectGuarded(BitBtn2, &TfrmMain::BitBtn2Click);
+
+    cbLevel = new QComboBox(Panel);
+    cbLevel->setObjectName(QStringLiteral("cbLevel"));
+    cbLevel->setGeometry(560, 27, 81, 21);
+    cbLevel->addItems(
+        {QStringLiteral("Level 1"), QStringLiteral("Level 2"), QStringLiteral("Level 3")});
+    cbLevel->setCurrentIndex(0);
+
+    pb = new QProgressBar(Panel);
+    pb->setObjectName(QStringLiteral("pb"));
+    pb->setGeometry(648, 29, 259, 17);
+    pb->setTextVisible(false);
+    pb->hide();
+
+    Image1 = new QLabel(ClientPanel);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(216, 224, 497, 233);
+    Image1->setAlignment(Qt::AlignCenter);
+
+    guarded([this] {
+        Image2->setPixmap(QPixmap::fromImage(Pictures::smallLogo()));
+        Image1->setPixmap(QPixmap::fromImage(Pictures::largeLogo()));
+        btnGenerate->setGlyphs(Pictures::glyph(QStringLiteral("generate")));
+        btnSave->setGlyphs(Pictures::glyph(QStringLiteral("save")),
+                           Pictures::glyph(QStringLiteral("save-disabled")));
+        btnCopy->setGlyphs(Pictures::glyph(QStringLiteral("copy")));
+        BitBtn2->setGlyphs(Pictures::glyph(QStringLiteral("clean")),
+                           Pictures::glyph(QStringLiteral("clean-disabled")));
+    });
+
+    QFont headerFont = font();
+    headerFont.setBold(true);
+    for (int k = 1; k <= 10; ++k) {
+        auto* header = new QLabel(ClientPanel);
+        header->setObjectName(QStringLiteral("Label%1").arg(k));
+        header->setFont(headerFont);
+        header->setAlignment(Qt::AlignCenter);
+        header->setGeometry(1, 61, 100, HeaderHeight);
+        setBackground(header, captionTextColour(standard));
+        header->hide();
+
+        auto* column = new TColorCheckListBox(ClientPanel);
+        column->setObjectName(QStringLiteral("clbWords%1").arg(k));
+        column->setItemHeight(RowHeight);
+        column->setGeometry(1, 61 + HeaderHeight, 100, 100);
+        column->hide();
+    }
+
+    Panel1 = makePanel(QStringLiteral("Panel1"), this);
+    setBackground(Panel1, standard.color(QPalette::Window));
+}
+
+void TfrmMain::setUpTabOrder() {
+    QList<QWidget*> chain{btnGenerate, btnSave, edWords, cbLevel, btnCopy, BitBtn2};
+    for (const int k : {1, 2, 3, 5, 10, 8, 7, 4, 6, 9})
+        chain.append(ClientPanel->findChild<TColorCheckListBox*>(
+            QStringLiteral("clbWords%1").arg(k), Qt::FindDirectChildrenOnly));
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
+}
+
+// Lays the panels out as their alignment asks: the footer along the bottom,
+// the client panel above it, the toolbar along the client panel's top inside
+// its bevel, and the progress bar stretched with the toolbar.
+void TfrmMain::alignPanels() {
+    const int footerTop = std::max(0, height() - FooterHeight);
+    Panel1->setGeometry(0, footerTop, width(), FooterHeight);
+    ClientPanel->setGeometry(0, 0, width(), footerTop);
+    Panel->setGeometry(1, 1, std::max(0, ClientPanel->width() - 2), Panel->height());
+    const int pbRightGap = DesignedToolbarWidth - (648 + 259);
+    pb->resize(std::max(0, Panel->width() - pb->x() - pbRightGap), pb->height());
+}
+
+void TfrmMain::FormCreate() {
+    for (int k = 1; k <= 10; ++k) {
+        ColumnTable[k] = ClientPanel->findChild<TColorCheckListBox*>(
+            QStringLiteral("clbWords%1").arg(k), Qt::FindDirectChildrenOnly);
+        HeaderTable[k] = ClientPanel->findChild<QLabel*>(QStringLiteral("Label%1").arg(k),
+                                                         Qt::FindDirectChildrenOnly);
+    }
+    try {
+        m_thesaurus.CreateWordApp();
+    } catch (const std::exception& failure) {
+        showWordAppProblem(failure);
+        // Without a connection the tool can do nothing: the program ends.
+        m_closeRequested = true;
+    }
+    FormResize();
+    // Footer set-up: its call comes here, as the last step.
+}
+
+void TfrmMain::FormClose() {
+    try {
+        m_thesaurus.ReleaseWordApp();
+    } catch (const std::exception& failure) {
+        showWordAppProblem(failure);
+    }
+}
+
+void TfrmMain::showWordAppProblem(const std::exception& failure) {
+    showMessage(wordApplicationProblem(failureMessage(failure)), QStringLiteral("Error"));
+}
+
+void TfrmMain::showMessage(const QString& text, const QString& caption) {
+    m_boxes->showMessageBox(this, {caption, text, QMessageBox::NoIcon, QMessageBox::Ok});
+}
+
+QString TfrmMain::executeSaveDialog() {
+    return m_boxes->getSaveFileName(this, SaveDialog);
+}
+
+bool TfrmMain::FormCanResize(int NewWidth, int NewHeight) {
+    return NewWidth > 700 && NewHeight > 300;
+}
+
+void TfrmMain::FormResize() {
+    const int clientWidth = ClientPanel->width();
+    edWords->resize(clientWidth - edWords->x() - 10, edWords->height());
+
+    int n = 0;
+    while (n < ControlTable<TColorCheckListBox>::Size &&
+           ColumnTable[n + 1]->isVisibleTo(ClientPanel))
+        ++n;
+    if (n == 0)
+        return;
+
+    const int w = clientWidth / n;
+    const int t = Panel->y() + Panel->height() + 1;
+    const int h = HeaderTable[1]->height();
+    const int H = ClientPanel->height() - t - 1 - h;
+    for (int k = 1; k <= n; ++k) {
+        const int x = w * (k - 1) + 1;
+        HeaderTable[k]->setGeometry(x, t, w, HeaderTable[k]->height());
+        ColumnTable[k]->setGeometry(x, t + h, w, H);
+    }
+}
+
+void TfrmMain::btnGenerateClick() {
+    // Generate: fills one column per seed word.
+}
+
+void TfrmMain::btnSaveClick() {
+    // Save: writes the ticked words to a file.
+}
+
+void TfrmMain::btnCopyClick() {
+    // Copy: puts the ticked words on the clipboard.
+}
+
+void TfrmMain::BitBtn2Click() {
+    // Clean: unticks every word after asking.
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitOuterSize();
+    alignPanels();
+    guarded([this] { FormResize(); });
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    guarded([this] { FormClose(); });
+    QWidget::closeEvent(event);
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The frame is known once the window is on the screen.
+    QTimer::singleShot(0, this, &TfrmMain::fitOuterSize);
+}
+
+void TfrmMain::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    fitOuterSize();
+}
+
+// The designed bounds and the size limit are outer sizes, frame included. A
+// window manager tells the frame only after the window is mapped, and may
+// change it later, so the limits follow it.
+void TfrmMain::fitOuterSize() {
+    if (!isVisible())
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    if (frame == m_frameSize || frame.width() < 0 || frame.height() < 0)
+        return;
+    const QSize previousFrame = m_frameSize;
+    m_frameSize = frame;
+    setMinimumSize(MinimumOuterSize - frame);
+    if (!m_designedSizeFitted && size() == QSize(DesignedWidth, DesignedHeight) - previousFrame) {
+        m_designedSizeFitted = true;
+        resize(QSize(DesignedWidth, DesignedHeight) - frame);
+        move(DesignedLeft, DesignedTop);
+    }
+}
+
+// The Generate button is the default button: Enter that no control takes
+// (the edit box, the level list, a column) runs it.
+void TfrmMain::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        btnGenerate->isEnabled()) {
+        event->accept();
+        btnGenerate->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "app/ControlTable.h"
+#include "app/ModalBoxes.h"
+
+#include "thesaurus/MessageNotifier.h"
+#include "thesaurus/ThesaurusClient.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class GlyphButton;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class TColorCheckListBox;
+class TWordApplication;
+
+// The one window of the program.
+class TfrmMain : public QWidget, public MessageNotifier {
+    Q_OBJECT
+public:
+    static constexpr int DesignedLeft = 159;
+    static constexpr int DesignedTop = 153;
+    static constexpr int DesignedWidth = 949;
+    static constexpr int DesignedHeight = 598;
+    static constexpr int FooterHeight = 31;
+
+    // `boxes` answers every modal box; the real dialogs when null.
+    explicit TfrmMain(std::unique_ptr<ModalBoxes> boxes = nullptr, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // Whether an outer size may be applied.
+    static bool FormCanResize(int NewWidth, int NewHeight);
+    // Arranges edWords and the columns in use for the current size.
+    void FormResize();
+
+    TWordApplication* WordApp() const { return m_thesaurus.WordApp(); }
+    ThesaurusClient& thesaurus() { return m_thesaurus; }
+    ModalBoxes& modalBoxes() { return *m_boxes; }
+    // Set when start-up failed and the window asked to close before showing.
+    bool closeRequested() const { return m_closeRequested; }
+
+    // A modal message with OK only and no icon.
+    void showMessage(const QString& text, const QString& caption) override;
+    // Runs SaveDialog; the chosen file, empty when cancelled.
+    QString executeSaveDialog();
+
+    ControlTable<TColorCheckListBox> ColumnTable;
+    ControlTable<QLabel> HeaderTable;
+    const SaveDialogSettings SaveDialog;
+
+public slots:
+    void btnGenerateClick();
+    void btnSaveClick();
+    void btnCopyClick();
+    void BitBtn2Click();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void createControls();
+    void setUpTabOrder();
+    void alignPanels();
+    void fitOuterSize();
+    void FormCreate();
+    void FormClose();
+    void showWordAppProblem(const std::exception& failure);
+    template <typename Handler> void guarded(Handler&& handler);
+    void connectGuarded(GlyphButton* button, void (TfrmMain::*handler)());
+
+    std::unique_ptr<ModalBoxes> m_boxes;
+    ThesaurusClient m_thesaurus;
+    bool m_closeRequested = false;
+    QSize m_frameSize{0, 0};
+    bool m_designedSizeFitted = false;
+
+    QFrame* ClientPanel = nullptr;
+    QFrame* Panel = nullptr;
+    QLabel* Image2 = nullptr;
+    QLineEdit* edWords = nullptr;
+    GlyphButton* btnGenerate = nullptr;
+    GlyphButton* btnSave = nullptr;
+    GlyphButton* btnCopy = nullptr;
+    GlyphButton* BitBtn2 = nullptr;
+    QComboBox* cbLevel = nullptr;
+    QProgressBar* pb = nullptr;
+    QLabel* Image1 = nullptr;
+    QFrame* Panel1 = nullptr;
+};

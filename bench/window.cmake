@@ -1,0 +1,1 @@
+verbaloom_add_benchmark(bench_window SOURCES window/BenchColumns.cpp LIBS verbaloom_controls)

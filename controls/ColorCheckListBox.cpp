@@ -1,0 +1,71 @@
+#include "controls/ColorCheckListBox.h"
+
+#include "controls/ColorCheckListDelegate.h"
+#include "controls/ColorCheckListModel.h"
+
+TColorCheckListBox::TColorCheckListBox(QWidget* parent)
+    : QListView(parent)
+    , m_model(new ColorCheckListModel(this))
+    , m_delegate(new ColorCheckListDelegate(this)) {
+    setModel(m_model);
+    setItemDelegate(m_delegate);
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideNone);
+}
+
+int TColorCheckListBox::count() const {
+    return m_model->count();
+}
+
+const QString& TColorCheckListBox::word(int row) const {
+    return m_model->word(row);
+}
+
+void TColorCheckListBox::clear() {
+    m_model->clear();
+}
+
+void TColorCheckListBox::appendWords(const WordList& words) {
+    m_model->appendWords(words);
+}
+
+bool TColorCheckListBox::isChecked(int row) const {
+    return m_model->isChecked(row);
+}
+
+void TColorCheckListBox::setChecked(int row, bool checked) {
+    m_model->setChecked(row, checked);
+}
+
+void TColorCheckListBox::uncheckAll() {
+    m_model->uncheckAll();
+}
+
+int TColorCheckListBox::itemIndex() const {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void TColorCheckListBox::setItemIndex(int row) {
+    if (row < 0) {
+        selectionModel()->clear();
+        return;
+    }
+    setCurrentIndex(m_model->index(row));
+}
+
+int TColorCheckListBox::itemHeight() const {
+    return m_delegate->rowHeight();
+}
+
+void TColorCheckListBox::setItemHeight(int height) {
+    m_delegate->setRowHeight(height);
+    scheduleDelayedItemsLayout();
+}
+
+QRect TColorCheckListBox::checkBoxRect(int row) const {
+    return ColorCheckListDelegate::checkBox(visualRect(m_model->index(row)));
+}

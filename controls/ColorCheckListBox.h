@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QListView>
+
+class ColorCheckListDelegate;
+class ColorCheckListModel;
+class WordList;
+
+// A check-list column of words whose ticked rows are painted yellow.
+class TColorCheckListBox : public QListView {
+    Q_OBJECT
+public:
+    explicit TColorCheckListBox(QWidget* parent = nullptr);
+
+    int count() const;
+    const QString& word(int row) const;
+    void clear();
+    // Appends every word as an unticked row.
+    void appendWords(const WordList& words);
+
+    bool isChecked(int row) const;
+    void setChecked(int row, bool checked);
+    void uncheckAll();
+
+    // The selected row, -1 when none; setting -1 clears the selection.
+    int itemIndex() const;
+    void setItemIndex(int row);
+
+    int itemHeight() const;
+    void setItemHeight(int height);
+
+    // Where row `row`'s check box sits, in viewport coordinates.
+    QRect checkBoxRect(int row) const;
+
+    ColorCheckListModel* items() const { return m_model; }
+
+private:
+    ColorCheckListModel* m_model;
+    ColorCheckListDelegate* m_delegate;
+};

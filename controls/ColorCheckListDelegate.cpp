@@ -1,0 +1,128 @@
+#include "controls/ColorCheckListDelegate.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+constexpr int BoxSize = 13;
+constexpr int MarginWidth = BoxSize + 2;
+constexpr int TextIndent = 2;
+const QColor TickedBackground(255, 255, 0);
+const QColor TickedSelectedText(0, 0, 0);
+} // namespace
+
+ColorCheckListDelegate::ColorCheckListDelegate(QObject* parent)
+    : QStyledItemDelegate(parent) {}
+
+ColorCheckListDelegate::RowColours ColorCheckListDelegate::rowColours(bool ticked, bool selected,
+                                                                      const QPalette& palette,
+                                                                      QPalette::ColorGroup group) {
+    RowColours colours;
+    colours.background = palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
+    colours.text = palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+    if (ticked) {
+        colours.background = TickedBackground;
+        // The highlight text colour may be unreadable on yellow.
+        colours.text = selected ? TickedSelectedText : palette.color(group, QPalette::Text);
+    }
+    return colours;
+}
+
+QRect ColorCheckListDelegate::checkMargin(const QRect& rowRect) {
+    return QRect(rowRect.left(), rowRect.top(), MarginWidth, rowRect.height());
+}
+
+QRect ColorCheckListDelegate::checkBox(const QRect& rowRect) {
+    const int side = std::min(BoxSize, rowRect.height());
+    const QRect margin = checkMargin(rowRect);
+    return QRect(margin.left() + (margin.width() - side) / 2,
+                 margin.top() + (margin.height() - side) / 2, side, side);
+}
+
+void ColorCheckListDelegate::DrawItem(QPainter* painter, int Index, const QRect& Rect,
+                                      const QStyleOptionViewItem& State, bool ticked) const {
+    Q_UNUSED(Index);
+    const bool selected = State.state.testFlag(QStyle::State_Selected);
+    QPalette::ColorGroup group = QPalette::Inactive;
+    if (!State.state.testFlag(QStyle::State_Enabled))
+        group = QPalette::Disabled;
+    else if (State.state.testFlag(QStyle::State_Active))
+        group = QPalette::Active;
+    const RowColours colours = rowColours(ticked, selected, State.palette, group);
+    const QWidget* widget = State.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+
+    painter->save();
+    painter->setClipRect(Rect);
+
+    const QRect margin = checkMargin(Rect);
+    painter->fillRect(margin, State.palette.brush(group, QPalette::Base));
+    QStyleOptionViewItem box(State);
+    box.rect = checkBox(Rect);
+    box.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+    box.state |= ticked ? QStyle::State_On : QStyle::State_Off;
+    style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, widget);
+
+    const QRect body(margin.right() + 1, Rect.top(), Rect.right() - margin.right(), Rect.height());
+    painter->fillRect(body, colours.background);
+    painter->setFont(State.font);
+    painter->setPen(colours.text);
+    painter->drawText(body.adjusted(TextIndent, 0, 0, 0),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, State.text);
+
+    if (State.state.testFlag(QStyle::State_HasFocus)) {
+        // A dotted outline only: a style's focus frame may tint the whole row.
+        painter->setPen(QPen(colours.text, 1, Qt::DotLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(body.adjusted(0, 0, -1, -1));
+    }
+    painter->restore();
+}
+
+void ColorCheckListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) const {
+    QStyleOptionViewItem state(option);
+    initStyleOption(&state, index);
+    const bool ticked = index.data(Qt::CheckStateRole).toInt() != Qt::Unchecked;
+    DrawItem(painter, index.row(), option.rect, state, ticked);
+}
+
+QSize ColorCheckListDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                       const QModelIndex& index) const {
+    Q_UNUSED(index);
+    // Uniform rows: the width is the view's, so no text needs measuring.
+    return QSize(option.rect.width(), m_rowHeight);
+}
+
+bool ColorCheckListDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+                                         const QStyleOptionViewItem& option,
+                                         const QModelIndex& index) {
+    if (!index.isValid() || !(index.flags() & Qt::ItemIsUserCheckable))
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton ||
+            !checkMargin(option.rect).contains(mouse->position().toPoint()))
+            return false;
+        // A double click is a press and release of its own: toggled on that
+        // release, like two single clicks.
+        if (event->type() == QEvent::MouseButtonDblClick)
+            return true;
+        break;
+    }
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Space && key != Qt::Key_Select)
+            return false;
+        break;
+    }
+    default:
+        return false;
+    }
+    const bool ticked = index.data(Qt::CheckStateRole).toInt() != Qt::Unchecked;
+    return model->setData(index, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+}

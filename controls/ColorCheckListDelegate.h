@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QStyledItemDelegate>
+
+// Paints a check-list row: the box in the left margin, then the rest of the
+// row in the row's colours, ticked rows on yellow.
+class ColorCheckListDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    struct RowColours {
+        QColor background;
+        QColor text;
+    };
+
+    explicit ColorCheckListDelegate(QObject* parent = nullptr);
+
+    int rowHeight() const { return m_rowHeight; }
+    void setRowHeight(int height) { m_rowHeight = height; }
+
+    // The four looks of a row; `group` is the palette group the view paints with.
+    static RowColours rowColours(bool ticked, bool selected, const QPalette& palette,
+                                 QPalette::ColorGroup group);
+    // The margin holding the check box, and the box itself, of a row at `rowRect`.
+    static QRect checkMargin(const QRect& rowRect);
+    static QRect checkBox(const QRect& rowRect);
+
+    void DrawItem(QPainter* painter, int Index, const QRect& Rect,
+                  const QStyleOptionViewItem& State, bool ticked) const;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+
+private:
+    int m_rowHeight = 13;
+};

@@ -1,0 +1,83 @@
+#include "controls/ColorCheckListModel.h"
+
+#include "text/WordList.h"
+
+ColorCheckListModel::ColorCheckListModel(QObject* parent)
+    : QAbstractListModel(parent) {}
+
+void ColorCheckListModel::setChecked(int row, bool checked) {
+    char& tick = m_ticks.at(std::size_t(row));
+    if ((tick != 0) == checked)
+        return;
+    tick = checked ? 1 : 0;
+    const QModelIndex changed = index(row);
+    emit dataChanged(changed, changed, {Qt::CheckStateRole});
+}
+
+void ColorCheckListModel::uncheckAll() {
+    if (m_ticks.empty())
+        return;
+    std::fill(m_ticks.begin(), m_ticks.end(), 0);
+    emit dataChanged(index(0), index(count() - 1), {Qt::CheckStateRole});
+}
+
+void ColorCheckListModel::clear() {
+    if (m_words.isEmpty())
+        return;
+    beginResetModel();
+    m_words.clear();
+    m_ticks.clear();
+    endResetModel();
+}
+
+void ColorCheckListModel::appendWords(const WordList& words) {
+    if (words.isEmpty())
+        return;
+    const int first = count();
+    const qsizetype added = words.count();
+    // Filling an empty column is the common case: a reset is cheaper for the
+    // view than an insertion of thousands of rows.
+    const bool wasEmpty = first == 0;
+    if (wasEmpty)
+        beginResetModel();
+    else
+        beginInsertRows(QModelIndex(), first, int(first + added - 1));
+    m_words.append(words.words());
+    m_ticks.resize(m_ticks.size() + std::size_t(added), 0);
+    if (wasEmpty)
+        endResetModel();
+    else
+        endInsertRows();
+}
+
+int ColorCheckListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant ColorCheckListModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return m_words.at(index.row());
+    case Qt::CheckStateRole:
+        return isChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
+    default:
+        return {};
+    }
+}
+
+bool ColorCheckListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::CheckStateRole ||
+        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return false;
+    setChecked(index.row(), value.toInt() != Qt::Unchecked);
+    return true;
+}
+
+Qt::ItemFlags ColorCheckListModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable |
+           Qt::ItemNeverHasChildren;
+}

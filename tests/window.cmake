@@ -1,0 +1,28 @@
+# The main window, its check-list column and the program under a real X server.
+add_library(verbaloom_scripted_boxes STATIC
+    ${CMAKE_CURRENT_SOURCE_DIR}/window/ScriptedModalBoxes.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/window/ScriptedModalBoxes.h)
+target_include_directories(verbaloom_scripted_boxes PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/window)
+target_link_libraries(verbaloom_scripted_boxes PUBLIC verbaloom_window Qt6::Test
+                      PRIVATE verbaloom_options)
+
+verbaloom_add_test(test_window GUI
+    SOURCES window/TestMainWindow.cpp
+    LIBS verbaloom_window verbaloom_scripted_boxes)
+verbaloom_add_test(test_color_check_list GUI
+    SOURCES window/TestColorCheckListBox.cpp
+    LIBS verbaloom_controls)
+
+# The built program on a virtual X server of its own.
+find_package(X11 REQUIRED)
+find_program(XVFB_RUN xvfb-run REQUIRED)
+add_executable(test_window_x11 window/TestProgramUnderX.cpp window/XDisplayProbe.cpp
+                               window/XDisplayProbe.h)
+target_link_libraries(test_window_x11 PRIVATE Qt6::Test X11::X11 verbaloom_options)
+target_compile_definitions(test_window_x11 PRIVATE VERBALOOM_PROGRAM="$<TARGET_FILE:verbaloom>")
+add_dependencies(test_window_x11 verbaloom)
+add_test(NAME test_window_x11
+         COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24 -nolisten tcp"
+                 $<TARGET_FILE:test_window_x11>)
+set_tests_properties(test_window_x11 PROPERTIES ENVIRONMENT "LANG=C.UTF-8;QT_QPA_PLATFORM=xcb"
+                                                TIMEOUT 120)

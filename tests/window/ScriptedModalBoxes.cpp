@@ -1,0 +1,35 @@
+#include "ScriptedModalBoxes.h"
+
+#include <QTest>
+
+namespace {
+void failUnanswered(const char* kind, const QString& caption, const QString& text) {
+    const QByteArray message =
+        QStringLiteral("Unexpected %1 \"%2\": %3").arg(QLatin1String(kind), caption, text).toUtf8();
+    QTest::qFail(message.constData(), __FILE__, __LINE__);
+}
+} // namespace
+
+QMessageBox::StandardButton ScriptedModalBoxes::showMessageBox(QWidget*,
+                                                               const MessageBoxRequest& request) {
+    m_boxes.append({false, request.caption, request.text, request.icon, request.buttons});
+    if (m_answers.empty() ||
+        !std::holds_alternative<QMessageBox::StandardButton>(m_answers.front())) {
+        failUnanswered("message box", request.caption, request.text);
+        return QMessageBox::NoButton;
+    }
+    const auto button = std::get<QMessageBox::StandardButton>(m_answers.front());
+    m_answers.pop_front();
+    return button;
+}
+
+QString ScriptedModalBoxes::getSaveFileName(QWidget*, const SaveDialogSettings& settings) {
+    m_boxes.append({true, settings.title, QString(), QMessageBox::NoIcon, QMessageBox::NoButton});
+    if (m_answers.empty() || !std::holds_alternative<QString>(m_answers.front())) {
+        failUnanswered("save dialog", settings.title, QString());
+        return {};
+    }
+    const QString fileName = std::get<QString>(m_answers.front());
+    m_answers.pop_front();
+    return fileName;
+}

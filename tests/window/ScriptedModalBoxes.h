@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/ModalBoxes.h"
+
+#include <QList>
+
+#include <deque>
+#include <variant>
+
+// Answers the window's modal boxes from a queue and records every box. A box
+// that nothing answers fails the running test at once and is cancelled.
+class ScriptedModalBoxes : public ModalBoxes {
+public:
+    struct Box {
+        bool isSaveDialog = false;
+        QString caption;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+    };
+
+    void answer(QMessageBox::StandardButton button) { m_answers.emplace_back(button); }
+    // An empty name cancels the dialog.
+    void answerSaveDialog(const QString& fileName) { m_answers.emplace_back(fileName); }
+
+    const QList<Box>& boxes() const { return m_boxes; }
+    qsizetype unusedAnswers() const { return qsizetype(m_answers.size()); }
+
+    QMessageBox::StandardButton showMessageBox(QWidget* parent,
+                                               const MessageBoxRequest& request) override;
+    QString getSaveFileName(QWidget* parent, const SaveDialogSettings& settings) override;
+
+private:
+    QList<Box> m_boxes;
+    std::deque<std::variant<QMessageBox::StandardButton, QString>> m_answers;
+};

@@ -1,0 +1,561 @@
+#include "ScriptedModalBoxes.h"
+
+#include "app/GlyphButton.h"
+#include "app/HandlerGuard.h"
+#include "app/JpegImage.h"
+#include "app/MainForm.h"
+#include "app/Pictures.h"
+#include "app/StandardErrorReport.h"
+#include "app/VerbaloomApplication.h"
+
+#include "controls/ColorCheckListBox.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <stdexcept>
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startUp_showsOnlyToolbarLogoAndFooter();
+    void controls_haveDesignedBoundsCaptionsAndHints_data();
+    void controls_haveDesignedBoundsCaptionsAndHints();
+    void startUp_focusOnGenerateAndTabOrderAsDesigned();
+    void pictures_drawUnscaledCroppedAndCentred();
+    void glyphs_haveTheirSizes();
+    void enterKey_runsTheDefaultOrFocusedButton_data();
+    void enterKey_runsTheDefaultOrFocusedButton();
+    void layout_sharesClientWidthAmongColumnsInUse_data();
+    void layout_sharesClientWidthAmongColumnsInUse();
+    void layout_withoutColumnsInUse_onlyStretchesEditBox();
+    void formCanResize_refusesSmallSizes_data();
+    void formCanResize_refusesSmallSizes();
+    void resize_belowLimits_isHeldAtTheLimit_data();
+    void resize_belowLimits_isHeldAtTheLimit();
+    void close_releasesWordAppWithoutMessages();
+    void engineMessages_andSaveDialog_goThroughTheSeam();
+
+    void applicationTitle_followsProgramName_data();
+    void applicationTitle_followsProgramName();
+    void errorReportText_addsFullStopAfterLaterCharacters_data();
+    void errorReportText_addsFullStopAfterLaterCharacters();
+    void guard_turnsEscapedFailureIntoStandardErrorReport_data();
+    void guard_turnsEscapedFailureIntoStandardErrorReport();
+    void application_keepsEventLoopGoingAfterThrowingHandler();
+    void decodeJpeg_rejectsDamagedData_data();
+    void decodeJpeg_rejectsDamagedData();
+
+private:
+    template <typename T> T* child(const QString& name) const {
+        auto* found = m_window->findChild<T*>(name);
+        if (!found)
+            qFatal("No control %s", qPrintable(name));
+        return found;
+    }
+    void showWindow();
+
+    ScriptedModalBoxes* m_boxes = nullptr;
+    std::unique_ptr<TfrmMain> m_window;
+};
+
+void TestMainWindow::init() {
+    auto boxes = std::make_unique<ScriptedModalBoxes>();
+    m_boxes = boxes.get();
+    m_window = std::make_unique<TfrmMain>(std::move(boxes));
+    QVERIFY(m_boxes->boxes().isEmpty());
+}
+
+void TestMainWindow::cleanup() {
+    // An answer left over stands for a box that should have come and did not.
+    QCOMPARE(m_boxes->unusedAnswers(), 0);
+    m_window.reset();
+    m_boxes = nullptr;
+}
+
+void TestMainWindow::showWindow() {
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    // The designed size is the outer one: the frame comes off the window's own.
+    QTRY_COMPARE(m_window->frameGeometry().size(), QSize(949, 598));
+}
+
+void TestMainWindow::startUp_showsOnlyToolbarLogoAndFooter() {
+    showWindow();
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Verbaloom"));
+    QCOMPARE(m_window->frameGeometry(), QRect(159, 153, 949, 598));
+    QVERIFY(!m_window->closeRequested());
+    QVERIFY(m_window->WordApp() != nullptr);
+
+    for (const char* shown : {"ClientPanel", "Panel", "Image1", "Image2", "Panel1"})
+        QVERIFY2(child<QWidget>(QLatin1String(shown))->isVisible(), shown);
+    QVERIFY(!child<QProgressBar>(QStringLiteral("pb"))->isVisible());
+    for (int k = 1; k <= 10; ++k) {
+        QCOMPARE(m_window->ColumnTable[k]->objectName(), QStringLiteral("clbWords%1").arg(k));
+        QCOMPARE(m_window->HeaderTable[k]->objectName(), QStringLiteral("Label%1").arg(k));
+        QVERIFY(!m_window->ColumnTable[k]->isVisible());
+        QVERIFY(!m_window->HeaderTable[k]->isVisible());
+        QCOMPARE(m_window->ColumnTable[k]->itemHeight(), 13);
+        QCOMPARE(m_window->HeaderTable[k]->height(), 13);
+        QVERIFY(m_window->HeaderTable[k]->font().bold());
+    }
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, m_window->ColumnTable[11]);
+
+    auto* level = child<QComboBox>(QStringLiteral("cbLevel"));
+    QVERIFY(!level->isEditable());
+    QCOMPARE(level->currentIndex(), 0);
+    QCOMPARE(level->count(), 3);
+    QCOMPARE(level->itemText(2), QStringLiteral("Level 3"));
+}
+
+void TestMainWindow::controls_haveDesignedBoundsCaptionsAndHints_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("bounds");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("hint");
+
+    // In a client area of 949 x 598: the client panel is 949 wide, the toolbar
+    // stretches inside its bevel, edWords ends 10 short of the right edge.
+    QTest::newRow("Panel") << QStringLiteral("Panel") << QRect(1, 1, 947, 59) << QString()
+                           << QString();
+    QTest::newRow("Panel1") << QStringLiteral("Panel1") << QRect(0, 567, 949, 31) << QString()
+                            << QString();
+    QTest::newRow("Image2") << QStringLiteral("Image2") << QRect(1, 1, 192, 56) << QString()
+                            << QString();
+    QTest::newRow("Image1") << QStringLiteral("Image1") << QRect(216, 224, 497, 233) << QString()
+                            << QString();
+    QTest::newRow("edWords") << QStringLiteral("edWords") << QRect(200, 4, 739, 19)
+                             << QStringLiteral("type up to ten words and press generate")
+                             << QString();
+    QTest::newRow("btnGenerate") << QStringLiteral("btnGenerate") << QRect(200, 23, 89, 32)
+                                 << QStringLiteral("Generate")
+                                 << QStringLiteral("Generate simila words");
+    QTest::newRow("btnSave") << QStringLiteral("btnSave") << QRect(288, 23, 89, 32)
+                             << QStringLiteral("Save")
+                             << QStringLiteral("Save selected words to file");
+    QTest::newRow("btnCopy") << QStringLiteral("btnCopy") << QRect(376, 23, 89, 32)
+                             << QStringLiteral("Copy")
+                             << QStringLiteral("Copy selected words to clipboard");
+    QTest::newRow("BitBtn2") << QStringLiteral("BitBtn2") << QRect(464, 23, 89, 32)
+                             << QStringLiteral("Clean") << QStringLiteral("Clean selected words");
+    QTest::newRow("cbLevel") << QStringLiteral("cbLevel") << QRect(560, 27, 81, 21)
+                             << QStringLiteral("Level 1") << QString();
+    // Anchored right: keeps its designed 32 pixels to the toolbar's edge.
+    QTest::newRow("pb") << QStringLiteral("pb") << QRect(648, 29, 267, 17) << QString()
+                        << QString();
+}
+
+void TestMainWindow::controls_haveDesignedBoundsCaptionsAndHints() {
+    QFETCH(QString, name);
+    QFETCH(QRect, bounds);
+    QFETCH(QString, caption);
+    QFETCH(QString, hint);
+
+    showWindow();
+    m_window->resize(949, 598);
+    QTRY_COMPARE(m_window->size(), QSize(949, 598));
+    auto* control = child<QWidget>(name);
+    QCOMPARE(control->geometry(), bounds);
+    QCOMPARE(control->toolTip(), hint);
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+        QCOMPARE(button->text(), caption);
+        auto* glyphButton = qobject_cast<GlyphButton*>(button);
+        QVERIFY(glyphButton);
+        QCOMPARE(glyphButton->margin(), 5);
+        QCOMPARE(glyphButton->spacing(), 5);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        QCOMPARE(edit->text(), caption);
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        QCOMPARE(combo->currentText(), caption);
+    }
+}
+
+void TestMainWindow::startUp_focusOnGenerateAndTabOrderAsDesigned() {
+    showWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), child<QWidget>(QStringLiteral("btnGenerate")));
+
+    for (int k = 1; k <= 10; ++k)
+        m_window->ColumnTable[k]->show();
+    QStringList order;
+    QWidget* widget = QApplication::focusWidget();
+    do {
+        if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus) &&
+            !widget->objectName().isEmpty())
+            order.append(widget->objectName());
+        widget = widget->nextInFocusChain();
+    } while (widget != QApplication::focusWidget());
+    const QStringList expected{
+        QStringLiteral("btnGenerate"), QStringLiteral("btnSave"),    QStringLiteral("edWords"),
+        QStringLiteral("cbLevel"),     QStringLiteral("btnCopy"),    QStringLiteral("BitBtn2"),
+        QStringLiteral("clbWords1"),   QStringLiteral("clbWords2"),  QStringLiteral("clbWords3"),
+        QStringLiteral("clbWords5"),   QStringLiteral("clbWords10"), QStringLiteral("clbWords8"),
+        QStringLiteral("clbWords7"),   QStringLiteral("clbWords4"),  QStringLiteral("clbWords6"),
+        QStringLiteral("clbWords9")};
+    QCOMPARE(order, expected);
+    QCOMPARE(child<QWidget>(QStringLiteral("pb"))->focusPolicy(), Qt::NoFocus);
+}
+
+void TestMainWindow::pictures_drawUnscaledCroppedAndCentred() {
+    showWindow();
+    const QImage small = Pictures::smallLogo();
+    const QImage large = Pictures::largeLogo();
+    QCOMPARE(small.size(), QSize(195, 53));
+    QCOMPARE(large.size(), QSize(442, 120));
+
+    // Image2 is 192 wide: the picture's left 192 columns, unscaled.
+    const QImage image2 = child<QLabel>(QStringLiteral("Image2"))->grab().toImage();
+    for (const QPoint p : {QPoint(0, 0), QPoint(191, 52), QPoint(100, 30)})
+        QCOMPARE(image2.pixelColor(p), small.pixelColor(p));
+
+    // Image1 is 497 x 233: the picture sits unscaled in its middle.
+    const QImage image1 = child<QLabel>(QStringLiteral("Image1"))->grab().toImage();
+    const QPoint offset((497 - 442) / 2, (233 - 120) / 2);
+    for (const QPoint p : {QPoint(0, 0), QPoint(441, 119), QPoint(200, 60)})
+        QCOMPARE(image1.pixelColor(p + offset), large.pixelColor(p));
+}
+
+void TestMainWindow::glyphs_haveTheirSizes() {
+    const struct {
+        const char* button;
+        QSize size;
+    } glyphs[] = {{"btnGenerate", {16, 17}},
+                  {"btnSave", {20, 20}},
+                  {"btnCopy", {20, 20}},
+                  {"BitBtn2", {14, 15}}};
+    for (const auto& glyph : glyphs) {
+        auto* button = child<GlyphButton>(QLatin1String(glyph.button));
+        const QImage normal = button->currentGlyph().toImage();
+        QCOMPARE(normal.size(), glyph.size);
+        button->setEnabled(false);
+        const QImage disabled = button->currentGlyph().toImage();
+        QCOMPARE(disabled.size(), glyph.size);
+        QVERIFY2(disabled != normal, glyph.button);
+    }
+    QCOMPARE(Pictures::productIcon().availableSizes(),
+             (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+}
+
+void TestMainWindow::enterKey_runsTheDefaultOrFocusedButton_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("pressed");
+
+    QTest::newRow("return in edWords")
+        << QStringLiteral("edWords") << int(Qt::Key_Return) << QStringLiteral("btnGenerate");
+    QTest::newRow("keypad enter in edWords")
+        << QStringLiteral("edWords") << int(Qt::Key_Enter) << QStringLiteral("btnGenerate");
+    QTest::newRow("return in cbLevel")
+        << QStringLiteral("cbLevel") << int(Qt::Key_Return) << QStringLiteral("btnGenerate");
+    QTest::newRow("return in a column")
+        << QStringLiteral("clbWords1") << int(Qt::Key_Return) << QStringLiteral("btnGenerate");
+    QTest::newRow("return on focused btnSave")
+        << QStringLiteral("btnSave") << int(Qt::Key_Return) << QStringLiteral("btnSave");
+}
+
+void TestMainWindow::enterKey_runsTheDefaultOrFocusedButton() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(QString, pressed);
+
+    showWindow();
+    m_window->ColumnTable[1]->show();
+    const QStringList buttons{QStringLiteral("btnGenerate"), QStringLiteral("btnSave"),
+                              QStringLiteral("btnCopy"), QStringLiteral("BitBtn2")};
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (const QString& name : buttons)
+        spies.push_back(
+            std::make_unique<QSignalSpy>(child<QPushButton>(name), &QPushButton::clicked));
+
+    auto* target = child<QWidget>(focus);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key(key));
+
+    for (qsizetype i = 0; i < buttons.size(); ++i)
+        QCOMPARE(spies.at(std::size_t(i))->count(), buttons.at(i) == pressed ? 1 : 0);
+    QVERIFY(m_boxes->boxes().isEmpty());
+}
+
+void TestMainWindow::layout_sharesClientWidthAmongColumnsInUse_data() {
+    QTest::addColumn<QSize>("windowSize");
+    QTest::addColumn<QList<int>>("shown");
+    QTest::addColumn<int>("inUse");
+    QTest::addColumn<int>("width");
+
+    QTest::newRow("seven in 933") << QSize(933, 598) << QList<int>{1, 2, 3, 4, 5, 6, 7} << 7 << 133;
+    QTest::newRow("one column spans the panel") << QSize(949, 598) << QList<int>{1} << 1 << 949;
+    QTest::newRow("ten at the smallest size")
+        << QSize(701, 301) << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << 10 << 70;
+    QTest::newRow("count stops at the first hidden column")
+        << QSize(1000, 700) << QList<int>{1, 2, 3, 5, 9} << 3 << 333;
+}
+
+void TestMainWindow::layout_sharesClientWidthAmongColumnsInUse() {
+    QFETCH(QSize, windowSize);
+    QFETCH(QList<int>, shown);
+    QFETCH(int, inUse);
+    QFETCH(int, width);
+
+    showWindow();
+    for (const int k : shown) {
+        m_window->ColumnTable[k]->show();
+        m_window->HeaderTable[k]->show();
+    }
+    // As a Generate does after showing its columns.
+    m_window->FormResize();
+    QList<QRect> untouched;
+    for (int k = inUse + 1; k <= 10; ++k)
+        untouched << m_window->ColumnTable[k]->geometry() << m_window->HeaderTable[k]->geometry();
+
+    m_window->resize(windowSize);
+    QTRY_COMPARE(m_window->size(), windowSize);
+
+    const int clientHeight = windowSize.height() - 31;
+    const int top = 1 + 59 + 1;
+    const int columnHeight = clientHeight - top - 1 - 13;
+    for (int k = 1; k <= inUse; ++k) {
+        const int left = width * (k - 1) + 1;
+        QCOMPARE(m_window->HeaderTable[k]->geometry(), QRect(left, top, width, 13));
+        QCOMPARE(m_window->ColumnTable[k]->geometry(), QRect(left, top + 13, width, columnHeight));
+    }
+    QList<QRect> after;
+    for (int k = inUse + 1; k <= 10; ++k)
+        after << m_window->ColumnTable[k]->geometry() << m_window->HeaderTable[k]->geometry();
+    QCOMPARE(after, untouched);
+    QCOMPARE(child<QLineEdit>(QStringLiteral("edWords"))->width(), windowSize.width() - 210);
+
+    if (QByteArray(QTest::currentDataTag()) == "seven in 933") {
+        QList<int> lefts;
+        for (int k = 1; k <= 7; ++k)
+            lefts << m_window->ColumnTable[k]->x();
+        QCOMPARE(lefts, (QList<int>{1, 134, 267, 400, 533, 666, 799}));
+    }
+}
+
+void TestMainWindow::layout_withoutColumnsInUse_onlyStretchesEditBox() {
+    showWindow();
+    QList<QRect> before;
+    for (int k = 1; k <= 10; ++k)
+        before << m_window->ColumnTable[k]->geometry() << m_window->HeaderTable[k]->geometry();
+
+    m_window->resize(1200, 700);
+    QTRY_COMPARE(child<QLineEdit>(QStringLiteral("edWords"))->width(), 1200 - 200 - 10);
+    QList<QRect> after;
+    for (int k = 1; k <= 10; ++k)
+        after << m_window->ColumnTable[k]->geometry() << m_window->HeaderTable[k]->geometry();
+    QCOMPARE(after, before);
+    QCOMPARE(child<QWidget>(QStringLiteral("Image1"))->geometry(), QRect(216, 224, 497, 233));
+}
+
+void TestMainWindow::formCanResize_refusesSmallSizes_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("allowed");
+
+    QTest::newRow("700 wide") << 700 << 800 << false;
+    QTest::newRow("300 high") << 800 << 300 << false;
+    QTest::newRow("both at the limit") << 700 << 300 << false;
+    QTest::newRow("just above both") << 701 << 301 << true;
+    QTest::newRow("designed size") << 949 << 598 << true;
+}
+
+void TestMainWindow::formCanResize_refusesSmallSizes() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, allowed);
+
+    QCOMPARE(TfrmMain::FormCanResize(width, height), allowed);
+}
+
+void TestMainWindow::resize_belowLimits_isHeldAtTheLimit_data() {
+    // Outer sizes, frame included.
+    QTest::addColumn<QSize>("requested");
+    QTest::addColumn<QSize>("result");
+
+    QTest::newRow("700 by 800") << QSize(700, 800) << QSize(701, 800);
+    QTest::newRow("800 by 300") << QSize(800, 300) << QSize(800, 301);
+    QTest::newRow("701 by 301") << QSize(701, 301) << QSize(701, 301);
+    QTest::newRow("100 by 100") << QSize(100, 100) << QSize(701, 301);
+}
+
+void TestMainWindow::resize_belowLimits_isHeldAtTheLimit() {
+    QFETCH(QSize, requested);
+    QFETCH(QSize, result);
+
+    showWindow();
+    const QSize frame = m_window->frameGeometry().size() - m_window->size();
+    m_window->resize(requested - frame);
+    QTRY_COMPARE(m_window->frameGeometry().size(), result);
+    QVERIFY(TfrmMain::FormCanResize(result.width(), result.height()));
+}
+
+void TestMainWindow::close_releasesWordAppWithoutMessages() {
+    showWindow();
+    QVERIFY(m_window->WordApp() != nullptr);
+    QPointer<TWordApplication> wordApp = m_window->WordApp();
+    QVERIFY(m_window->close());
+    QVERIFY(m_window->WordApp() == nullptr);
+    QVERIFY(wordApp.isNull());
+    QVERIFY(m_boxes->boxes().isEmpty());
+}
+
+void TestMainWindow::engineMessages_andSaveDialog_goThroughTheSeam() {
+    m_boxes->answer(QMessageBox::Ok);
+    m_boxes->answerSaveDialog(QStringLiteral("/tmp/words.txt"));
+
+    m_window->showMessage(QStringLiteral("Problem with MS Word application\r\nGone"),
+                          QStringLiteral("Error"));
+    QCOMPARE(m_window->executeSaveDialog(), QStringLiteral("/tmp/words.txt"));
+
+    QCOMPARE(m_boxes->unusedAnswers(), 0);
+    QCOMPARE(m_boxes->boxes().size(), 2);
+    const ScriptedModalBoxes::Box message = m_boxes->boxes().at(0);
+    QVERIFY(!message.isSaveDialog);
+    QCOMPARE(message.caption, QStringLiteral("Error"));
+    QCOMPARE(message.text, QStringLiteral("Problem with MS Word application\r\nGone"));
+    QCOMPARE(message.icon, QMessageBox::NoIcon);
+    QCOMPARE(message.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(m_boxes->boxes().at(1).isSaveDialog);
+    QCOMPARE(m_boxes->boxes().at(1).caption, QStringLiteral("Save words to file"));
+
+    const SaveDialogSettings& dialog = m_window->SaveDialog;
+    QCOMPARE(dialog.title, QStringLiteral("Save words to file"));
+    QCOMPARE(dialog.defaultSuffix, QStringLiteral("txt"));
+    QCOMPARE(dialog.nameFilters,
+             (QStringList{QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")}));
+    QVERIFY(dialog.confirmOverwrite);
+    QVERIFY(dialog.pathMustExist);
+    QVERIFY(dialog.resizable);
+}
+
+void TestMainWindow::applicationTitle_followsProgramName_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("lower-case program")
+        << QStringLiteral("/usr/bin/verbaloom") << QStringLiteral("verbaloom");
+    QTest::newRow("extension dropped, rest lowered")
+        << QStringLiteral("/opt/VERBALOOM.EXE") << QStringLiteral("Verbaloom");
+    QTest::newRow("cut at the first full stop")
+        << QStringLiteral("/opt/Word.Finder.bin") << QStringLiteral("Word");
+    QTest::newRow("first character kept as is")
+        << QStringLiteral("/x/aBC") << QStringLiteral("abc");
+    QTest::newRow("non-ascii lowered") << QStringLiteral("/x/ÉCOLE.exe") << QStringLiteral("École");
+    QTest::newRow("leading full stop") << QStringLiteral("/x/.hidden") << QString();
+}
+
+void TestMainWindow::applicationTitle_followsProgramName() {
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+
+    QCOMPARE(applicationTitle(path), title);
+}
+
+void TestMainWindow::errorReportText_addsFullStopAfterLaterCharacters_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("letter") << QStringLiteral("Disk full") << QStringLiteral("Disk full.");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("full stop") << QStringLiteral("Done.") << QStringLiteral("Done.");
+    QTest::newRow("question mark sorts after") << QStringLiteral("Why?") << QStringLiteral("Why?.");
+    QTest::newRow("digit") << QStringLiteral("Error 5") << QStringLiteral("Error 5.");
+    QTest::newRow("exclamation mark sorts before")
+        << QStringLiteral("Stop!") << QStringLiteral("Stop!");
+    QTest::newRow("closing quote sorts before")
+        << QStringLiteral("URL \"x\"") << QStringLiteral("URL \"x\"");
+    QTest::newRow("comma sorts before") << QStringLiteral("a,") << QStringLiteral("a,");
+    QTest::newRow("non-ascii letter")
+        << QStringLiteral("Fehler: Größe") << QStringLiteral("Fehler: Größe.");
+}
+
+void TestMainWindow::errorReportText_addsFullStopAfterLaterCharacters() {
+    QFETCH(QString, message);
+    QFETCH(QString, text);
+
+    QCOMPARE(errorReportText(message), text);
+}
+
+void TestMainWindow::guard_turnsEscapedFailureIntoStandardErrorReport_data() {
+    QTest::addColumn<bool>("standardFailure");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("std::exception") << true << QStringLiteral("Cannot create file.");
+    QTest::newRow("anything else") << false << QStringLiteral("Unknown failure.");
+}
+
+void TestMainWindow::guard_turnsEscapedFailureIntoStandardErrorReport() {
+    QFETCH(bool, standardFailure);
+    QFETCH(QString, text);
+
+    m_boxes->answer(QMessageBox::Ok);
+    bool after = false;
+    runGuarded(*m_boxes, [&] {
+        if (standardFailure)
+            throw std::runtime_error("Cannot create file");
+        throw 42;
+        after = true;
+    });
+    QVERIFY(!after);
+    QCOMPARE(m_boxes->boxes().size(), 1);
+    const ScriptedModalBoxes::Box& box = m_boxes->boxes().first();
+    QCOMPARE(box.caption, applicationTitle());
+    QCOMPARE(box.caption, QStringLiteral("test_window"));
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void TestMainWindow::application_keepsEventLoopGoingAfterThrowingHandler() {
+    auto* app = qobject_cast<VerbaloomApplication*>(qApp);
+    QVERIFY(app);
+    app->setReportBoxes(m_boxes);
+    m_boxes->answer(QMessageBox::Ok);
+
+    bool later = false;
+    QTimer::singleShot(0, m_window.get(), [] { throw std::runtime_error("Lost the thread"); });
+    QTimer::singleShot(0, m_window.get(), [&] { later = true; });
+    QTRY_VERIFY(later);
+    app->setReportBoxes(nullptr);
+
+    QCOMPARE(m_boxes->boxes().size(), 1);
+    QCOMPARE(m_boxes->boxes().first().text, QStringLiteral("Lost the thread."));
+    QCOMPARE(m_boxes->boxes().first().icon, QMessageBox::Critical);
+}
+
+void TestMainWindow::decodeJpeg_rejectsDamagedData_data() {
+    QTest::addColumn<QByteArray>("data");
+
+    QFile logo(QStringLiteral(":/verbaloom/logo-small.jpg"));
+    QVERIFY(logo.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = logo.readAll();
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not a picture") << QByteArray("GIF89a not a jpeg at all");
+    QTest::newRow("cut inside the header") << jpeg.left(20);
+}
+
+void TestMainWindow::decodeJpeg_rejectsDamagedData() {
+    QFETCH(QByteArray, data);
+
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, decodeJpeg(data));
+}
+
+int main(int argc, char** argv) {
+    VerbaloomApplication app(argc, argv);
+    TestMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestMainWindow.moc"
