@@ -1,7 +1,10 @@
 #include "app/MainForm.h"
 
+#include "app/BrandingBlock.h"
+#include "app/FooterLine.h"
 #include "app/GlyphButton.h"
 #include "app/HandlerGuard.h"
+#include "app/HyperlinkLabel.h"
 #include "app/Pictures.h"
 
 #include "controls/ColorCheckListBox.h"
@@ -201,6 +204,9 @@ void TfrmMain::createControls() {
 
     Panel1 = makePanel(QStringLiteral("Panel1"), this);
     setBackground(Panel1, standard.color(QPalette::Window));
+    m_footer = std::make_unique<TFooterLine>(Panel1);
+    connect(m_footer->lbLink(), &THyperlinkLabel::clicked, this,
+            [this] { guarded([this] { m_footer->lbLink()->openLink(); }); });
 }
 
 void TfrmMain::setUpTabOrder() {
@@ -239,7 +245,7 @@ void TfrmMain::FormCreate() {
         m_closeRequested = true;
     }
     FormResize();
-    // Footer set-up: its call comes here, as the last step.
+    m_footer->setUp(LinkAddress());
 }
 
 void TfrmMain::FormClose() {

@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class TColorCheckListBox;
+class TFooterLine;
 class TWordApplication;
 
 // The one window of the program.
@@ -95,4 +96,5 @@ private:
     QProgressBar* pb = nullptr;
     QLabel* Image1 = nullptr;
     QFrame* Panel1 = nullptr;
+    std::unique_ptr<TFooterLine> m_footer;
 };

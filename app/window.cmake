@@ -16,6 +16,7 @@ add_library(verbaloom_window STATIC
     ${CMAKE_CURRENT_SOURCE_DIR}/VerbaloomApplication.h)
 target_include_directories(verbaloom_window PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(verbaloom_window PUBLIC Qt6::Widgets verbaloom_controls verbaloom_engine
+                      verbaloom_branding
                       PRIVATE JPEG::JPEG verbaloom_options)
 # Object files of their own, so that the pictures reach every program linking
 # the library without an explicit Q_INIT_RESOURCE.
