@@ -9,8 +9,12 @@ QString wordApplicationProblem(const QString& failureMessage) {
 }
 
 ThesaurusClient::ThesaurusClient(QObject* owner, MessageNotifier& notifier)
-    : m_owner(owner)
+    : m_ownOwner(owner ? nullptr : std::make_unique<QObject>())
+    , m_owner(owner ? owner : m_ownOwner.get())
     , m_notifier(notifier) {}
+
+// Connection objects replaced by a retry live until their owner goes.
+ThesaurusClient::~ThesaurusClient() = default;
 
 TWordApplication* ThesaurusClient::CreateWordApp() {
     m_wordApp = new TWordApplication(m_owner);

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <string_view>
+#include <vector>
+
+/**
+ * A MyThes thesaurus (.dat with an optional .idx) read whole into memory.
+ *
+ * The files are read once, when the reader is made, so later changes to them
+ * (a package upgrade) cannot disturb it. Their structure is checked then
+ * (encoding, index lines and offsets); an entry's own lines are checked when
+ * it is looked up. Every failure is a ThesaurusFileError naming file and line.
+ */
+class MyThesReader {
+public:
+    enum class Encoding { Utf8, Latin1 };
+
+    /**
+     * Reads datPath and idxPath. With an empty idxPath the index is built by
+     * walking the .dat. Throws ThesaurusFileError.
+     */
+    MyThesReader(const QString& datPath, const QString& idxPath);
+    MyThesReader(const MyThesReader&) = delete;
+    MyThesReader& operator=(const MyThesReader&) = delete;
+
+    const QString& datPath() const { return m_datPath; }
+    const QString& idxPath() const { return m_idxPath; }
+    Encoding encoding() const { return m_encoding; }
+    qsizetype entryCount() const { return qsizetype(m_index.size()); }
+    /** Every headword in index order. */
+    QStringList headwords() const;
+
+    /**
+     * The raw meaning lines of word, looked up by its lower-cased form; none
+     * when it is not a headword. The views point into the reader's memory.
+     * Throws ThesaurusFileError when the entry is malformed.
+     */
+    std::vector<std::string_view> meaningLines(const QString& word) const;
+
+    /**
+     * The synonyms of one meaning line: its terms after the part-of-speech
+     * field in file order, with " (generic term)", " (similar term)" and
+     * " (related term)" removed, antonyms and empty terms left out.
+     */
+    QStringList synonyms(std::string_view meaningLine) const;
+
+    /** Every meaning's synonyms of word; empty when it is not a headword. */
+    std::vector<QStringList> lookup(const QString& word) const;
+
+private:
+    struct IndexEntry {
+        std::string_view key;
+        std::size_t offset;
+    };
+
+    void readEncoding();
+    void parseIndex();
+    void buildIndexFromDat();
+    void sortIndex();
+    QString decode(std::string_view bytes) const;
+    qsizetype datLineAt(std::size_t offset) const;
+    [[noreturn]] void failDat(std::size_t offset, const QString& problem) const;
+
+    QString m_datPath;
+    QString m_idxPath;
+    QByteArray m_dat;
+    QByteArray m_idx;
+    std::string_view m_datText;   // all of m_dat
+    std::size_t m_firstEntry = 0; // offset of the line after the encoding line
+    Encoding m_encoding = Encoding::Utf8;
+    std::vector<IndexEntry> m_index; // sorted by key
+};
