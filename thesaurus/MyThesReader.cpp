@@ -2,35 +2,15 @@
 
 #include "thesaurus/ThesaurusFileError.h"
 
-#include <QFile>
-
 #include <algorithm>
-#include <array>
+#include <cstring>
+#include <limits>
 
 namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view antonymMark = " (antonym)";
-constexpr std::array<std::string_view, 3> annotations = {" (generic term)", " (similar term)",
-                                                         " (related term)"};
 // Far above any real entry; guards against a count that would walk the whole file.
 constexpr std::size_t maxMeanings = 100000;
-
-QByteArray readWhole(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ThesaurusFileError(path, 0,
-                                 QStringLiteral("cannot be read (%1)").arg(file.errorString()));
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw ThesaurusFileError(path, 0,
-                                 QStringLiteral("cannot be read (%1)").arg(file.errorString()));
-    return data;
-}
-
-std::string_view toView(const QByteArray& data) {
-    return std::string_view(data.constData(), std::size_t(data.size()));
-}
 
 // The line starting at pos without its line end; pos moves past the line feed.
 std::string_view takeLine(std::string_view text, std::size_t& pos) {
@@ -60,6 +40,10 @@ bool parseNumber(std::string_view digits, std::size_t& value) {
     return true;
 }
 
+std::size_t skipByteOrderMark(std::string_view text) {
+    return text.substr(0, byteOrderMark.size()) == byteOrderMark ? byteOrderMark.size() : 0;
+}
+
 bool parseEncoding(std::string_view line, MyThesReader::Encoding& encoding) {
     const QByteArray name = QByteArray(line.data(), qsizetype(line.size())).trimmed().toUpper();
     if (name == "UTF-8" || name == "UTF8") {
@@ -73,54 +57,75 @@ bool parseEncoding(std::string_view line, MyThesReader::Encoding& encoding) {
     return false;
 }
 
+QString unsupportedEncoding(std::string_view line) {
+    return QStringLiteral("unsupported encoding '%1' (UTF-8 and ISO8859-1 are read)")
+        .arg(QString::fromUtf8(line.data(), qsizetype(line.size())));
+}
+
 QString quoted(std::string_view bytes) {
     return u'\'' + QString::fromUtf8(bytes.data(), qsizetype(bytes.size())) + u'\'';
+}
+
+// The size of a term ending in ')' without its annotation; 0 for an antonym.
+// " (generic term)", " (similar term)" and " (related term)" are 15 bytes alike.
+std::size_t withoutAnnotation(const char* term, std::size_t size) {
+    if (size >= 10 && std::memcmp(term + size - 10, " (antonym)", 10) == 0)
+        return 0;
+    if (size >= 15 && std::memcmp(term + size - 6, " term)", 6) == 0 &&
+        std::memcmp(term + size - 15, " (", 2) == 0) {
+        const char* kind = term + size - 13;
+        if (std::memcmp(kind, "generic", 7) == 0 || std::memcmp(kind, "similar", 7) == 0 ||
+            std::memcmp(kind, "related", 7) == 0)
+            return size - 15;
+    }
+    return size;
+}
+
+bool isAscii(std::string_view bytes) {
+    unsigned char any = 0;
+    for (char c : bytes)
+        any |= static_cast<unsigned char>(c);
+    return any < 0x80;
 }
 
 } // namespace
 
 MyThesReader::MyThesReader(const QString& datPath, const QString& idxPath)
     : m_datPath(datPath)
-    , m_idxPath(idxPath) {
-    m_dat = readWhole(m_datPath);
-    m_datText = toView(m_dat);
+    , m_idxPath(idxPath)
+    , m_dat(datPath) {
+    m_datText = m_dat.bytes();
+    if (m_datText.size() > std::numeric_limits<quint32>::max())
+        throw ThesaurusFileError(m_datPath, 0, QStringLiteral("is larger than 4 GB"));
     readEncoding();
     if (m_idxPath.isEmpty()) {
         buildIndexFromDat();
     } else {
-        m_idx = readWhole(m_idxPath);
+        m_idx = FileSnapshot(m_idxPath);
         parseIndex();
     }
-    sortIndex();
+    buildSlots();
 }
 
 void MyThesReader::readEncoding() {
-    std::size_t pos =
-        m_datText.substr(0, byteOrderMark.size()) == byteOrderMark ? byteOrderMark.size() : 0;
+    std::size_t pos = skipByteOrderMark(m_datText);
     if (pos >= m_datText.size())
         throw ThesaurusFileError(m_datPath, 1, QStringLiteral("the file is empty"));
     const std::string_view line = takeLine(m_datText, pos);
     if (!parseEncoding(line, m_encoding))
-        throw ThesaurusFileError(
-            m_datPath, 1,
-            QStringLiteral("unsupported encoding %1 (UTF-8 and ISO8859-1 are read)")
-                .arg(quoted(line)));
+        throw ThesaurusFileError(m_datPath, 1, unsupportedEncoding(line));
     m_firstEntry = pos;
 }
 
 void MyThesReader::parseIndex() {
-    const std::string_view text = toView(m_idx);
-    std::size_t pos =
-        text.substr(0, byteOrderMark.size()) == byteOrderMark ? byteOrderMark.size() : 0;
+    const std::string_view text = m_idx.bytes();
+    std::size_t pos = skipByteOrderMark(text);
     if (pos >= text.size())
         throw ThesaurusFileError(m_idxPath, 1, QStringLiteral("the file is empty"));
     const std::string_view encodingLine = takeLine(text, pos);
     Encoding encoding;
     if (!parseEncoding(encodingLine, encoding))
-        throw ThesaurusFileError(
-            m_idxPath, 1,
-            QStringLiteral("unsupported encoding %1 (UTF-8 and ISO8859-1 are read)")
-                .arg(quoted(encodingLine)));
+        throw ThesaurusFileError(m_idxPath, 1, unsupportedEncoding(encodingLine));
     if (encoding != m_encoding)
         throw ThesaurusFileError(m_idxPath, 1,
                                  QStringLiteral("encoding %1 differs from that of %2")
@@ -132,6 +137,8 @@ void MyThesReader::parseIndex() {
                                  QStringLiteral("the entry count is missing or not a number"));
     m_index.reserve(std::min(expected, text.size() / 3));
 
+    // Offsets are only range-checked here; whether one starts its entry is
+    // checked when that entry is looked up, keeping the start cheap.
     qsizetype lineNumber = 2;
     while (pos < text.size()) {
         ++lineNumber;
@@ -142,13 +149,13 @@ void MyThesReader::parseIndex() {
             throw ThesaurusFileError(
                 m_idxPath, lineNumber,
                 QStringLiteral("expected headword|offset, found %1").arg(quoted(line)));
-        // Every entry starts a line after the encoding line, inside the .dat.
-        if (offset < m_firstEntry || offset >= m_datText.size() || m_datText[offset - 1] != '\n')
-            throw ThesaurusFileError(m_idxPath, lineNumber,
-                                     QStringLiteral("offset %1 of %2 does not start a line of %3")
-                                         .arg(offset)
-                                         .arg(quoted(line.substr(0, bar)), m_datPath));
-        m_index.push_back({line.substr(0, bar), offset});
+        if (offset < m_firstEntry || offset >= m_datText.size())
+            throw ThesaurusFileError(
+                m_idxPath, lineNumber,
+                QStringLiteral("offset %1 of %2 lies outside the entries of %3")
+                    .arg(offset)
+                    .arg(quoted(line.substr(0, bar)), m_datPath));
+        m_index.push_back({line.data(), quint32(bar), quint32(offset)});
     }
     if (m_index.size() != expected)
         throw ThesaurusFileError(m_idxPath, lineNumber,
@@ -184,27 +191,53 @@ void MyThesReader::buildIndexFromDat() {
             takeLine(m_datText, pos);
         }
         lineNumber += qsizetype(count);
-        m_index.push_back({header.substr(0, bar), offset});
+        m_index.push_back({header.data(), quint32(bar), quint32(offset)});
     }
 }
 
-void MyThesReader::sortIndex() {
-    const auto byKey = [](const IndexEntry& a, const IndexEntry& b) { return a.key < b.key; };
-    // Generated indexes come sorted; anything else is sorted here, first entry of a key kept first.
-    if (!std::is_sorted(m_index.begin(), m_index.end(), byKey))
-        std::stable_sort(m_index.begin(), m_index.end(), byKey);
+void MyThesReader::buildSlots() {
+    std::size_t size = 16;
+    while (size < m_index.size() * 2)
+        size *= 2;
+    m_slots.reset(static_cast<IndexEntry*>(allocateLarge(size * sizeof(IndexEntry))));
+    if (!m_slots)
+        throw ThesaurusFileError(m_idxPath.isEmpty() ? m_datPath : m_idxPath, 0,
+                                 QStringLiteral("its index does not fit into memory"));
+    std::uninitialized_fill_n(m_slots.get(), size, IndexEntry{nullptr, 0, 0});
+    m_slotMask = size - 1;
+    for (const IndexEntry& entry : m_index) {
+        const std::string_view key = entry.keyView();
+        std::size_t slot = std::hash<std::string_view>{}(key)&m_slotMask;
+        while (m_slots[slot].key && m_slots[slot].keyView() != key)
+            slot = (slot + 1) & m_slotMask;
+        if (!m_slots[slot].key)
+            m_slots[slot] = entry; // a repeated headword: the first one answers
+    }
+}
+
+const MyThesReader::IndexEntry* MyThesReader::find(std::string_view key) const {
+    std::size_t slot = std::hash<std::string_view>{}(key)&m_slotMask;
+    for (;;) {
+        const IndexEntry& entry = m_slots[slot];
+        if (!entry.key)
+            return nullptr;
+        if (entry.keySize == key.size() && std::memcmp(entry.key, key.data(), key.size()) == 0)
+            return &entry;
+        slot = (slot + 1) & m_slotMask;
+    }
 }
 
 QStringList MyThesReader::headwords() const {
     QStringList words;
     words.reserve(qsizetype(m_index.size()));
     for (const IndexEntry& entry : m_index)
-        words.append(decode(entry.key));
+        words.append(decode(entry.keyView()));
     return words;
 }
 
 QString MyThesReader::decode(std::string_view bytes) const {
-    if (m_encoding == Encoding::Latin1)
+    // ASCII is read alike in both encodings, and Latin-1 is the faster path.
+    if (m_encoding == Encoding::Latin1 || isAscii(bytes))
         return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
@@ -215,41 +248,64 @@ qsizetype MyThesReader::datLineAt(std::size_t offset) const {
            qsizetype(std::count(m_datText.begin(), m_datText.begin() + qsizetype(offset), '\n'));
 }
 
+QString MyThesReader::indexLineOf(const IndexEntry& entry) const {
+    const std::string_view idx = m_idx.bytes();
+    if (idx.empty() || entry.key < idx.data() || entry.key >= idx.data() + idx.size())
+        return m_datPath; // the index was built from the .dat itself
+    const qsizetype line = 1 + qsizetype(std::count(idx.data(), entry.key, '\n'));
+    return QStringLiteral("%1, line %2").arg(m_idxPath).arg(line);
+}
+
 void MyThesReader::failDat(std::size_t offset, const QString& problem) const {
     throw ThesaurusFileError(m_datPath, datLineAt(offset), problem);
 }
 
 std::vector<std::string_view> MyThesReader::meaningLines(const QString& word) const {
-    const QString lower = word.toLower();
-    QByteArray key;
-    if (m_encoding == Encoding::Latin1) {
-        for (QChar c : lower) {
-            if (c.unicode() > 0xFF)
-                return {}; // cannot be a headword of this file
-        }
-        key = lower.toLatin1();
-    } else {
-        key = lower.toUtf8();
+    // The key is the word's lower-cased form in the file's encoding; plain
+    // ASCII words, nearly all lookups, take the path without allocations.
+    char ascii[64];
+    QByteArray encoded;
+    std::string_view key;
+    const qsizetype size = word.size();
+    bool isShortAscii = size <= qsizetype(sizeof ascii);
+    for (qsizetype i = 0; isShortAscii && i < size; ++i) {
+        const char16_t c = word.at(i).unicode();
+        isShortAscii = c < 0x80;
+        ascii[i] = char(c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c);
     }
-    const std::string_view keyView = toView(key);
-    const auto found =
-        std::lower_bound(m_index.begin(), m_index.end(), keyView,
-                         [](const IndexEntry& entry, std::string_view k) { return entry.key < k; });
-    if (found == m_index.end() || found->key != keyView)
+    if (isShortAscii) {
+        key = std::string_view(ascii, std::size_t(size));
+    } else {
+        const QString lower = word.toLower();
+        if (m_encoding == Encoding::Latin1) {
+            for (QChar c : lower) {
+                if (c.unicode() > 0xFF)
+                    return {}; // cannot be a headword of this file
+            }
+            encoded = lower.toLatin1();
+        } else {
+            encoded = lower.toUtf8();
+        }
+        key = std::string_view(encoded.constData(), std::size_t(encoded.size()));
+    }
+    const IndexEntry* found = find(key);
+    if (!found)
         return {};
+    const std::string_view keyView = key;
 
     std::size_t pos = found->offset;
     const std::string_view header = takeLine(m_datText, pos);
     const std::size_t bar = header.rfind('|');
     std::size_t count = 0;
-    if (bar == std::string_view::npos || !parseNumber(header.substr(bar + 1), count) ||
+    if (m_datText[found->offset - 1] != '\n' || bar == std::string_view::npos ||
+        header.substr(0, bar) != keyView || !parseNumber(header.substr(bar + 1), count) ||
         count > maxMeanings)
         failDat(found->offset,
-                QStringLiteral("expected the entry of %1 (headword|meaning count), found %2")
-                    .arg(quoted(keyView), quoted(header)));
-    if (header.substr(0, bar) != keyView)
-        failDat(found->offset, QStringLiteral("the index points at %1 for %2")
-                                   .arg(quoted(header.substr(0, bar)), quoted(keyView)));
+                QStringLiteral("expected the entry of %1 (headword|meaning count) at offset %2 "
+                               "given by %3, found %4")
+                    .arg(quoted(keyView))
+                    .arg(found->offset)
+                    .arg(indexLineOf(*found), quoted(header)));
 
     std::vector<std::string_view> lines;
     lines.reserve(count);
@@ -263,10 +319,9 @@ std::vector<std::string_view> MyThesReader::meaningLines(const QString& word) co
         const std::size_t lineStart = pos;
         const std::string_view line = takeLine(m_datText, pos);
         if (line.find('|') == std::string_view::npos)
-            failDat(lineStart,
-                    QStringLiteral("meaning %1 of %2 has no (part of speech)|term fields")
-                        .arg(i + 1)
-                        .arg(quoted(keyView)));
+            failDat(lineStart, QStringLiteral("meaning %1 of %2 is not (part of speech)|term|...")
+                                   .arg(i + 1)
+                                   .arg(quoted(keyView)));
         lines.push_back(line);
     }
     return lines;
@@ -274,26 +329,30 @@ std::vector<std::string_view> MyThesReader::meaningLines(const QString& word) co
 
 QStringList MyThesReader::synonyms(std::string_view meaningLine) const {
     QStringList result;
-    std::size_t start = meaningLine.find('|');
-    if (start == std::string_view::npos)
+    const std::size_t posEnd = meaningLine.find('|');
+    if (posEnd == std::string_view::npos)
         return result;
-    ++start;
-    while (start <= meaningLine.size()) {
-        std::size_t end = meaningLine.find('|', start);
-        if (end == std::string_view::npos)
-            end = meaningLine.size();
-        std::string_view term = meaningLine.substr(start, end - start);
-        start = end + 1;
-        if (term.ends_with(antonymMark))
-            continue;
-        for (std::string_view annotation : annotations) {
-            if (term.ends_with(annotation)) {
-                term.remove_suffix(annotation.size());
-                break;
-            }
+    const char* p = meaningLine.data() + posEnd + 1;
+    const char* const end = meaningLine.data() + meaningLine.size();
+    result.reserve(qsizetype(std::count(p, end, '|')) + 1);
+    // One pass over the bytes: find each term's end and whether it is ASCII.
+    for (;;) {
+        const char* const start = p;
+        unsigned char high = 0;
+        while (p != end && *p != '|')
+            high |= static_cast<unsigned char>(*p++);
+        std::size_t size = std::size_t(p - start);
+        if (size > 0 && start[size - 1] == ')')
+            size = withoutAnnotation(start, size);
+        if (size > 0) {
+            if (high < 0x80 || m_encoding == Encoding::Latin1)
+                result.append(QString::fromLatin1(start, qsizetype(size)));
+            else
+                result.append(QString::fromUtf8(start, qsizetype(size)));
         }
-        if (!term.empty())
-            result.append(decode(term));
+        if (p == end)
+            break;
+        ++p;
     }
     return result;
 }

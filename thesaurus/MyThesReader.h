@@ -1,9 +1,12 @@
 #pragma once
 
-#include <QByteArray>
+#include "thesaurus/FileSnapshot.h"
+#include "thesaurus/LargeAllocation.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -31,7 +34,7 @@ public:
     const QString& idxPath() const { return m_idxPath; }
     Encoding encoding() const { return m_encoding; }
     qsizetype entryCount() const { return qsizetype(m_index.size()); }
-    /** Every headword in index order. */
+    /** Every headword in the order of the index. */
     QStringList headwords() const;
 
     /**
@@ -52,25 +55,34 @@ public:
     std::vector<QStringList> lookup(const QString& word) const;
 
 private:
+    // Compact: the key's bytes stay in the snapshot they were read from.
     struct IndexEntry {
-        std::string_view key;
-        std::size_t offset;
+        const char* key;
+        quint32 keySize;
+        quint32 offset;
+        std::string_view keyView() const { return {key, keySize}; }
     };
 
     void readEncoding();
     void parseIndex();
     void buildIndexFromDat();
-    void sortIndex();
+    void buildSlots();
+    const IndexEntry* find(std::string_view key) const;
     QString decode(std::string_view bytes) const;
     qsizetype datLineAt(std::size_t offset) const;
+    QString indexLineOf(const IndexEntry& entry) const;
     [[noreturn]] void failDat(std::size_t offset, const QString& problem) const;
 
     QString m_datPath;
     QString m_idxPath;
-    QByteArray m_dat;
-    QByteArray m_idx;
+    FileSnapshot m_dat;
+    FileSnapshot m_idx;
     std::string_view m_datText;   // all of m_dat
     std::size_t m_firstEntry = 0; // offset of the line after the encoding line
     Encoding m_encoding = Encoding::Utf8;
-    std::vector<IndexEntry> m_index; // sorted by key
+    std::vector<IndexEntry> m_index; // in file order
+    // Open addressing over copies of the entries (free slots have no key):
+    // one probe reaches the key and offset without another indirection.
+    std::unique_ptr<IndexEntry[], LargeFree> m_slots;
+    std::size_t m_slotMask = 0;
 };
