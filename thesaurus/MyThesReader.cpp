@@ -332,27 +332,27 @@ QStringList MyThesReader::synonyms(std::string_view meaningLine) const {
     const std::size_t posEnd = meaningLine.find('|');
     if (posEnd == std::string_view::npos)
         return result;
-    const char* p = meaningLine.data() + posEnd + 1;
-    const char* const end = meaningLine.data() + meaningLine.size();
-    result.reserve(qsizetype(std::count(p, end, '|')) + 1);
-    // One pass over the bytes: find each term's end and whether it is ASCII.
+    const std::string_view terms = meaningLine.substr(posEnd + 1);
+    result.reserve(qsizetype(std::count(terms.begin(), terms.end(), '|')) + 1);
+    // Nearly every line is ASCII, which either encoding reads as Latin-1.
+    const bool latin1 = m_encoding == Encoding::Latin1 || isAscii(terms);
+    const char* p = terms.data();
+    const char* const end = p + terms.size();
     for (;;) {
-        const char* const start = p;
-        unsigned char high = 0;
-        while (p != end && *p != '|')
-            high |= static_cast<unsigned char>(*p++);
-        std::size_t size = std::size_t(p - start);
-        if (size > 0 && start[size - 1] == ')')
-            size = withoutAnnotation(start, size);
+        const char* bar = static_cast<const char*>(std::memchr(p, '|', std::size_t(end - p)));
+        const char* const termEnd = bar ? bar : end;
+        std::size_t size = std::size_t(termEnd - p);
+        if (size > 0 && p[size - 1] == ')')
+            size = withoutAnnotation(p, size);
         if (size > 0) {
-            if (high < 0x80 || m_encoding == Encoding::Latin1)
-                result.append(QString::fromLatin1(start, qsizetype(size)));
+            if (latin1)
+                result.append(QString::fromLatin1(p, qsizetype(size)));
             else
-                result.append(QString::fromUtf8(start, qsizetype(size)));
+                result.append(QString::fromUtf8(p, qsizetype(size)));
         }
-        if (p == end)
+        if (!bar)
             break;
-        ++p;
+        p = bar + 1;
     }
     return result;
 }
