@@ -1,12 +1,15 @@
 // The MyThes reader and the thesaurus server on small fixture thesauri.
 
 #include "thesaurus/AutomationInterfaces.h"
+#include "thesaurus/MessageNotifier.h"
 #include "thesaurus/MyThesReader.h"
 #include "thesaurus/OleErrors.h"
 #include "thesaurus/RunningObjectTable.h"
+#include "thesaurus/ThesaurusClient.h"
 #include "thesaurus/ThesaurusFileError.h"
 #include "thesaurus/ThesaurusLocator.h"
 #include "thesaurus/ThesaurusServer.h"
+#include "thesaurus/ThesaurusServerRegistration.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,6 +52,14 @@ template <typename F> QString fileErrorOf(F f) {
     return QString();
 }
 
+class RecordingNotifier : public MessageNotifier {
+public:
+    void showMessage(const QString& text, const QString& caption) override {
+        messages.append(caption + QStringLiteral(": ") + text);
+    }
+    QStringList messages;
+};
+
 } // namespace
 
 class TestThesaurusReader : public QObject {
@@ -66,6 +77,7 @@ private slots:
     void server_answersInShapeOfWordApplication();
     void server_otherLanguage_isCallFailureNamingIt();
     void server_malformedEntry_isCallFailureAndLeavesRunningTable();
+    void retryAfterMalformedEntry_readsFilesAgain();
     void locator_findsPreferredFileAndIndexBesideIt();
     void locator_notFoundMessage_namesFilesPlacesAndPackage();
 };
@@ -306,6 +318,35 @@ void TestThesaurusReader::server_malformedEntry_isCallFailureAndLeavesRunningTab
                  failure.what());
     }
     QVERIFY(!RunningObjectTable::instance().activeObject(classId));
+}
+
+void TestThesaurusReader::retryAfterMalformedEntry_readsFilesAgain() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString datPath = dir.filePath(QStringLiteral("th.dat"));
+    const QString idxPath = dir.filePath(QStringLiteral("th.idx"));
+    const QByteArray idx = readFile(fixture(QStringLiteral("th_fixture_utf8.idx")));
+    writeFile(datPath, readFile(fixture(QStringLiteral("th_fixture_utf8.dat"))));
+    writeFile(idxPath, QByteArray(idx).replace("|192", "|193"));
+    registerThesaurusServerClass(datPath);
+
+    RecordingNotifier notifier;
+    ThesaurusClient client(nullptr, notifier);
+    client.CreateWordApp();
+    QVERIFY(client.LoadSynonyms(QStringLiteral("dark")).isEmpty());
+    QCOMPARE(notifier.messages.size(), 1);
+    QVERIFY2(notifier.messages.first().startsWith(
+                 QStringLiteral("Error: Problem with MS Word application\r\n") + datPath +
+                 QStringLiteral(", line 7: ")),
+             qPrintable(notifier.messages.first()));
+
+    // Repaired on disk (a finished upgrade): the retry's new server reads it.
+    writeFile(idxPath, idx);
+    QCOMPARE(client.LoadSynonyms(QStringLiteral("dark")).words(),
+             QStringList{QStringLiteral("dim")});
+    QCOMPARE(notifier.messages.size(), 1);
+    RunningObjectTable::instance().unregisterClass(WordServerIdentity::ClassId);
+    RunningObjectTable::instance().revokeActiveObject(WordServerIdentity::ClassId);
 }
 
 void TestThesaurusReader::locator_findsPreferredFileAndIndexBesideIt() {
