@@ -14,3 +14,7 @@ if(TARGET PkgConfig::MYTHES)
 else()
     message(STATUS "libmythes not found: test_thesaurus_differential is not built")
 endif()
+
+verbaloom_add_test(test_cli SOURCES thesaurus/TestCli.cpp)
+target_compile_definitions(test_cli PRIVATE VERBALOOM_CLI="$<TARGET_FILE:verbaloom-cli>")
+add_dependencies(test_cli verbaloom-cli)
