@@ -1,5 +1,6 @@
 #include "text/WordList.h"
 
+#include <cstring>
 #include <functional>
 #include <string_view>
 
@@ -38,31 +39,38 @@ std::size_t WordList::hashKey(const QString& key) {
 
 std::size_t WordList::findSlot(const QString& key, std::size_t hash) const {
     const std::size_t mask = m_slots.size() - 1;
+    const quint32 tag = quint32(hash >> 32);
     std::size_t slot = hash & mask;
     for (;;) {
-        const qint32 position = m_slots[slot];
+        const qint32 position = m_slots[slot].position;
         if (position < 0)
             return slot;
-        if (m_keys[std::size_t(position)].hash == hash && keyAt(position) == key)
-            return slot;
+        if (m_slots[slot].tag == tag && m_keys[std::size_t(position)].hash == hash) {
+            const QString& held = keyAt(position);
+            if (held.size() == key.size() &&
+                std::memcmp(held.constData(), key.constData(),
+                            std::size_t(key.size()) * sizeof(QChar)) == 0)
+                return slot;
+        }
         slot = (slot + 1) & mask;
     }
 }
 
-void WordList::growSlots() {
-    std::size_t size = m_slots.empty() ? 16 : m_slots.size() * 2;
-    while (std::size_t(m_distinct + 1) * 2 > size)
+void WordList::growSlots(std::size_t minimumDistinct) {
+    // Most lists are one word's synonyms, a few dozen: one table serves them.
+    std::size_t size = m_slots.empty() ? 64 : m_slots.size() * 2;
+    while (minimumDistinct * 2 > size)
         size *= 2;
-    std::vector<qint32> old = std::move(m_slots);
-    m_slots.assign(size, -1);
+    std::vector<Slot> old = std::move(m_slots);
+    m_slots.assign(size, Slot{-1, 0});
     const std::size_t mask = size - 1;
-    for (const qint32 position : old) {
-        if (position < 0)
+    for (const Slot& taken : old) {
+        if (taken.position < 0)
             continue;
-        std::size_t slot = m_keys[std::size_t(position)].hash & mask;
-        while (m_slots[slot] >= 0)
+        std::size_t slot = m_keys[std::size_t(taken.position)].hash & mask;
+        while (m_slots[slot].position >= 0)
             slot = (slot + 1) & mask;
-        m_slots[slot] = position;
+        m_slots[slot] = taken;
     }
 }
 
@@ -76,10 +84,10 @@ void WordList::append(const QString& word) {
     const QString& key = folded.isNull() ? word : folded;
     const std::size_t hash = hashKey(key);
     if (std::size_t(m_distinct + 1) * 2 > m_slots.size())
-        growSlots();
+        growSlots(std::size_t(m_distinct + 1));
     const std::size_t slot = findSlot(key, hash);
-    if (m_slots[slot] < 0) {
-        m_slots[slot] = qint32(m_words.size());
+    if (m_slots[slot].position < 0) {
+        m_slots[slot] = {qint32(m_words.size()), quint32(hash >> 32)};
         ++m_distinct;
     }
     appendWord(word, folded, hash);
@@ -90,11 +98,11 @@ bool WordList::appendIfAbsent(const QString& word) {
     const QString& key = folded.isNull() ? word : folded;
     const std::size_t hash = hashKey(key);
     if (std::size_t(m_distinct + 1) * 2 > m_slots.size())
-        growSlots();
+        growSlots(std::size_t(m_distinct + 1));
     const std::size_t slot = findSlot(key, hash);
-    if (m_slots[slot] >= 0)
+    if (m_slots[slot].position >= 0)
         return false;
-    m_slots[slot] = qint32(m_words.size());
+    m_slots[slot] = {qint32(m_words.size()), quint32(hash >> 32)};
     ++m_distinct;
     appendWord(word, folded, hash);
     return true;
@@ -104,11 +112,11 @@ bool WordList::appendIfAbsent(const WordList& source, qsizetype index) {
     const Key& sourceKey = source.m_keys[std::size_t(index)];
     const QString& key = source.keyAt(index);
     if (std::size_t(m_distinct + 1) * 2 > m_slots.size())
-        growSlots();
+        growSlots(std::size_t(m_distinct + 1));
     const std::size_t slot = findSlot(key, sourceKey.hash);
-    if (m_slots[slot] >= 0)
+    if (m_slots[slot].position >= 0)
         return false;
-    m_slots[slot] = qint32(m_words.size());
+    m_slots[slot] = {qint32(m_words.size()), quint32(sourceKey.hash >> 32)};
     ++m_distinct;
     appendWord(source.m_words.at(index), sourceKey.folded, sourceKey.hash);
     return true;
@@ -126,10 +134,12 @@ qsizetype WordList::indexOf(const QString& word) const {
         return -1;
     const QString folded = foldedKey(word);
     const QString& key = folded.isNull() ? word : folded;
-    return m_slots[findSlot(key, hashKey(key))];
+    return m_slots[findSlot(key, hashKey(key))].position;
 }
 
 void WordList::reserve(qsizetype size) {
     m_words.reserve(size);
     m_keys.reserve(std::size_t(size));
+    if (std::size_t(size) * 2 > m_slots.size())
+        growSlots(std::size_t(size));
 }

@@ -47,7 +47,7 @@ private:
     // The slot holding key's first position, or the free slot where it would go.
     std::size_t findSlot(const QString& key, std::size_t hash) const;
     void appendWord(const QString& word, const QString& folded, std::size_t hash);
-    void growSlots();
+    void growSlots(std::size_t minimumDistinct);
 
     // Folding of one word: its hash, and its folded form when that differs
     // from the word (null otherwise, which saves a copy per word).
@@ -62,6 +62,12 @@ private:
 
     QStringList m_words;
     std::vector<Key> m_keys;
-    std::vector<qint32> m_slots; // open addressing: first position of a key, -1 when free
-    qsizetype m_distinct = 0;    // number of distinct keys
+    // Open addressing: the first position of a key (-1 when free) and a tag
+    // from its hash, which rules most other keys out without touching them.
+    struct Slot {
+        qint32 position;
+        quint32 tag;
+    };
+    std::vector<Slot> m_slots;
+    qsizetype m_distinct = 0; // number of distinct keys
 };

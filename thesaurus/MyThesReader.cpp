@@ -199,30 +199,41 @@ void MyThesReader::buildSlots() {
     std::size_t size = 16;
     while (size < m_index.size() * 2)
         size *= 2;
-    m_slots.reset(static_cast<IndexEntry*>(allocateLarge(size * sizeof(IndexEntry))));
+    m_slots.reset(static_cast<Slot*>(allocateLarge(size * sizeof(Slot))));
     if (!m_slots)
         throw ThesaurusFileError(m_idxPath.isEmpty() ? m_datPath : m_idxPath, 0,
                                  QStringLiteral("its index does not fit into memory"));
-    std::uninitialized_fill_n(m_slots.get(), size, IndexEntry{nullptr, 0, 0});
+    std::uninitialized_fill_n(m_slots.get(), size, Slot{0, {nullptr, 0, 0}});
     m_slotMask = size - 1;
     for (const IndexEntry& entry : m_index) {
         const std::string_view key = entry.keyView();
-        std::size_t slot = std::hash<std::string_view>{}(key)&m_slotMask;
-        while (m_slots[slot].key && m_slots[slot].keyView() != key)
+        const std::size_t hash = std::hash<std::string_view>{}(key);
+        std::size_t slot = hash & m_slotMask;
+        while (m_slots[slot].entry.key && m_slots[slot].entry.keyView() != key)
             slot = (slot + 1) & m_slotMask;
-        if (!m_slots[slot].key)
-            m_slots[slot] = entry; // a repeated headword: the first one answers
+        if (!m_slots[slot].entry.key)
+            m_slots[slot] = {hash, entry}; // a repeated headword: the first one answers
     }
 }
 
 const MyThesReader::IndexEntry* MyThesReader::find(std::string_view key) const {
-    std::size_t slot = std::hash<std::string_view>{}(key)&m_slotMask;
+    const std::size_t hash = std::hash<std::string_view>{}(key);
+    std::size_t slot = hash & m_slotMask;
     for (;;) {
-        const IndexEntry& entry = m_slots[slot];
+        const Slot& candidate = m_slots[slot];
+        const IndexEntry& entry = candidate.entry;
         if (!entry.key)
             return nullptr;
-        if (entry.keySize == key.size() && std::memcmp(entry.key, key.data(), key.size()) == 0)
-            return &entry;
+        if (candidate.hash == hash && entry.keySize == key.size()) {
+            // The entry's own header names the key in a sound file, and is read
+            // next anyway; the index's copy is only needed when it does not.
+            const std::string_view header = m_datText.substr(entry.offset, key.size() + 1);
+            if (header.size() == key.size() + 1 && header.back() == '|' &&
+                header.substr(0, key.size()) == key)
+                return &entry;
+            if (entry.keyView() == key)
+                return &entry;
+        }
         slot = (slot + 1) & m_slotMask;
     }
 }

@@ -83,6 +83,10 @@ private:
     std::vector<IndexEntry> m_index; // in file order
     // Open addressing over copies of the entries (free slots have no key):
     // one probe reaches the key and offset without another indirection.
-    std::unique_ptr<IndexEntry[], LargeFree> m_slots;
+    struct Slot {
+        std::size_t hash;
+        IndexEntry entry;
+    };
+    std::unique_ptr<Slot[], LargeFree> m_slots;
     std::size_t m_slotMask = 0;
 };

@@ -53,12 +53,20 @@ WordList ThesaurusClient::LoadSynonyms(const QString& word) {
     }
 
     const int meaningCount = info->MeaningCount();
+    std::vector<QStringList> lists;
+    lists.reserve(std::size_t(std::max(meaningCount, 0)));
+    qsizetype total = 0;
     for (int meaning = 1; meaning <= meaningCount; ++meaning) {
         const QVariant list = info->SynonymList(QVariant(qint32(meaning)));
         if (list.metaType().id() != QMetaType::QStringList)
             throw EOleSysError(EOleSysError::systemMessage(OleError::TypeMismatch),
                                OleError::TypeMismatch);
-        for (const QString& synonym : list.toStringList())
+        lists.push_back(list.toStringList());
+        total += lists.back().size();
+    }
+    result.reserve(total);
+    for (const QStringList& list : lists) {
+        for (const QString& synonym : list)
             result.appendIfAbsent(synonym);
     }
     return result;
