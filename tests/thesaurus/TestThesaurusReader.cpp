@@ -73,6 +73,7 @@ private slots:
     void openMalformed_namesFileAndLine();
     void lookupMalformedEntry_namesFileAndLine_data();
     void lookupMalformedEntry_namesFileAndLine();
+    void truncatedAnywhere_failsCleanlyOrAnswers();
     void filesChangedAfterOpening_doNotDisturbLookups();
     void server_answersInShapeOfWordApplication();
     void server_otherLanguage_isCallFailureNamingIt();
@@ -237,6 +238,44 @@ void TestThesaurusReader::lookupMalformedEntry_namesFileAndLine() {
     const QString message = fileErrorOf([&] { reader.lookup(word); });
     QVERIFY2(message.startsWith(dir.path() + QStringLiteral("/th") + expected),
              qPrintable(message));
+}
+
+void TestThesaurusReader::truncatedAnywhere_failsCleanlyOrAnswers() {
+    // Every cut of either file: opening and looking up every headword either
+    // answers or throws ThesaurusFileError; nothing else (the sanitizer build
+    // also checks that no byte outside the files is read).
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString datPath = dir.filePath(QStringLiteral("th.dat"));
+    const QString idxPath = dir.filePath(QStringLiteral("th.idx"));
+    const QByteArray dat = readFile(fixture(QStringLiteral("th_fixture_utf8.dat")));
+    const QByteArray idx = readFile(fixture(QStringLiteral("th_fixture_utf8.idx")));
+    const QStringList words{QStringLiteral("bright"), QStringLiteral("café"),
+                            QStringLiteral("dark"), QStringLiteral("none")};
+    int answered = 0;
+    int failed = 0;
+    for (int file = 0; file < 3; ++file) {
+        const QByteArray& whole = file == 1 ? idx : dat;
+        for (qsizetype cut = 0; cut < whole.size(); ++cut) {
+            writeFile(datPath, file == 1 ? dat : dat.left(cut));
+            writeFile(idxPath, file == 1 ? idx.left(cut) : idx);
+            try {
+                const MyThesReader reader(datPath, file == 2 ? QString() : idxPath);
+                for (const QString& word : words) {
+                    try {
+                        reader.lookup(word);
+                        ++answered;
+                    } catch (const ThesaurusFileError&) {
+                        ++failed;
+                    }
+                }
+            } catch (const ThesaurusFileError&) {
+                ++failed;
+            }
+        }
+    }
+    QVERIFY(answered > 0);
+    QVERIFY(failed > 0);
 }
 
 void TestThesaurusReader::filesChangedAfterOpening_doNotDisturbLookups() {
