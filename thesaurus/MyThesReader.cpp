@@ -62,10 +62,6 @@ QString unsupportedEncoding(std::string_view line) {
         .arg(QString::fromUtf8(line.data(), qsizetype(line.size())));
 }
 
-QString quoted(std::string_view bytes) {
-    return u'\'' + QString::fromUtf8(bytes.data(), qsizetype(bytes.size())) + u'\'';
-}
-
 // The size of a term ending in ')' without its annotation; 0 for an antonym.
 // " (generic term)", " (similar term)" and " (related term)" are 15 bytes alike.
 std::size_t withoutAnnotation(const char* term, std::size_t size) {
@@ -129,7 +125,7 @@ void MyThesReader::parseIndex() {
     if (encoding != m_encoding)
         throw ThesaurusFileError(m_idxPath, 1,
                                  QStringLiteral("encoding %1 differs from that of %2")
-                                     .arg(quoted(encodingLine), m_datPath));
+                                     .arg(quote(encodingLine), m_datPath));
 
     std::size_t expected = 0;
     if (pos >= text.size() || !parseNumber(takeLine(text, pos), expected))
@@ -148,13 +144,13 @@ void MyThesReader::parseIndex() {
         if (bar == std::string_view::npos || bar == 0 || !parseNumber(line.substr(bar + 1), offset))
             throw ThesaurusFileError(
                 m_idxPath, lineNumber,
-                QStringLiteral("expected headword|offset, found %1").arg(quoted(line)));
+                QStringLiteral("expected headword|offset, found %1").arg(quote(line)));
         if (offset < m_firstEntry || offset >= m_datText.size())
             throw ThesaurusFileError(
                 m_idxPath, lineNumber,
                 QStringLiteral("offset %1 of %2 lies outside the entries of %3")
                     .arg(offset)
-                    .arg(quoted(line.substr(0, bar)), m_datPath));
+                    .arg(quote(line.substr(0, bar)), m_datPath));
         m_index.push_back({line.data(), quint32(bar), quint32(offset)});
     }
     if (m_index.size() != expected)
@@ -179,13 +175,13 @@ void MyThesReader::buildIndexFromDat() {
             !parseNumber(header.substr(bar + 1), count) || count > maxMeanings)
             throw ThesaurusFileError(
                 m_datPath, lineNumber,
-                QStringLiteral("expected headword|meaning count, found %1").arg(quoted(header)));
+                QStringLiteral("expected headword|meaning count, found %1").arg(quote(header)));
         for (std::size_t i = 0; i < count; ++i) {
             if (pos >= m_datText.size())
                 throw ThesaurusFileError(
                     m_datPath, lineNumber,
                     QStringLiteral("entry %1 announces %2 meanings but the file ends after %3")
-                        .arg(quoted(header.substr(0, bar)))
+                        .arg(quote(header.substr(0, bar)))
                         .arg(count)
                         .arg(i));
             takeLine(m_datText, pos);
@@ -253,6 +249,10 @@ QString MyThesReader::decode(std::string_view bytes) const {
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
+QString MyThesReader::quote(std::string_view bytes) const {
+    return u'\'' + decode(bytes) + u'\'';
+}
+
 qsizetype MyThesReader::datLineAt(std::size_t offset) const {
     offset = std::min(offset, m_datText.size());
     return 1 +
@@ -314,9 +314,9 @@ std::vector<std::string_view> MyThesReader::meaningLines(const QString& word) co
         failDat(found->offset,
                 QStringLiteral("expected the entry of %1 (headword|meaning count) at offset %2 "
                                "given by %3, found %4")
-                    .arg(quoted(keyView))
+                    .arg(quote(keyView))
                     .arg(found->offset)
-                    .arg(indexLineOf(*found), quoted(header)));
+                    .arg(indexLineOf(*found), quote(header)));
 
     std::vector<std::string_view> lines;
     lines.reserve(count);
@@ -324,7 +324,7 @@ std::vector<std::string_view> MyThesReader::meaningLines(const QString& word) co
         if (pos >= m_datText.size())
             failDat(found->offset,
                     QStringLiteral("entry %1 announces %2 meanings but the file ends after %3")
-                        .arg(quoted(keyView))
+                        .arg(quote(keyView))
                         .arg(count)
                         .arg(i));
         const std::size_t lineStart = pos;
@@ -332,7 +332,7 @@ std::vector<std::string_view> MyThesReader::meaningLines(const QString& word) co
         if (line.find('|') == std::string_view::npos)
             failDat(lineStart, QStringLiteral("meaning %1 of %2 is not (part of speech)|term|...")
                                    .arg(i + 1)
-                                   .arg(quoted(keyView)));
+                                   .arg(quote(keyView)));
         lines.push_back(line);
     }
     return lines;

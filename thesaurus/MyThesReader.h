@@ -69,6 +69,7 @@ private:
     void buildSlots();
     const IndexEntry* find(std::string_view key) const;
     QString decode(std::string_view bytes) const;
+    QString quote(std::string_view bytes) const;
     qsizetype datLineAt(std::size_t offset) const;
     QString indexLineOf(const IndexEntry& entry) const;
     [[noreturn]] void failDat(std::size_t offset, const QString& problem) const;
