@@ -1,5 +1,6 @@
 // The engine's speed on the level-3 workload: ten broad seed words, about
-// 19,500 lookups. Needs the installed th_en_US_v2 thesaurus.
+// 19,500 lookups. Needs the installed th_en_US_v2 thesaurus. Run
+//   build/bench/bench_engine --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include "thesaurus/AutomationInterfaces.h"
 #include "thesaurus/MessageNotifier.h"
@@ -14,6 +15,7 @@
 
 #include <QFile>
 
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -128,6 +130,48 @@ void BM_LibmythesLookups(benchmark::State& state) {
     state.counters["lookups"] = double(words.size());
 }
 
+// The same through libmythes when its answers are brought into the shape the
+// server gives: lower-cased UTF-8 key in, one list of normalised QStrings per meaning out.
+void BM_LibmythesLookupsAsLists(benchmark::State& state) {
+    if (skipWithoutThesaurus(state))
+        return;
+    const ThesaurusFiles files = *installedThesaurus();
+    const QStringList& words = workloadWords();
+    MyThes thesaurus(QFile::encodeName(files.idxPath).constData(),
+                     QFile::encodeName(files.datPath).constData());
+    for (auto _ : state) {
+        qsizetype synonyms = 0;
+        for (const QString& word : words) {
+            const QByteArray key = word.toLower().toUtf8();
+            mentry* meanings = nullptr;
+            const int count = thesaurus.Lookup(key.constData(), int(key.size()), &meanings);
+            for (int m = 0; m < count; ++m) {
+                QStringList list;
+                list.reserve(meanings[m].count);
+                for (int i = 0; i < meanings[m].count; ++i) {
+                    QByteArray term = QByteArray::fromRawData(
+                        meanings[m].psyns[i], qsizetype(std::strlen(meanings[m].psyns[i])));
+                    if (term.endsWith(" (antonym)"))
+                        continue;
+                    for (const char* annotation :
+                         {" (generic term)", " (similar term)", " (related term)"}) {
+                        if (term.endsWith(annotation)) {
+                            term.chop(qsizetype(std::strlen(annotation)));
+                            break;
+                        }
+                    }
+                    if (!term.isEmpty())
+                        list.append(QString::fromUtf8(term));
+                }
+                synonyms += list.size();
+            }
+            thesaurus.CleanUpAfterLookup(&meanings, count);
+        }
+        benchmark::DoNotOptimize(synonyms);
+    }
+    state.counters["lookups"] = double(words.size());
+}
+
 // LoadSynonymsByLevel for the ten seeds on a connection that is already open.
 void BM_Workload(benchmark::State& state) {
     if (skipWithoutThesaurus(state))
@@ -163,6 +207,7 @@ void BM_FirstLookup(benchmark::State& state) {
 
 BENCHMARK(BM_ServerLookups)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibmythesLookups)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibmythesLookupsAsLists)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Workload)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstLookup)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
