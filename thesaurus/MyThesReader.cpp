@@ -345,27 +345,54 @@ QStringList MyThesReader::synonyms(std::string_view meaningLine) const {
         return result;
     const std::string_view terms = meaningLine.substr(posEnd + 1);
     result.reserve(qsizetype(std::count(terms.begin(), terms.end(), '|')) + 1);
-    // Nearly every line is ASCII, which either encoding reads as Latin-1.
-    const bool latin1 = m_encoding == Encoding::Latin1 || isAscii(terms);
-    const char* p = terms.data();
-    const char* const end = p + terms.size();
-    for (;;) {
-        const char* bar = static_cast<const char*>(std::memchr(p, '|', std::size_t(end - p)));
-        const char* const termEnd = bar ? bar : end;
-        std::size_t size = std::size_t(termEnd - p);
-        if (size > 0 && p[size - 1] == ')')
-            size = withoutAnnotation(p, size);
-        if (size > 0) {
-            if (latin1)
-                result.append(QString::fromLatin1(p, qsizetype(size)));
-            else
-                result.append(QString::fromUtf8(p, qsizetype(size)));
+    if (m_encoding == Encoding::Utf8 && !isAscii(terms)) {
+        splitDecoded(terms, result);
+        return result;
+    }
+
+    // One character per byte: the whole line is widened into one buffer, each
+    // term ending in a null, and every term is a slice sharing that buffer.
+    // A meaning then costs one allocation instead of one per term.
+    QString line(qsizetype(terms.size()), Qt::Uninitialized);
+    char16_t* const out = reinterpret_cast<char16_t*>(line.data());
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        const auto c = static_cast<unsigned char>(terms[i]);
+        out[i] = c == '|' ? u'\0' : char16_t(c);
+    }
+    std::size_t start = 0;
+    while (start <= terms.size()) {
+        std::size_t end = terms.find('|', start);
+        if (end == std::string_view::npos)
+            end = terms.size();
+        std::size_t size = end - start;
+        if (size > 0 && terms[end - 1] == ')') {
+            size = withoutAnnotation(terms.data() + start, size);
+            out[start + size] = u'\0';
         }
-        if (!bar)
-            break;
-        p = bar + 1;
+        if (size > 0) {
+            QString::DataPointer slice = line.data_ptr(); // shares the buffer
+            slice.ptr += start;
+            slice.size = qsizetype(size);
+            result.append(QString(std::move(slice)));
+        }
+        start = end + 1;
     }
     return result;
+}
+
+void MyThesReader::splitDecoded(std::string_view terms, QStringList& result) const {
+    std::size_t start = 0;
+    while (start <= terms.size()) {
+        std::size_t end = terms.find('|', start);
+        if (end == std::string_view::npos)
+            end = terms.size();
+        std::size_t size = end - start;
+        if (size > 0 && terms[end - 1] == ')')
+            size = withoutAnnotation(terms.data() + start, size);
+        if (size > 0)
+            result.append(decode(terms.substr(start, size)));
+        start = end + 1;
+    }
 }
 
 std::vector<QStringList> MyThesReader::lookup(const QString& word) const {

@@ -70,6 +70,7 @@ private:
     const IndexEntry* find(std::string_view key) const;
     QString decode(std::string_view bytes) const;
     QString quote(std::string_view bytes) const;
+    void splitDecoded(std::string_view terms, QStringList& result) const;
     qsizetype datLineAt(std::size_t offset) const;
     QString indexLineOf(const IndexEntry& entry) const;
     [[noreturn]] void failDat(std::size_t offset, const QString& problem) const;

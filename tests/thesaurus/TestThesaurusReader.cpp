@@ -69,6 +69,7 @@ private slots:
     void lookup_data();
     void lookup();
     void headwords_followIndex();
+    void terms_areIndependentTerminatedStrings();
     void openMalformed_namesFileAndLine_data();
     void openMalformed_namesFileAndLine();
     void lookupMalformedEntry_namesFileAndLine_data();
@@ -136,6 +137,29 @@ void TestThesaurusReader::headwords_followIndex() {
     QCOMPARE(indexed.headwords(), expected);
     const MyThesReader built(fixture(QStringLiteral("th_fixture_utf8.dat")), QString());
     QCOMPARE(built.headwords(), expected);
+}
+
+void TestThesaurusReader::terms_areIndependentTerminatedStrings() {
+    // Terms of one meaning share one buffer: each must still end in a null
+    // and change alone.
+    const MyThesReader reader(fixture(QStringLiteral("th_fixture_utf8.dat")),
+                              fixture(QStringLiteral("th_fixture_utf8.idx")));
+    QStringList terms = reader.lookup(QStringLiteral("bright")).front();
+    QCOMPARE(terms.size(), 3);
+    for (const QString& term : terms)
+        QCOMPARE(term.utf16()[term.size()], ushort(0));
+    QCOMPARE(QString::fromUtf16(reinterpret_cast<const char16_t*>(terms.at(1).utf16())),
+             QStringLiteral("vivid"));
+    terms[0].append(QStringLiteral("XYZ"));
+    terms[1].replace(0, 1, u'V');
+    terms[2].prepend(u'-');
+    QCOMPARE(terms, (QStringList{QStringLiteral("brilliantXYZ"), QStringLiteral("Vivid"),
+                                 QStringLiteral("-luminous")}));
+    // With the others gone, the last holder may grow in place.
+    QString last = terms.takeLast();
+    terms.clear();
+    last += QStringLiteral(" and more");
+    QCOMPARE(last, QStringLiteral("-luminous and more"));
 }
 
 void TestThesaurusReader::openMalformed_namesFileAndLine_data() {
