@@ -48,8 +48,8 @@ std::size_t WordList::findSlot(const QString& key, std::size_t hash) const {
         if (m_slots[slot].tag == tag && m_keys[std::size_t(position)].hash == hash) {
             const QString& held = keyAt(position);
             if (held.size() == key.size() &&
-                std::memcmp(held.constData(), key.constData(),
-                            std::size_t(key.size()) * sizeof(QChar)) == 0)
+                (key.isEmpty() || std::memcmp(held.constData(), key.constData(),
+                                              std::size_t(key.size()) * sizeof(QChar)) == 0))
                 return slot;
         }
         slot = (slot + 1) & mask;

@@ -141,6 +141,7 @@ private slots:
     void noServerClass_isOtherFailure();
     void missingThesaurusFiles_isOtherFailureNamingPackage();
 
+    void mergeNewWords_keepsOrderAndFirstFormIgnoringCase();
     void byLevel_data();
     void byLevel();
     void failureInsidePass_reportedOnceAndPartialResultKept();
@@ -379,6 +380,18 @@ void TestThesaurusClient::missingThesaurusFiles_isOtherFailureNamingPackage() {
         QVERIFY2(failure.message().contains(missing), failure.what());
     }
     QVERIFY(notifier.messages.isEmpty());
+}
+
+void TestThesaurusClient::mergeNewWords_keepsOrderAndFirstFormIgnoringCase() {
+    WordList target{QStringLiteral("été"), QStringLiteral("Big")};
+    const WordList source{QStringLiteral("ÉTÉ"),   QStringLiteral("ωmega"),
+                          QStringLiteral("big"),   QStringLiteral("large"),
+                          QStringLiteral("ΩMEGA"), QStringLiteral("Large")};
+    MergeNewWords(target, source);
+    QCOMPARE(target.words(), (QStringList{QStringLiteral("été"), QStringLiteral("Big"),
+                                          QStringLiteral("ωmega"), QStringLiteral("large")}));
+    QCOMPARE(target.indexOf(QStringLiteral("ΩMEGA")), 2);
+    QCOMPARE(target.indexOf(QStringLiteral("LARGE")), 3);
 }
 
 void TestThesaurusClient::byLevel_data() {
