@@ -344,21 +344,46 @@ QStringList MyThesReader::synonyms(std::string_view meaningLine) const {
     if (posEnd == std::string_view::npos)
         return result;
     const std::string_view terms = meaningLine.substr(posEnd + 1);
-    result.reserve(qsizetype(std::count(terms.begin(), terms.end(), '|')) + 1);
-    if (m_encoding == Encoding::Utf8 && !isAscii(terms)) {
-        splitDecoded(terms, result);
+    if (terms.empty())
         return result;
-    }
 
     // One character per byte: the whole line is widened into one buffer, each
     // term ending in a null, and every term is a slice sharing that buffer.
-    // A meaning then costs one allocation instead of one per term.
+    // A meaning then costs one allocation instead of one per term. The same
+    // pass counts the terms and sees whether any byte is beyond ASCII.
     QString line(qsizetype(terms.size()), Qt::Uninitialized);
     char16_t* const out = reinterpret_cast<char16_t*>(line.data());
+    unsigned char high = 0;
+    qsizetype bars = 0;
     for (std::size_t i = 0; i < terms.size(); ++i) {
         const auto c = static_cast<unsigned char>(terms[i]);
+        high |= c;
+        bars += c == '|';
         out[i] = c == '|' ? u'\0' : char16_t(c);
     }
+    result.reserve(bars + 1);
+    if (high >= 0x80 && m_encoding == Encoding::Utf8) {
+        splitDecoded(terms, result);
+        return result;
+    }
+    // Slices are made in batches whose references are taken in one step:
+    // one atomic operation per batch rather than per term.
+    struct Span {
+        qsizetype start;
+        qsizetype size;
+    };
+    Span spans[64];
+    int spanCount = 0;
+    QString::DataPointer& whole = line.data_ptr();
+    const auto flush = [&] {
+        if (spanCount == 0)
+            return;
+        whole.d->ref_.fetchAndAddRelaxed(spanCount);
+        for (int i = 0; i < spanCount; ++i)
+            result.append(
+                QString(QString::DataPointer(whole.d, whole.ptr + spans[i].start, spans[i].size)));
+        spanCount = 0;
+    };
     std::size_t start = 0;
     while (start <= terms.size()) {
         std::size_t end = terms.find('|', start);
@@ -370,13 +395,13 @@ QStringList MyThesReader::synonyms(std::string_view meaningLine) const {
             out[start + size] = u'\0';
         }
         if (size > 0) {
-            QString::DataPointer slice = line.data_ptr(); // shares the buffer
-            slice.ptr += start;
-            slice.size = qsizetype(size);
-            result.append(QString(std::move(slice)));
+            spans[spanCount++] = {qsizetype(start), qsizetype(size)};
+            if (spanCount == int(std::size(spans)))
+                flush();
         }
         start = end + 1;
     }
+    flush();
     return result;
 }
 
