@@ -1,14 +1,17 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
 
 /**
  * An ordered list of words that may hold duplicates.
  *
  * indexOf() compares without regard to letter case (Unicode case folding) and
- * answers from a folded-key index, so merging large lists stays linear.
+ * answers from a folded-key hash index, so merging large lists stays linear.
  */
 class WordList {
 public:
@@ -27,6 +30,8 @@ public:
     bool contains(const QString& word) const { return indexOf(word) >= 0; }
     /** Appends the word unless an equal word (ignoring case) is already held. */
     bool appendIfAbsent(const QString& word);
+    /** appendIfAbsent(source.at(index)), reusing the folding source has done. */
+    bool appendIfAbsent(const WordList& source, qsizetype index);
     void reserve(qsizetype size);
 
     const QStringList& words() const { return m_words; }
@@ -36,8 +41,33 @@ public:
     friend bool operator==(const WordList& a, const WordList& b) { return a.m_words == b.m_words; }
 
 private:
-    bool insertKey(const QString& key);
+    // word's folded form; null when word is its own folded form.
+    static QString foldedKey(const QString& word);
+    static std::size_t hashKey(const QString& key);
+    // The slot holding key's first position, or the free slot where it would go.
+    std::size_t findSlot(const QString& key, std::size_t hash) const;
+    void appendWord(const QString& word, const QString& folded, std::size_t hash);
+    void growSlots(std::size_t minimumDistinct);
+
+    // Folding of one word: its hash, and its folded form when that differs
+    // from the word (null otherwise, which saves a copy per word).
+    struct Key {
+        std::size_t hash;
+        QString folded;
+    };
+    const QString& keyAt(qsizetype index) const {
+        const QString& folded = m_keys[std::size_t(index)].folded;
+        return folded.isNull() ? m_words.at(index) : folded;
+    }
 
     QStringList m_words;
-    QHash<QString, qsizetype> m_firstIndex; // case-folded word -> first position
+    std::vector<Key> m_keys;
+    // Open addressing: the first position of a key (-1 when free) and a tag
+    // from its hash, which rules most other keys out without touching them.
+    struct Slot {
+        qint32 position;
+        quint32 tag;
+    };
+    std::vector<Slot> m_slots;
+    qsizetype m_distinct = 0; // number of distinct keys
 };

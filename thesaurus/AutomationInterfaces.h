@@ -33,3 +33,22 @@ public:
     virtual std::shared_ptr<ISynonymInfo> SynonymInfo(const QString& word,
                                                       const QVariant& languageId) = 0;
 };
+
+/**
+ * A running automation server as the running-object table holds it: the
+ * object a connection attaches to before it asks for the application
+ * interface. Calls here are not call failures; a connection turns problems
+ * into other failures.
+ */
+class IAutomationServer {
+public:
+    virtual ~IAutomationServer() = default;
+    /** The application interface when iid names it; nullptr when it is not supported. */
+    virtual std::shared_ptr<IWordApplication> QueryApplication(const QUuid& iid) = 0;
+    /**
+     * Attaches an event sink to the event interface eventIid. The returned
+     * connection detaches it when the last reference goes; nullptr when the
+     * server has no such event interface.
+     */
+    virtual std::shared_ptr<void> Advise(const QUuid& eventIid) = 0;
+};

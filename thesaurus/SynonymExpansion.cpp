@@ -5,8 +5,8 @@
 #include "thesaurus/ThesaurusClient.h"
 
 void MergeNewWords(WordList& target, const WordList& source) {
-    for (const QString& word : source)
-        target.appendIfAbsent(word);
+    for (qsizetype i = 0; i < source.count(); ++i)
+        target.appendIfAbsent(source, i);
 }
 
 WordList LoadSynonymsList(SynonymLookup& lookup, MessageNotifier& notifier, const WordList& words) {

@@ -9,8 +9,12 @@ QString wordApplicationProblem(const QString& failureMessage) {
 }
 
 ThesaurusClient::ThesaurusClient(QObject* owner, MessageNotifier& notifier)
-    : m_owner(owner)
+    : m_ownOwner(owner ? nullptr : std::make_unique<QObject>())
+    , m_owner(owner ? owner : m_ownOwner.get())
     , m_notifier(notifier) {}
+
+// Connection objects replaced by a retry live until their owner goes.
+ThesaurusClient::~ThesaurusClient() = default;
 
 TWordApplication* ThesaurusClient::CreateWordApp() {
     m_wordApp = new TWordApplication(m_owner);
@@ -49,12 +53,20 @@ WordList ThesaurusClient::LoadSynonyms(const QString& word) {
     }
 
     const int meaningCount = info->MeaningCount();
+    std::vector<QStringList> lists;
+    lists.reserve(std::size_t(std::max(meaningCount, 0)));
+    qsizetype total = 0;
     for (int meaning = 1; meaning <= meaningCount; ++meaning) {
         const QVariant list = info->SynonymList(QVariant(qint32(meaning)));
         if (list.metaType().id() != QMetaType::QStringList)
             throw EOleSysError(EOleSysError::systemMessage(OleError::TypeMismatch),
                                OleError::TypeMismatch);
-        for (const QString& synonym : list.toStringList())
+        lists.push_back(list.toStringList());
+        total += lists.back().size();
+    }
+    result.reserve(total);
+    for (const QStringList& list : lists) {
+        for (const QString& synonym : list)
             result.appendIfAbsent(synonym);
     }
     return result;

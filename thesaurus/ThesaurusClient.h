@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class QObject;
 class MessageNotifier;
 
@@ -24,7 +26,9 @@ public:
  */
 class ThesaurusClient : public SynonymLookup {
 public:
+    /** owner owns every connection object; with none, the client owns them. */
     ThesaurusClient(QObject* owner, MessageNotifier& notifier);
+    ~ThesaurusClient() override;
 
     /** Makes a new connection object owned by the owner; it becomes WordApp. */
     TWordApplication* CreateWordApp();
@@ -41,6 +45,7 @@ public:
     WordList LoadSynonyms(const QString& word) override;
 
 private:
+    std::unique_ptr<QObject> m_ownOwner; // only when no owner was given
     QObject* m_owner;
     MessageNotifier& m_notifier;
     QPointer<TWordApplication> m_wordApp;

@@ -4,8 +4,10 @@
 
 /**
  * Makes the thesaurus server the class behind WordServerIdentity::ClassId, so
- * that a connection object can start it. With an empty datPath the server
- * searches the default locations when it starts; otherwise it reads datPath
- * and the .idx of the same stem beside it, if there is one.
+ * that a connection object can start it, and stops any server of that class
+ * still running. With an empty datPath the default locations are searched
+ * each time a server starts; otherwise it reads datPath and the .idx of the
+ * same stem beside it, if there is one. A server that cannot start (no files,
+ * unreadable or malformed files) fails the connection with an EOleSysError.
  */
 void registerThesaurusServerClass(const QString& datPath = QString());

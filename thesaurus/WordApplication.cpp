@@ -1,8 +1,8 @@
 #include "thesaurus/WordApplication.h"
 
 #include "thesaurus/OleErrors.h"
+#include "thesaurus/RunningObjectTable.h"
 
-// Placeholder until the running-object table lands: no server class is known.
 TWordApplication::TWordApplication(QObject* owner)
     : QObject(owner) {}
 
@@ -13,8 +13,27 @@ TWordApplication::~TWordApplication() {
 void TWordApplication::Connect() {
     if (isConnected())
         return;
-    throw EOleSysError(EOleSysError::systemMessage(OleError::ClassNotRegistered),
-                       OleError::ClassNotRegistered);
+    try {
+        std::shared_ptr<IAutomationServer> server =
+            RunningObjectTable::instance().attachOrStart(classId());
+        std::shared_ptr<void> sink = server->Advise(WordServerIdentity::EventInterfaceId);
+        if (!sink)
+            throw EOleSysError(EOleSysError::systemMessage(OleError::NoInterface),
+                               OleError::NoInterface);
+        std::shared_ptr<IWordApplication> application =
+            server->QueryApplication(WordServerIdentity::ApplicationInterfaceId);
+        if (!application)
+            throw EOleSysError(EOleSysError::systemMessage(OleError::NoInterface),
+                               OleError::NoInterface);
+        m_eventSink = std::move(sink);
+        m_application = std::move(application);
+    } catch (const EOleSysError& failure) {
+        // Whatever the server threw while starting, connecting is never a call
+        // failure: slice it down so that no retry is attempted on it.
+        throw EOleSysError(failure.message(), failure.errorCode());
+    } catch (const std::exception& failure) {
+        throw EOleSysError(failureMessage(failure), OleError::ServerStartFailed);
+    }
 }
 
 void TWordApplication::Disconnect() {

@@ -25,7 +25,11 @@ public:
     bool autoConnect() const { return false; }
     bool isConnected() const { return m_application != nullptr; }
 
-    /** Connects unless connected. Throws EOleSysError when no server is reached. */
+    /**
+     * Connects unless connected: attaches to the running server of classId()
+     * or starts one, attaches the event sink and asks for the application
+     * interface. Every failure here is an EOleSysError, never a call failure.
+     */
     void Connect();
     /** Detaches the event sink and drops the interface. */
     void Disconnect();

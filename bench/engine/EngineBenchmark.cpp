@@ -1,0 +1,213 @@
+// The engine's speed on the level-3 workload: ten broad seed words, about
+// 19,500 lookups. Needs the installed th_en_US_v2 thesaurus. Run
+//   build/bench/bench_engine --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+#include "thesaurus/AutomationInterfaces.h"
+#include "thesaurus/MessageNotifier.h"
+#include "thesaurus/SynonymExpansion.h"
+#include "thesaurus/ThesaurusClient.h"
+#include "thesaurus/ThesaurusLocator.h"
+#include "thesaurus/ThesaurusServer.h"
+#include "thesaurus/ThesaurusServerRegistration.h"
+
+#include <benchmark/benchmark.h>
+#include <mythes.hxx>
+
+#include <QFile>
+
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+const QStringList seeds{QStringLiteral("good"), QStringLiteral("big"),   QStringLiteral("run"),
+                        QStringLiteral("car"),  QStringLiteral("happy"), QStringLiteral("make"),
+                        QStringLiteral("take"), QStringLiteral("set"),   QStringLiteral("go"),
+                        QStringLiteral("light")};
+constexpr int workloadLevel = 3;
+
+class SilentNotifier : public MessageNotifier {
+public:
+    void showMessage(const QString&, const QString&) override {}
+};
+
+// Passes lookups through and remembers every word asked for.
+class RecordingLookup : public SynonymLookup {
+public:
+    explicit RecordingLookup(SynonymLookup& inner)
+        : m_inner(inner) {}
+    WordList LoadSynonyms(const QString& word) override {
+        words.append(word);
+        return m_inner.LoadSynonyms(word);
+    }
+    QStringList words;
+
+private:
+    SynonymLookup& m_inner;
+};
+
+std::optional<ThesaurusFiles> installedThesaurus() {
+    std::optional<ThesaurusFiles> files =
+        ThesaurusLocator::find({QStringLiteral("/usr/share/mythes")});
+    if (files && files->idxPath.isEmpty())
+        return std::nullopt; // libmythes needs the .idx
+    return files;
+}
+
+// The words the workload looks up, in order.
+const QStringList& workloadWords() {
+    static const QStringList words = [] {
+        registerThesaurusServerClass(installedThesaurus()->datPath);
+        SilentNotifier notifier;
+        ThesaurusClient client(nullptr, notifier);
+        client.CreateWordApp();
+        RecordingLookup recorder(client);
+        for (const QString& seed : seeds)
+            LoadSynonymsByLevel(recorder, notifier, seed, workloadLevel);
+        return recorder.words;
+    }();
+    return words;
+}
+
+bool skipWithoutThesaurus(benchmark::State& state) {
+    if (installedThesaurus())
+        return false;
+    state.SkipWithError("th_en_US_v2 is not installed in /usr/share/mythes");
+    return true;
+}
+
+// What a client asks the server per word: SynonymInfo, MeaningCount and every SynonymList.
+void BM_ServerLookups(benchmark::State& state) {
+    if (skipWithoutThesaurus(state))
+        return;
+    const ThesaurusFiles files = *installedThesaurus();
+    const QStringList& words = workloadWords();
+    auto server = std::make_shared<ThesaurusServer>(files.datPath, files.idxPath,
+                                                    WordServerIdentity::ClassId);
+    const QVariant language = QVariant::fromValue<qint32>(LanguageUsEnglish);
+    qsizetype synonyms = 0;
+    qsizetype meanings = 0;
+    for (auto _ : state) {
+        synonyms = 0;
+        meanings = 0;
+        for (const QString& word : words) {
+            const std::shared_ptr<ISynonymInfo> info = server->SynonymInfo(word, language);
+            const int count = info->MeaningCount();
+            meanings += count;
+            for (int m = 1; m <= count; ++m)
+                synonyms += info->SynonymList(QVariant(qint32(m))).toStringList().size();
+        }
+        benchmark::DoNotOptimize(synonyms);
+    }
+    state.counters["lookups"] = double(words.size());
+    state.counters["meanings"] = double(meanings);
+    state.counters["synonyms"] = double(synonyms);
+}
+
+// The same words through libmythes; their UTF-8 bytes are made beforehand.
+void BM_LibmythesLookups(benchmark::State& state) {
+    if (skipWithoutThesaurus(state))
+        return;
+    const ThesaurusFiles files = *installedThesaurus();
+    std::vector<QByteArray> words;
+    for (const QString& word : workloadWords())
+        words.push_back(word.toLower().toUtf8());
+    MyThes thesaurus(QFile::encodeName(files.idxPath).constData(),
+                     QFile::encodeName(files.datPath).constData());
+    for (auto _ : state) {
+        qsizetype synonyms = 0;
+        for (const QByteArray& word : words) {
+            mentry* meanings = nullptr;
+            const int count = thesaurus.Lookup(word.constData(), int(word.size()), &meanings);
+            for (int m = 0; m < count; ++m)
+                synonyms += meanings[m].count;
+            thesaurus.CleanUpAfterLookup(&meanings, count);
+        }
+        benchmark::DoNotOptimize(synonyms);
+    }
+    state.counters["lookups"] = double(words.size());
+}
+
+// The same through libmythes when its answers are brought into the shape the
+// server gives: lower-cased UTF-8 key in, one list of normalised QStrings per meaning out.
+void BM_LibmythesLookupsAsLists(benchmark::State& state) {
+    if (skipWithoutThesaurus(state))
+        return;
+    const ThesaurusFiles files = *installedThesaurus();
+    const QStringList& words = workloadWords();
+    MyThes thesaurus(QFile::encodeName(files.idxPath).constData(),
+                     QFile::encodeName(files.datPath).constData());
+    for (auto _ : state) {
+        qsizetype synonyms = 0;
+        for (const QString& word : words) {
+            const QByteArray key = word.toLower().toUtf8();
+            mentry* meanings = nullptr;
+            const int count = thesaurus.Lookup(key.constData(), int(key.size()), &meanings);
+            for (int m = 0; m < count; ++m) {
+                QStringList list;
+                list.reserve(meanings[m].count);
+                for (int i = 0; i < meanings[m].count; ++i) {
+                    QByteArray term = QByteArray::fromRawData(
+                        meanings[m].psyns[i], qsizetype(std::strlen(meanings[m].psyns[i])));
+                    if (term.endsWith(" (antonym)"))
+                        continue;
+                    for (const char* annotation :
+                         {" (generic term)", " (similar term)", " (related term)"}) {
+                        if (term.endsWith(annotation)) {
+                            term.chop(qsizetype(std::strlen(annotation)));
+                            break;
+                        }
+                    }
+                    if (!term.isEmpty())
+                        list.append(QString::fromUtf8(term));
+                }
+                synonyms += list.size();
+            }
+            thesaurus.CleanUpAfterLookup(&meanings, count);
+        }
+        benchmark::DoNotOptimize(synonyms);
+    }
+    state.counters["lookups"] = double(words.size());
+}
+
+// LoadSynonymsByLevel for the ten seeds on a connection that is already open.
+void BM_Workload(benchmark::State& state) {
+    if (skipWithoutThesaurus(state))
+        return;
+    registerThesaurusServerClass(installedThesaurus()->datPath);
+    SilentNotifier notifier;
+    ThesaurusClient client(nullptr, notifier);
+    client.CreateWordApp();
+    client.LoadSynonyms(QStringLiteral("open"));
+    qsizetype words = 0;
+    for (auto _ : state) {
+        words = 0;
+        for (const QString& seed : seeds)
+            words += LoadSynonymsByLevel(client, notifier, seed, workloadLevel).count();
+    }
+    state.counters["words"] = double(words);
+}
+
+// The first lookup of a program run: the server starts and reads the thesaurus.
+void BM_FirstLookup(benchmark::State& state) {
+    if (skipWithoutThesaurus(state))
+        return;
+    SilentNotifier notifier;
+    for (auto _ : state) {
+        registerThesaurusServerClass(); // default search; stops the running server
+        ThesaurusClient client(nullptr, notifier);
+        client.CreateWordApp();
+        benchmark::DoNotOptimize(client.LoadSynonyms(QStringLiteral("good")).count());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_ServerLookups)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibmythesLookups)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibmythesLookupsAsLists)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Workload)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstLookup)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,163 @@
+// verbaloom-cli run as a program: output formats, exit status, usage errors.
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString fixtureDat = QStringLiteral(VERBALOOM_TEST_DATA "/th_fixture_utf8.dat");
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run runCli(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(VERBALOOM_CLI), arguments);
+    Run run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+} // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void output_data();
+    void output();
+    void usageError_exits2WithNothingOnStdout_data();
+    void usageError_exits2WithNothingOnStdout();
+    void help_explainsOptions();
+    void missingThesaurus_exits1WithMessage();
+    void reportedLookupFailure_exits1AfterOutput();
+};
+
+void TestCli::output_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("tsv by default, empty cells where a column ran out")
+        << QStringList{QStringLiteral("bright"), QStringLiteral("dark"), QStringLiteral("none")}
+        << QByteArray("bright\tdark\tnone\n"
+                      "brilliant\tdim\t\n"
+                      "vivid\t\t\n"
+                      "luminous\t\t\n"
+                      "Smart\t\t\n"
+                      "clever\t\t\n");
+    QTest::newRow("json with level and columns in typing order")
+        << QStringList{QStringLiteral("--format"), QStringLiteral("json"),
+                       QStringLiteral("--level"),  QStringLiteral("2"),
+                       QStringLiteral("Café"),     QStringLiteral("dark")}
+        << QByteArray(
+               "{\"level\": 2, \"columns\": [{\"seed\": \"Café\", \"words\": [\"coffee shop\", "
+               "\"bistro\", \"crème\"]}, {\"seed\": \"dark\", \"words\": [\"dim\"]}]}\n");
+    QTest::newRow("json escapes, empty column")
+        << QStringList{QStringLiteral("--format=json"), QStringLiteral("--text"),
+                       QStringLiteral("\"x\\y\"")}
+        << QByteArray(
+               "{\"level\": 1, \"columns\": [{\"seed\": \"\\\"x\\\\y\\\"\", \"words\": []}]}\n");
+    QTest::newRow("--text trimmed and split at spaces")
+        << QStringList{QStringLiteral("--text"), QStringLiteral("\t  dark   none \r\n")}
+        << QByteArray("dark\tnone\ndim\t\n");
+    QTest::newRow("ten seed words")
+        << QStringList{QStringLiteral("--text"), QStringLiteral("a b c d e f g h i dark")}
+        << QByteArray("a\tb\tc\td\te\tf\tg\th\ti\tdark\n\t\t\t\t\t\t\t\t\tdim\n");
+}
+
+void TestCli::output() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, expected);
+
+    const Run run = runCli(QStringList{QStringLiteral("--thesaurus"), fixtureDat} + arguments);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, expected);
+    QCOMPARE(run.exitCode, 0);
+}
+
+void TestCli::usageError_exits2WithNothingOnStdout_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("unknown option")
+        << QStringList{QStringLiteral("--colour"), QStringLiteral("dark")} << QByteArray("colour");
+    QTest::newRow("level 0") << QStringList{QStringLiteral("--level"), QStringLiteral("0"),
+                                            QStringLiteral("dark")}
+                             << QByteArray("--level must be 1, 2 or 3");
+    QTest::newRow("level 4") << QStringList{QStringLiteral("--level=4"), QStringLiteral("dark")}
+                             << QByteArray("--level must be 1, 2 or 3");
+    QTest::newRow("level not a number")
+        << QStringList{QStringLiteral("--level"), QStringLiteral("two"), QStringLiteral("dark")}
+        << QByteArray("--level must be 1, 2 or 3");
+    QTest::newRow("unknown format")
+        << QStringList{QStringLiteral("--format"), QStringLiteral("csv"), QStringLiteral("dark")}
+        << QByteArray("--format must be tsv or json");
+    QTest::newRow("eleven words") << QStringLiteral("a b c d e f g h i j k").split(u' ')
+                                  << QByteArray("at most 10 seed words, not 11");
+    QTest::newRow("eleven words in --text")
+        << QStringList{QStringLiteral("--text"), QStringLiteral("a b c d e f g h i j k")}
+        << QByteArray("at most 10 seed words, not 11");
+    QTest::newRow("no words") << QStringList{} << QByteArray("no seed words");
+    QTest::newRow("--text and words")
+        << QStringList{QStringLiteral("--text"), QStringLiteral("a"), QStringLiteral("b")}
+        << QByteArray("not both");
+}
+
+void TestCli::usageError_exits2WithNothingOnStdout() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, expected);
+
+    const Run run = runCli(QStringList{QStringLiteral("--thesaurus"), fixtureDat} + arguments);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(run.err.contains(expected), run.err.constData());
+}
+
+void TestCli::help_explainsOptions() {
+    const Run run = runCli({QStringLiteral("--help")});
+    QCOMPARE(run.exitCode, 0);
+    for (const char* part :
+         {"Usage: verbaloom-cli", "--level", "--format", "--thesaurus", "--text", "Exit status"})
+        QVERIFY2(run.out.contains(part), part);
+}
+
+void TestCli::missingThesaurus_exits1WithMessage() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString missing = dir.filePath(QStringLiteral("missing.dat"));
+    const Run run = runCli({QStringLiteral("--thesaurus"), missing, QStringLiteral("dark")});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(run.err.contains(missing.toUtf8()), run.err.constData());
+}
+
+void TestCli::reportedLookupFailure_exits1AfterOutput() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile idx(QStringLiteral(VERBALOOM_TEST_DATA "/th_fixture_utf8.idx"));
+    QVERIFY(idx.open(QIODevice::ReadOnly));
+    QFile broken(dir.filePath(QStringLiteral("th.idx")));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write(idx.readAll().replace("dark|192", "dark|193"));
+    broken.close();
+    QVERIFY(QFile::copy(fixtureDat, dir.filePath(QStringLiteral("th.dat"))));
+
+    const Run run = runCli({QStringLiteral("--thesaurus"), dir.filePath(QStringLiteral("th.dat")),
+                            QStringLiteral("dark"), QStringLiteral("café")});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QByteArray("dark\tcafé\n\tcoffee shop\n\tbistro\n\tcrème\n"));
+    QVERIFY2(run.err.startsWith("Error: Problem with MS Word application\n"), run.err.constData());
+    QCOMPARE(run.err.count("Problem with MS Word application"), 1);
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "TestCli.moc"

@@ -1,0 +1,463 @@
+// Lookup with its one retry, the connection object and the running-object
+// table, and the expansion by level, all on a scripted fake server.
+
+#include "thesaurus/AutomationInterfaces.h"
+#include "thesaurus/MessageNotifier.h"
+#include "thesaurus/OleErrors.h"
+#include "thesaurus/RunningObjectTable.h"
+#include "thesaurus/SynonymExpansion.h"
+#include "thesaurus/ThesaurusClient.h"
+#include "thesaurus/ThesaurusServerRegistration.h"
+#include "thesaurus/WordApplication.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Message {
+    QString text;
+    QString caption;
+};
+
+class RecordingNotifier : public MessageNotifier {
+public:
+    void showMessage(const QString& text, const QString& caption) override {
+        messages.append({text, caption});
+    }
+    QList<Message> messages;
+};
+
+// What one SynonymInfo call does before answering.
+struct Step {
+    enum Kind { Answer, CallFailure, OtherFailure } kind = Answer;
+    QString description;
+    std::uint32_t code = OleError::Fail;
+};
+
+class FakeSynonymInfo : public ISynonymInfo {
+public:
+    FakeSynonymInfo(QList<QStringList> meanings, int& listCalls)
+        : m_meanings(std::move(meanings))
+        , m_listCalls(listCalls) {}
+    int MeaningCount() override { return int(m_meanings.size()); }
+    QVariant SynonymList(const QVariant& meaning) override {
+        ++m_listCalls;
+        return QVariant(m_meanings.at(meaning.toInt() - 1));
+    }
+
+private:
+    QList<QStringList> m_meanings;
+    int& m_listCalls;
+};
+
+// A scripted server: meanings per word, and a queue of steps for the next calls.
+class FakeServer : public IAutomationServer,
+                   public IWordApplication,
+                   public std::enable_shared_from_this<FakeServer> {
+public:
+    std::shared_ptr<IWordApplication> QueryApplication(const QUuid& iid) override {
+        ++queries;
+        if (!answersQuery || iid != WordServerIdentity::ApplicationInterfaceId)
+            return nullptr;
+        return shared_from_this();
+    }
+    std::shared_ptr<void> Advise(const QUuid& eventIid) override {
+        if (!hasEvents || eventIid != WordServerIdentity::EventInterfaceId)
+            return nullptr;
+        auto sink = std::make_shared<int>(0);
+        sinks.push_back(sink);
+        return sink;
+    }
+    std::shared_ptr<ISynonymInfo> SynonymInfo(const QString& word,
+                                              const QVariant& language) override {
+        words.append(word);
+        languages.append(language);
+        const Step step = steps.isEmpty() ? Step{} : steps.takeFirst();
+        if (step.kind != Step::Answer && revokeOnFailure)
+            RunningObjectTable::instance().revokeActiveObject(WordServerIdentity::ClassId, this);
+        if (step.kind == Step::CallFailure)
+            throw EOleException(step.description, step.code);
+        if (step.kind == Step::OtherFailure)
+            throw EOleSysError(step.description, step.code);
+        return std::make_shared<FakeSynonymInfo>(meanings.value(word), listCalls);
+    }
+    int liveSinks() const {
+        return int(
+            std::count_if(sinks.begin(), sinks.end(), [](const auto& s) { return !s.expired(); }));
+    }
+
+    QHash<QString, QList<QStringList>> meanings;
+    QList<Step> steps;
+    bool revokeOnFailure = false;
+    bool answersQuery = true;
+    bool hasEvents = true;
+    QStringList words;
+    QList<QVariant> languages;
+    int listCalls = 0;
+    int queries = 0;
+    std::vector<std::weak_ptr<int>> sinks;
+};
+
+// Answers from a table; a word in failures throws an other failure instead.
+class TableLookup : public SynonymLookup {
+public:
+    WordList LoadSynonyms(const QString& word) override {
+        looked.append(word);
+        if (failures.contains(word))
+            throw EOleSysError(failures.value(word), OleError::Fail);
+        WordList list;
+        for (const QString& synonym : table.value(word))
+            list.append(synonym);
+        return list;
+    }
+    QHash<QString, QStringList> table;
+    QHash<QString, QString> failures;
+    QStringList looked;
+};
+
+QStringList words(const QString& spaced) {
+    return spaced.split(u' ', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class TestThesaurusClient : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void loadSynonyms_mergesMeaningsInOrderIgnoringCase();
+    void loadSynonyms_noMeaning_makesNoListCall();
+    void callFailure_retriedOnFreshConnection_data();
+    void callFailure_retriedOnFreshConnection();
+    void otherFailure_onFirstAttempt_propagates_data();
+    void otherFailure_onFirstAttempt_propagates();
+    void connection_madeOnFirstCallAndReused();
+    void connection_freshObjectAfterServerWentAway_startsNewServer();
+    void release_dropsSinkAndLeavesServerRunning();
+    void noServerClass_isOtherFailure();
+    void missingThesaurusFiles_isOtherFailureNamingPackage();
+
+    void mergeNewWords_keepsOrderAndFirstFormIgnoringCase();
+    void byLevel_data();
+    void byLevel();
+    void failureInsidePass_reportedOnceAndPartialResultKept();
+    void seedFailure_leavesExpansion();
+
+private:
+    std::shared_ptr<FakeServer> m_server;
+    int m_starts = 0;
+};
+
+void TestThesaurusClient::init() {
+    m_server = std::make_shared<FakeServer>();
+    m_starts = 0;
+    RunningObjectTable& table = RunningObjectTable::instance();
+    table.revokeActiveObject(WordServerIdentity::ClassId);
+    table.registerClass(WordServerIdentity::ClassId, [this] {
+        ++m_starts;
+        return m_server;
+    });
+}
+
+void TestThesaurusClient::cleanup() {
+    RunningObjectTable::instance().revokeActiveObject(WordServerIdentity::ClassId);
+    RunningObjectTable::instance().unregisterClass(WordServerIdentity::ClassId);
+}
+
+void TestThesaurusClient::loadSynonyms_mergesMeaningsInOrderIgnoringCase() {
+    m_server->meanings.insert(QStringLiteral("quick"), {words(QStringLiteral("Quick fast")),
+                                                        words(QStringLiteral("FAST rapid quick")),
+                                                        words(QStringLiteral("speedy"))});
+    RecordingNotifier notifier;
+    ThesaurusClient client(nullptr, notifier);
+    client.CreateWordApp();
+    QCOMPARE(client.LoadSynonyms(QStringLiteral("quick")).words(),
+             words(QStringLiteral("Quick fast rapid speedy")));
+    QCOMPARE(m_server->listCalls, 3);
+    QCOMPARE(m_server->languages.size(), 1);
+    QCOMPARE(m_server->languages.first().metaType().id(), QMetaType::Int);
+    QCOMPARE(m_server->languages.first().toInt(), 1033);
+    QVERIFY(notifier.messages.isEmpty());
+}
+
+void TestThesaurusClient::loadSynonyms_noMeaning_makesNoListCall() {
+    RecordingNotifier notifier;
+    ThesaurusClient client(nullptr, notifier);
+    client.CreateWordApp();
+    QVERIFY(client.LoadSynonyms(QStringLiteral("zzz")).isEmpty());
+    QCOMPARE(m_server->words, QStringList{QStringLiteral("zzz")});
+    QCOMPARE(m_server->listCalls, 0);
+}
+
+void TestThesaurusClient::callFailure_retriedOnFreshConnection_data() {
+    QTest::addColumn<QList<Step>>("steps");
+    QTest::addColumn<QStringList>("result");
+    QTest::addColumn<QString>("message"); // null: no message
+
+    const QStringList synonyms = words(QStringLiteral("fast rapid"));
+    QTest::newRow("first attempt fails, second succeeds")
+        << QList<Step>{{Step::CallFailure, QStringLiteral("Busy."), OleError::Fail}} << synonyms
+        << QString();
+    QTest::newRow("both fail: description without trailing blanks and stops")
+        << QList<Step>{{Step::CallFailure, QStringLiteral("Busy"), OleError::Fail},
+                       {Step::CallFailure, QStringLiteral("Still busy. . \r\n"), OleError::Fail}}
+        << QStringList{} << QStringLiteral("Problem with MS Word application\r\nStill busy");
+    QTest::newRow("both fail: no description, the system's text")
+        << QList<Step>{{Step::CallFailure, QString(), OleError::Fail},
+                       {Step::CallFailure, QString(), OleError::Disconnected}}
+        << QStringList{}
+        << QStringLiteral("Problem with MS Word application\r\nThe object invoked has disconnected "
+                          "from its clients");
+    QTest::newRow("both fail: no text at all")
+        << QList<Step>{{Step::CallFailure, QString(), OleError::Fail},
+                       {Step::CallFailure, QStringLiteral(" "), 0x8004ABCD}}
+        << QStringList{}
+        << QStringLiteral("Problem with MS Word application\r\nOLE error 8004ABCD");
+    QTest::newRow("second attempt fails otherwise")
+        << QList<Step>{{Step::CallFailure, QStringLiteral("Busy"), OleError::Fail},
+                       {Step::OtherFailure, QStringLiteral("Server went away"), OleError::Fail}}
+        << QStringList{} << QStringLiteral("Problem with MS Word application\r\nServer went away");
+}
+
+void TestThesaurusClient::callFailure_retriedOnFreshConnection() {
+    QFETCH(QList<Step>, steps);
+    QFETCH(QStringList, result);
+    QFETCH(QString, message);
+
+    m_server->meanings.insert(QStringLiteral("quick"), {words(QStringLiteral("fast rapid"))});
+    m_server->steps = steps;
+    QObject owner;
+    RecordingNotifier notifier;
+    ThesaurusClient client(&owner, notifier);
+    TWordApplication* first = client.CreateWordApp();
+
+    QCOMPARE(client.LoadSynonyms(QStringLiteral("quick")).words(), result);
+    QCOMPARE(m_server->words.size(), 2);
+    // The replacement serves from now on; the first object stays with its owner.
+    QVERIFY(client.WordApp() != first);
+    QCOMPARE(client.WordApp()->parent(), &owner);
+    QCOMPARE(owner.findChildren<TWordApplication*>().size(), 2);
+    if (message.isNull()) {
+        QVERIFY(notifier.messages.isEmpty());
+    } else {
+        QCOMPARE(notifier.messages.size(), 1);
+        QCOMPARE(notifier.messages.first().text, message);
+        QCOMPARE(notifier.messages.first().caption, QStringLiteral("Error"));
+    }
+    QCOMPARE(client.LoadSynonyms(QStringLiteral("quick")).words(),
+             words(QStringLiteral("fast rapid")));
+    QCOMPARE(owner.findChildren<TWordApplication*>().size(), 2);
+}
+
+void TestThesaurusClient::otherFailure_onFirstAttempt_propagates_data() {
+    QTest::addColumn<bool>("failWhileConnecting");
+    QTest::newRow("call answered with an other failure") << false;
+    QTest::newRow("interface query fails") << true;
+}
+
+void TestThesaurusClient::otherFailure_onFirstAttempt_propagates() {
+    QFETCH(bool, failWhileConnecting);
+
+    if (failWhileConnecting)
+        m_server->answersQuery = false;
+    else
+        m_server->steps = {
+            {Step::OtherFailure, QStringLiteral("Not an array"), OleError::TypeMismatch}};
+    RecordingNotifier notifier;
+    ThesaurusClient client(nullptr, notifier);
+    TWordApplication* first = client.CreateWordApp();
+    try {
+        client.LoadSynonyms(QStringLiteral("quick"));
+        QFAIL("the failure was swallowed");
+    } catch (const EOleException&) {
+        QFAIL("an other failure came out as a call failure");
+    } catch (const EOleSysError& failure) {
+        QCOMPARE(failure.message(), failWhileConnecting
+                                        ? QStringLiteral("No such interface supported")
+                                        : QStringLiteral("Not an array"));
+    }
+    QCOMPARE(client.WordApp(), first);
+    QVERIFY(notifier.messages.isEmpty());
+    QCOMPARE(m_server->words.size(), failWhileConnecting ? 0 : 1);
+}
+
+void TestThesaurusClient::connection_madeOnFirstCallAndReused() {
+    RecordingNotifier notifier;
+    ThesaurusClient client(nullptr, notifier);
+    TWordApplication* wordApp = client.CreateWordApp();
+    QVERIFY(!wordApp->isConnected());
+    QCOMPARE(wordApp->classId(), WordServerIdentity::ClassId);
+    QCOMPARE(wordApp->connectKind(), TWordApplication::ConnectKind::RunningOrNew);
+    QCOMPARE(m_starts, 0);
+
+    client.LoadSynonyms(QStringLiteral("one"));
+    client.LoadSynonyms(QStringLiteral("two"));
+    QVERIFY(wordApp->isConnected());
+    QCOMPARE(m_starts, 1);
+    QCOMPARE(m_server->queries, 1);
+    QCOMPARE(m_server->sinks.size(), std::size_t(1));
+
+    // A second connection object attaches to the server that runs.
+    TWordApplication other(nullptr);
+    other.Connect();
+    QCOMPARE(m_starts, 1);
+    QCOMPARE(m_server->queries, 2);
+}
+
+void TestThesaurusClient::connection_freshObjectAfterServerWentAway_startsNewServer() {
+    m_server->revokeOnFailure = true;
+    m_server->steps = {{Step::CallFailure, QStringLiteral("Broken"), OleError::Fail}};
+    m_server->meanings.insert(QStringLiteral("quick"), {words(QStringLiteral("fast"))});
+    RecordingNotifier notifier;
+    ThesaurusClient client(nullptr, notifier);
+    client.CreateWordApp();
+    QCOMPARE(client.LoadSynonyms(QStringLiteral("quick")).words(), words(QStringLiteral("fast")));
+    QCOMPARE(m_starts, 2);
+    QCOMPARE(m_server->queries, 2);
+    QVERIFY(notifier.messages.isEmpty());
+}
+
+void TestThesaurusClient::release_dropsSinkAndLeavesServerRunning() {
+    RecordingNotifier notifier;
+    ThesaurusClient client(nullptr, notifier);
+    QPointer<TWordApplication> wordApp = client.CreateWordApp();
+    client.LoadSynonyms(QStringLiteral("one"));
+    QCOMPARE(m_server->liveSinks(), 1);
+    client.ReleaseWordApp();
+    QVERIFY(wordApp.isNull());
+    QVERIFY(!client.WordApp());
+    QCOMPARE(m_server->liveSinks(), 0);
+    QCOMPARE(RunningObjectTable::instance().activeObject(WordServerIdentity::ClassId), m_server);
+}
+
+void TestThesaurusClient::noServerClass_isOtherFailure() {
+    RunningObjectTable::instance().unregisterClass(WordServerIdentity::ClassId);
+    TWordApplication wordApp(nullptr);
+    try {
+        wordApp.Connect();
+        QFAIL("connected to a class that is not registered");
+    } catch (const EOleException&) {
+        QFAIL("a connection failure came out as a call failure");
+    } catch (const EOleSysError& failure) {
+        QCOMPARE(failure.message(), QStringLiteral("Class not registered"));
+        QCOMPARE(failure.errorCode(), OleError::ClassNotRegistered);
+    }
+    QVERIFY(!wordApp.isConnected());
+
+    // A factory that throws a call failure still fails the connection otherwise.
+    RunningObjectTable::instance().registerClass(
+        WordServerIdentity::ClassId, []() -> std::shared_ptr<IAutomationServer> {
+            throw EOleException(QStringLiteral("Cannot start"), OleError::Fail);
+        });
+    try {
+        wordApp.Connect();
+        QFAIL("connected to a server that does not start");
+    } catch (const EOleException&) {
+        QFAIL("a connection failure came out as a call failure");
+    } catch (const EOleSysError& failure) {
+        QCOMPARE(failure.message(), QStringLiteral("Cannot start"));
+    }
+}
+
+void TestThesaurusClient::missingThesaurusFiles_isOtherFailureNamingPackage() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString missing = dir.filePath(QStringLiteral("th_en_US_v2.dat"));
+    registerThesaurusServerClass(missing);
+    RecordingNotifier notifier;
+    ThesaurusClient client(nullptr, notifier);
+    client.CreateWordApp();
+    try {
+        client.LoadSynonyms(QStringLiteral("quick"));
+        QFAIL("a lookup without thesaurus answered");
+    } catch (const EOleException&) {
+        QFAIL("a missing thesaurus came out as a call failure");
+    } catch (const EOleSysError& failure) {
+        QVERIFY2(failure.message().contains(missing), failure.what());
+    }
+    QVERIFY(notifier.messages.isEmpty());
+}
+
+void TestThesaurusClient::mergeNewWords_keepsOrderAndFirstFormIgnoringCase() {
+    WordList target{QStringLiteral("été"), QStringLiteral("Big")};
+    const WordList source{QStringLiteral("ÉTÉ"),   QStringLiteral("ωmega"),
+                          QStringLiteral("big"),   QStringLiteral("large"),
+                          QStringLiteral("ΩMEGA"), QStringLiteral("Large")};
+    MergeNewWords(target, source);
+    QCOMPARE(target.words(), (QStringList{QStringLiteral("été"), QStringLiteral("Big"),
+                                          QStringLiteral("ωmega"), QStringLiteral("large")}));
+    QCOMPARE(target.indexOf(QStringLiteral("ΩMEGA")), 2);
+    QCOMPARE(target.indexOf(QStringLiteral("LARGE")), 3);
+}
+
+void TestThesaurusClient::byLevel_data() {
+    QTest::addColumn<QString>("seed");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QStringList>("result");
+    QTest::addColumn<QStringList>("looked");
+
+    // a -> b C;  b -> A d;  c -> b e;  d -> f;  A is a's own form as a synonym.
+    QTest::newRow("level 1: the seed's synonyms")
+        << QStringLiteral("a") << 1 << words(QStringLiteral("b C")) << words(QStringLiteral("a"));
+    QTest::newRow("level 0 acts as 1")
+        << QStringLiteral("a") << 0 << words(QStringLiteral("b C")) << words(QStringLiteral("a"));
+    QTest::newRow("level 2: seed comes back, first form kept")
+        << QStringLiteral("a") << 2 << words(QStringLiteral("b C A d e"))
+        << words(QStringLiteral("a b C"));
+    QTest::newRow("level 3: whole second pass widened, repeats looked up again")
+        << QStringLiteral("a") << 3 << words(QStringLiteral("b C A d e f"))
+        << words(QStringLiteral("a b C A d b e"));
+    QTest::newRow("no synonyms: one lookup at any level")
+        << QStringLiteral("e") << 3 << QStringList{} << words(QStringLiteral("e"));
+}
+
+void TestThesaurusClient::byLevel() {
+    QFETCH(QString, seed);
+    QFETCH(int, level);
+    QFETCH(QStringList, result);
+    QFETCH(QStringList, looked);
+
+    TableLookup lookup;
+    lookup.table = {{QStringLiteral("a"), words(QStringLiteral("b C"))},
+                    {QStringLiteral("b"), words(QStringLiteral("A d"))},
+                    {QStringLiteral("C"), words(QStringLiteral("b e"))},
+                    {QStringLiteral("A"), words(QStringLiteral("b c"))},
+                    {QStringLiteral("d"), words(QStringLiteral("f"))}};
+    RecordingNotifier notifier;
+    QCOMPARE(LoadSynonymsByLevel(lookup, notifier, seed, level).words(), result);
+    QCOMPARE(lookup.looked, looked);
+    QVERIFY(notifier.messages.isEmpty());
+}
+
+void TestThesaurusClient::failureInsidePass_reportedOnceAndPartialResultKept() {
+    TableLookup lookup;
+    lookup.table = {{QStringLiteral("a"), words(QStringLiteral("b c d"))},
+                    {QStringLiteral("b"), words(QStringLiteral("x"))},
+                    {QStringLiteral("d"), words(QStringLiteral("z"))},
+                    {QStringLiteral("x"), words(QStringLiteral("y"))}};
+    lookup.failures.insert(QStringLiteral("c"), QStringLiteral("Lookup of c failed"));
+    RecordingNotifier notifier;
+    const WordList result = LoadSynonymsByLevel(lookup, notifier, QStringLiteral("a"), 3);
+    // Pass 2 stops at c (d is never looked up); pass 3 goes on from the partial list.
+    QCOMPARE(result.words(), words(QStringLiteral("b c d x y")));
+    QCOMPARE(lookup.looked, words(QStringLiteral("a b c x")));
+    QCOMPARE(notifier.messages.size(), 1);
+    QCOMPARE(notifier.messages.first().text, QStringLiteral("Lookup of c failed"));
+    QCOMPARE(notifier.messages.first().caption, QStringLiteral("LoadSynonymsList"));
+}
+
+void TestThesaurusClient::seedFailure_leavesExpansion() {
+    TableLookup lookup;
+    lookup.failures.insert(QStringLiteral("a"), QStringLiteral("No server"));
+    RecordingNotifier notifier;
+    QVERIFY_THROWS_EXCEPTION(EOleSysError,
+                             LoadSynonymsByLevel(lookup, notifier, QStringLiteral("a"), 2));
+    QVERIFY(notifier.messages.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestThesaurusClient)
+#include "TestThesaurusClient.moc"

@@ -1,0 +1,450 @@
+// The MyThes reader and the thesaurus server on small fixture thesauri.
+
+#include "thesaurus/AutomationInterfaces.h"
+#include "thesaurus/MessageNotifier.h"
+#include "thesaurus/MyThesReader.h"
+#include "thesaurus/OleErrors.h"
+#include "thesaurus/RunningObjectTable.h"
+#include "thesaurus/ThesaurusClient.h"
+#include "thesaurus/ThesaurusFileError.h"
+#include "thesaurus/ThesaurusLocator.h"
+#include "thesaurus/ThesaurusServer.h"
+#include "thesaurus/ThesaurusServerRegistration.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Meanings = QList<QStringList>;
+
+namespace {
+
+QString fixture(const QString& name) {
+    return QStringLiteral(VERBALOOM_TEST_DATA "/") + name;
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read a fixture");
+    return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write a test file");
+}
+
+Meanings meaningsOf(const MyThesReader& reader, const QString& word) {
+    const std::vector<QStringList> found = reader.lookup(word);
+    return Meanings(found.begin(), found.end());
+}
+
+// The message of the ThesaurusFileError that f throws; empty when it throws none.
+template <typename F> QString fileErrorOf(F f) {
+    try {
+        f();
+    } catch (const ThesaurusFileError& error) {
+        return error.message();
+    }
+    return QString();
+}
+
+class RecordingNotifier : public MessageNotifier {
+public:
+    void showMessage(const QString& text, const QString& caption) override {
+        messages.append(caption + QStringLiteral(": ") + text);
+    }
+    QStringList messages;
+};
+
+} // namespace
+
+class TestThesaurusReader : public QObject {
+    Q_OBJECT
+
+private slots:
+    void lookup_data();
+    void lookup();
+    void headwords_followIndex();
+    void terms_areIndependentTerminatedStrings();
+    void openMalformed_namesFileAndLine_data();
+    void openMalformed_namesFileAndLine();
+    void lookupMalformedEntry_namesFileAndLine_data();
+    void lookupMalformedEntry_namesFileAndLine();
+    void truncatedAnywhere_failsCleanlyOrAnswers();
+    void filesChangedAfterOpening_doNotDisturbLookups();
+    void server_answersInShapeOfWordApplication();
+    void server_otherLanguage_isCallFailureNamingIt();
+    void server_malformedEntry_isCallFailureAndLeavesRunningTable();
+    void retryAfterMalformedEntry_readsFilesAgain();
+    void locator_findsPreferredFileAndIndexBesideIt();
+    void locator_notFoundMessage_namesFilesPlacesAndPackage();
+};
+
+void TestThesaurusReader::lookup_data() {
+    QTest::addColumn<QString>("dat");
+    QTest::addColumn<bool>("withIndex");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<Meanings>("meanings");
+
+    const Meanings bright{
+        {QStringLiteral("brilliant"), QStringLiteral("vivid"), QStringLiteral("luminous")},
+        {QStringLiteral("Smart"), QStringLiteral("clever"), QStringLiteral("brilliant")}};
+    const Meanings cafe{
+        {QStringLiteral("coffee shop"), QStringLiteral("bistro"), QStringLiteral("crème")}};
+    for (const char* encoding : {"utf8", "latin1"}) {
+        const QString dat = QStringLiteral("th_fixture_%1.dat").arg(QLatin1String(encoding));
+        for (bool withIndex : {true, false}) {
+            const QByteArray variant = QByteArray(encoding) + (withIndex ? " idx" : " no idx");
+            QTest::addRow("%s: annotations removed, antonym and empty term dropped", variant.data())
+                << dat << withIndex << QStringLiteral("bright") << bright;
+            QTest::addRow("%s: looked up lower-cased", variant.data())
+                << dat << withIndex << QStringLiteral("BRIGHT") << bright;
+            QTest::addRow("%s: non-ASCII headword and term", variant.data())
+                << dat << withIndex << QStringLiteral("CAFÉ") << cafe;
+            QTest::addRow("%s: only an antonym", variant.data())
+                << dat << withIndex << QStringLiteral("dark") << Meanings{{QStringLiteral("dim")}};
+            QTest::addRow("%s: headword without meanings", variant.data())
+                << dat << withIndex << QStringLiteral("none") << Meanings{};
+            QTest::addRow("%s: not a headword", variant.data())
+                << dat << withIndex << QStringLiteral("brigh") << Meanings{};
+            QTest::addRow("%s: word outside Latin-1", variant.data())
+                << dat << withIndex << QStringLiteral("日本") << Meanings{};
+        }
+    }
+}
+
+void TestThesaurusReader::lookup() {
+    QFETCH(QString, dat);
+    QFETCH(bool, withIndex);
+    QFETCH(QString, word);
+    QFETCH(Meanings, meanings);
+
+    QString idx = fixture(dat);
+    idx.replace(QStringLiteral(".dat"), QStringLiteral(".idx"));
+    const MyThesReader reader(fixture(dat), withIndex ? idx : QString());
+    QCOMPARE(meaningsOf(reader, word), meanings);
+}
+
+void TestThesaurusReader::headwords_followIndex() {
+    const QStringList expected{QStringLiteral("bright"), QStringLiteral("café"),
+                               QStringLiteral("dark"), QStringLiteral("none")};
+    const MyThesReader indexed(fixture(QStringLiteral("th_fixture_latin1.dat")),
+                               fixture(QStringLiteral("th_fixture_latin1.idx")));
+    QCOMPARE(indexed.headwords(), expected);
+    const MyThesReader built(fixture(QStringLiteral("th_fixture_utf8.dat")), QString());
+    QCOMPARE(built.headwords(), expected);
+}
+
+void TestThesaurusReader::terms_areIndependentTerminatedStrings() {
+    // Terms of one meaning share one buffer: each must still end in a null
+    // and change alone.
+    const MyThesReader reader(fixture(QStringLiteral("th_fixture_utf8.dat")),
+                              fixture(QStringLiteral("th_fixture_utf8.idx")));
+    QStringList terms = reader.lookup(QStringLiteral("bright")).front();
+    QCOMPARE(terms.size(), 3);
+    for (const QString& term : terms)
+        QCOMPARE(term.utf16()[term.size()], ushort(0));
+    QCOMPARE(QString::fromUtf16(reinterpret_cast<const char16_t*>(terms.at(1).utf16())),
+             QStringLiteral("vivid"));
+    terms[0].append(QStringLiteral("XYZ"));
+    terms[1].replace(0, 1, u'V');
+    terms[2].prepend(u'-');
+    QCOMPARE(terms, (QStringList{QStringLiteral("brilliantXYZ"), QStringLiteral("Vivid"),
+                                 QStringLiteral("-luminous")}));
+    // With the others gone, the last holder may grow in place.
+    QString last = terms.takeLast();
+    terms.clear();
+    last += QStringLiteral(" and more");
+    QCOMPARE(last, QStringLiteral("-luminous and more"));
+}
+
+void TestThesaurusReader::openMalformed_namesFileAndLine_data() {
+    QTest::addColumn<QByteArray>("dat");
+    QTest::addColumn<QByteArray>("idx"); // null: no index file
+    QTest::addColumn<QString>("file");   // "dat" or "idx"
+    QTest::addColumn<QString>("expected");
+
+    const QByteArray dat = readFile(fixture(QStringLiteral("th_fixture_utf8.dat")));
+    const QByteArray idx = readFile(fixture(QStringLiteral("th_fixture_utf8.idx")));
+    QTest::newRow("unsupported encoding")
+        << QByteArray(dat).replace("UTF-8", "KOI8-R") << idx << QStringLiteral("dat")
+        << QStringLiteral(", line 1: unsupported encoding 'KOI8-R'");
+    QTest::newRow("empty dat") << QByteArray() << QByteArray() << QStringLiteral("dat")
+                               << QStringLiteral(", line 1: the file is empty");
+    QTest::newRow("index encoding differs")
+        << dat << QByteArray(idx).replace("UTF-8", "ISO8859-1") << QStringLiteral("idx")
+        << QStringLiteral(", line 1: encoding 'ISO8859-1' differs");
+    QTest::newRow("index count not a number")
+        << dat << QByteArray(idx).replace("\n4\n", "\nfour\n") << QStringLiteral("idx")
+        << QStringLiteral(", line 2: the entry count is missing");
+    QTest::newRow("index line without offset")
+        << dat << QByteArray(idx).replace("dark|192", "dark") << QStringLiteral("idx")
+        << QStringLiteral(", line 5: expected headword|offset, found 'dark'");
+    QTest::newRow("offset past the end")
+        << dat << QByteArray(idx).replace("dark|192", "dark|99999") << QStringLiteral("idx")
+        << QStringLiteral(", line 5: offset 99999 of 'dark' lies outside");
+    QTest::newRow("truncated index")
+        << dat << idx.left(idx.indexOf("dark")) << QStringLiteral("idx")
+        << QStringLiteral(", line 4: the index announces 4 entries but holds 2");
+    QTest::newRow("truncated dat, no index")
+        << dat.left(dat.indexOf("(adj)|Smart")) << QByteArray() << QStringLiteral("dat")
+        << QStringLiteral(
+               ", line 2: entry 'bright' announces 2 meanings but the file ends after 1");
+    QTest::newRow("bad meaning count, no index")
+        << QByteArray(dat).replace("dark|1", "dark|x") << QByteArray() << QStringLiteral("dat")
+        << QStringLiteral(", line 7: expected headword|meaning count, found 'dark|x'");
+}
+
+void TestThesaurusReader::openMalformed_namesFileAndLine() {
+    QFETCH(QByteArray, dat);
+    QFETCH(QByteArray, idx);
+    QFETCH(QString, file);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString datPath = dir.filePath(QStringLiteral("th.dat"));
+    const QString idxPath = idx.isNull() ? QString() : dir.filePath(QStringLiteral("th.idx"));
+    writeFile(datPath, dat);
+    if (!idx.isNull())
+        writeFile(idxPath, idx);
+
+    const QString message = fileErrorOf([&] { MyThesReader reader(datPath, idxPath); });
+    const QString named = file == QStringLiteral("dat") ? datPath : idxPath;
+    QVERIFY2(message.startsWith(named + expected), qPrintable(message));
+}
+
+void TestThesaurusReader::lookupMalformedEntry_namesFileAndLine_data() {
+    QTest::addColumn<QByteArray>("dat");
+    QTest::addColumn<QByteArray>("idx");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("expected");
+
+    const QByteArray dat = readFile(fixture(QStringLiteral("th_fixture_utf8.dat")));
+    const QByteArray idx = readFile(fixture(QStringLiteral("th_fixture_utf8.idx")));
+    QTest::newRow("dat truncated inside an entry")
+        << dat.left(dat.indexOf("(adj)|Smart"))
+        << idx.left(idx.indexOf("café")).replace("\n4\n", "\n1\n") << QStringLiteral("bright")
+        << QStringLiteral(
+               ".dat, line 2: entry 'bright' announces 2 meanings but the file ends after 1");
+    QTest::newRow("offset inside a line")
+        << dat << QByteArray(idx).replace("dark|192", "dark|193") << QStringLiteral("dark")
+        << QStringLiteral(".dat, line 7: expected the entry of 'dark' (headword|meaning count) at "
+                          "offset 193 given by %IDX%, line 5, found 'ark|1'");
+    QTest::newRow("offset of another entry")
+        << dat << QByteArray(idx).replace("dark|192", "dark|226") << QStringLiteral("dark")
+        << QStringLiteral(".dat, line 9: expected the entry of 'dark'");
+    QTest::newRow("meaning line without fields")
+        << QByteArray(dat).replace("(adj)|dim|bright (antonym)", "(adj) dim bright (antonym)")
+        << idx << QStringLiteral("dark")
+        << QStringLiteral(".dat, line 8: meaning 1 of 'dark' is not");
+}
+
+void TestThesaurusReader::lookupMalformedEntry_namesFileAndLine() {
+    QFETCH(QByteArray, dat);
+    QFETCH(QByteArray, idx);
+    QFETCH(QString, word);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString datPath = dir.filePath(QStringLiteral("th.dat"));
+    const QString idxPath = dir.filePath(QStringLiteral("th.idx"));
+    writeFile(datPath, dat);
+    writeFile(idxPath, idx);
+    expected.replace(QStringLiteral("%IDX%"), idxPath);
+
+    const MyThesReader reader(datPath, idxPath); // the structure is sound
+    const QString message = fileErrorOf([&] { reader.lookup(word); });
+    QVERIFY2(message.startsWith(dir.path() + QStringLiteral("/th") + expected),
+             qPrintable(message));
+}
+
+void TestThesaurusReader::truncatedAnywhere_failsCleanlyOrAnswers() {
+    // Every cut of either file: opening and looking up every headword either
+    // answers or throws ThesaurusFileError; nothing else (the sanitizer build
+    // also checks that no byte outside the files is read).
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString datPath = dir.filePath(QStringLiteral("th.dat"));
+    const QString idxPath = dir.filePath(QStringLiteral("th.idx"));
+    const QByteArray dat = readFile(fixture(QStringLiteral("th_fixture_utf8.dat")));
+    const QByteArray idx = readFile(fixture(QStringLiteral("th_fixture_utf8.idx")));
+    const QStringList words{QStringLiteral("bright"), QStringLiteral("café"),
+                            QStringLiteral("dark"), QStringLiteral("none")};
+    int answered = 0;
+    int failed = 0;
+    for (int file = 0; file < 3; ++file) {
+        const QByteArray& whole = file == 1 ? idx : dat;
+        for (qsizetype cut = 0; cut < whole.size(); ++cut) {
+            writeFile(datPath, file == 1 ? dat : dat.left(cut));
+            writeFile(idxPath, file == 1 ? idx.left(cut) : idx);
+            try {
+                const MyThesReader reader(datPath, file == 2 ? QString() : idxPath);
+                for (const QString& word : words) {
+                    try {
+                        reader.lookup(word);
+                        ++answered;
+                    } catch (const ThesaurusFileError&) {
+                        ++failed;
+                    }
+                }
+            } catch (const ThesaurusFileError&) {
+                ++failed;
+            }
+        }
+    }
+    QVERIFY(answered > 0);
+    QVERIFY(failed > 0);
+}
+
+void TestThesaurusReader::filesChangedAfterOpening_doNotDisturbLookups() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString datPath = dir.filePath(QStringLiteral("th.dat"));
+    const QString idxPath = dir.filePath(QStringLiteral("th.idx"));
+    QVERIFY(QFile::copy(fixture(QStringLiteral("th_fixture_utf8.dat")), datPath));
+    QVERIFY(QFile::copy(fixture(QStringLiteral("th_fixture_utf8.idx")), idxPath));
+
+    const MyThesReader reader(datPath, idxPath);
+    const Meanings before = meaningsOf(reader, QStringLiteral("dark"));
+    writeFile(datPath, QByteArray("UTF-8\n"));
+    QVERIFY(QFile::resize(idxPath, 3));
+    QCOMPARE(meaningsOf(reader, QStringLiteral("dark")), before);
+    QCOMPARE(meaningsOf(reader, QStringLiteral("café")).size(), 1);
+}
+
+void TestThesaurusReader::server_answersInShapeOfWordApplication() {
+    auto server = std::make_shared<ThesaurusServer>(fixture(QStringLiteral("th_fixture_utf8.dat")),
+                                                    fixture(QStringLiteral("th_fixture_utf8.idx")),
+                                                    WordServerIdentity::ClassId);
+    QCOMPARE(server->QueryApplication(WordServerIdentity::ApplicationInterfaceId).get(),
+             static_cast<IWordApplication*>(server.get()));
+    QVERIFY(!server->QueryApplication(WordServerIdentity::EventInterfaceId));
+    QVERIFY(server->Advise(WordServerIdentity::EventInterfaceId));
+    QVERIFY(!server->Advise(WordServerIdentity::ApplicationInterfaceId));
+
+    const QVariant english = QVariant::fromValue<qint32>(LanguageUsEnglish);
+    const std::shared_ptr<ISynonymInfo> info =
+        server->SynonymInfo(QStringLiteral("Bright"), english);
+    QCOMPARE(info->MeaningCount(), 2);
+    const QVariant second = info->SynonymList(QVariant(qint32(2)));
+    QCOMPARE(second.metaType().id(), QMetaType::QStringList);
+    QCOMPARE(second.toStringList(), (QStringList{QStringLiteral("Smart"), QStringLiteral("clever"),
+                                                 QStringLiteral("brilliant")}));
+    QCOMPARE(server->SynonymInfo(QStringLiteral("nowhere"), english)->MeaningCount(), 0);
+    for (int meaning : {0, 3}) {
+        try {
+            info->SynonymList(QVariant(qint32(meaning)));
+            QFAIL("a meaning out of range was answered");
+        } catch (const EOleException& failure) {
+            QCOMPARE(failure.errorCode(), OleError::InvalidArgument);
+        }
+    }
+}
+
+void TestThesaurusReader::server_otherLanguage_isCallFailureNamingIt() {
+    ThesaurusServer server(fixture(QStringLiteral("th_fixture_utf8.dat")), QString(),
+                           WordServerIdentity::ClassId);
+    try {
+        server.SynonymInfo(QStringLiteral("bright"), QVariant::fromValue<qint32>(1031));
+        QFAIL("German was answered");
+    } catch (const EOleException& failure) {
+        QVERIFY2(failure.message().contains(QStringLiteral("1031")), failure.what());
+    }
+}
+
+void TestThesaurusReader::server_malformedEntry_isCallFailureAndLeavesRunningTable() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString datPath = dir.filePath(QStringLiteral("th.dat"));
+    const QString idxPath = dir.filePath(QStringLiteral("th.idx"));
+    writeFile(datPath, readFile(fixture(QStringLiteral("th_fixture_utf8.dat"))));
+    writeFile(idxPath,
+              readFile(fixture(QStringLiteral("th_fixture_utf8.idx"))).replace("|192", "|193"));
+
+    const QUuid classId = QUuid::createUuid();
+    auto server = std::make_shared<ThesaurusServer>(datPath, idxPath, classId);
+    RunningObjectTable::instance().registerActiveObject(classId, server);
+    const QVariant english = QVariant::fromValue<qint32>(LanguageUsEnglish);
+    QCOMPARE(server->SynonymInfo(QStringLiteral("bright"), english)->MeaningCount(), 2);
+    QCOMPARE(RunningObjectTable::instance().activeObject(classId), server);
+    try {
+        server->SynonymInfo(QStringLiteral("dark"), english);
+        QFAIL("a malformed entry was answered");
+    } catch (const EOleException& failure) {
+        QVERIFY2(failure.message().startsWith(datPath + QStringLiteral(", line 7: ")),
+                 failure.what());
+    }
+    QVERIFY(!RunningObjectTable::instance().activeObject(classId));
+}
+
+void TestThesaurusReader::retryAfterMalformedEntry_readsFilesAgain() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString datPath = dir.filePath(QStringLiteral("th.dat"));
+    const QString idxPath = dir.filePath(QStringLiteral("th.idx"));
+    const QByteArray idx = readFile(fixture(QStringLiteral("th_fixture_utf8.idx")));
+    writeFile(datPath, readFile(fixture(QStringLiteral("th_fixture_utf8.dat"))));
+    writeFile(idxPath, QByteArray(idx).replace("|192", "|193"));
+    registerThesaurusServerClass(datPath);
+
+    RecordingNotifier notifier;
+    ThesaurusClient client(nullptr, notifier);
+    client.CreateWordApp();
+    QVERIFY(client.LoadSynonyms(QStringLiteral("dark")).isEmpty());
+    QCOMPARE(notifier.messages.size(), 1);
+    QVERIFY2(notifier.messages.first().startsWith(
+                 QStringLiteral("Error: Problem with MS Word application\r\n") + datPath +
+                 QStringLiteral(", line 7: ")),
+             qPrintable(notifier.messages.first()));
+
+    // Repaired on disk (a finished upgrade): the retry's new server reads it.
+    writeFile(idxPath, idx);
+    QCOMPARE(client.LoadSynonyms(QStringLiteral("dark")).words(),
+             QStringList{QStringLiteral("dim")});
+    QCOMPARE(notifier.messages.size(), 1);
+    RunningObjectTable::instance().unregisterClass(WordServerIdentity::ClassId);
+    RunningObjectTable::instance().revokeActiveObject(WordServerIdentity::ClassId);
+}
+
+void TestThesaurusReader::locator_findsPreferredFileAndIndexBesideIt() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir root(dir.path());
+    for (const char* sub : {"empty", "opt/office-a/dict", "opt/office-b/dict", "later"})
+        QVERIFY(root.mkpath(QLatin1String(sub)));
+    writeFile(dir.filePath(QStringLiteral("opt/office-b/dict/th_en_US.dat")), "UTF-8\n");
+    writeFile(dir.filePath(QStringLiteral("opt/office-b/dict/th_en_US_v2.dat")), "UTF-8\n");
+    writeFile(dir.filePath(QStringLiteral("opt/office-b/dict/th_en_US_v2.idx")), "UTF-8\n0\n");
+    writeFile(dir.filePath(QStringLiteral("later/th_en_US_v2.dat")), "UTF-8\n");
+
+    const QStringList patterns{
+        dir.filePath(QStringLiteral("missing")), dir.filePath(QStringLiteral("empty")),
+        dir.filePath(QStringLiteral("opt/office-*/dict")), dir.filePath(QStringLiteral("later"))};
+    const std::optional<ThesaurusFiles> found = ThesaurusLocator::find(patterns);
+    QVERIFY(found);
+    QCOMPARE(found->datPath, dir.filePath(QStringLiteral("opt/office-b/dict/th_en_US_v2.dat")));
+    QCOMPARE(found->idxPath, dir.filePath(QStringLiteral("opt/office-b/dict/th_en_US_v2.idx")));
+
+    const std::optional<ThesaurusFiles> withoutIndex = ThesaurusLocator::find({patterns.last()});
+    QVERIFY(withoutIndex);
+    QCOMPARE(withoutIndex->idxPath, QString());
+    QVERIFY(!ThesaurusLocator::find({patterns.at(0), patterns.at(1)}));
+}
+
+void TestThesaurusReader::locator_notFoundMessage_namesFilesPlacesAndPackage() {
+    const QString message =
+        ThesaurusLocator::notFoundMessage(ThesaurusLocator::defaultSearchPatterns());
+    for (const char* part :
+         {"th_en_US_v2.dat", "th_en_US_v2.idx", "th_en_US.dat", "/usr/share/mythes",
+          "/usr/share/hunspell", "/opt/libreoffice*/share/extensions/dict-en", "mythes-en-us"})
+        QVERIFY2(message.contains(QLatin1String(part)), part);
+}
+
+QTEST_GUILESS_MAIN(TestThesaurusReader)
+#include "TestThesaurusReader.moc"

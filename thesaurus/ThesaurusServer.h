@@ -1,0 +1,42 @@
+#pragma once
+
+#include "thesaurus/AutomationInterfaces.h"
+
+#include <QUuid>
+
+#include <memory>
+
+class MyThesReader;
+
+/**
+ * The in-process thesaurus server: answers SynonymInfo, MeaningCount and
+ * SynonymList from a MyThes thesaurus for United States English (1033).
+ *
+ * A malformed entry met during a lookup is a call failure, and the server
+ * takes itself off the running-object table: the client's retry on a fresh
+ * connection then starts a new server, which reads the files again (they may
+ * have been replaced while this one ran).
+ */
+class ThesaurusServer : public IAutomationServer,
+                        public IWordApplication,
+                        public std::enable_shared_from_this<ThesaurusServer> {
+public:
+    /**
+     * Reads the thesaurus (idxPath empty: the index is built from the .dat).
+     * classId is the class it runs as. Throws ThesaurusFileError.
+     */
+    ThesaurusServer(const QString& datPath, const QString& idxPath, const QUuid& classId);
+    ~ThesaurusServer() override;
+
+    std::shared_ptr<IWordApplication> QueryApplication(const QUuid& iid) override;
+    std::shared_ptr<void> Advise(const QUuid& eventIid) override;
+
+    std::shared_ptr<ISynonymInfo> SynonymInfo(const QString& word,
+                                              const QVariant& languageId) override;
+
+    const MyThesReader& reader() const { return *m_reader; }
+
+private:
+    std::shared_ptr<const MyThesReader> m_reader;
+    QUuid m_classId;
+};
