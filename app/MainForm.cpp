@@ -9,16 +9,23 @@
 
 #include "controls/ColorCheckListBox.h"
 
+#include "text/SelectionRows.h"
+#include "text/SplitFns.h"
+
 #include "thesaurus/OleErrors.h"
+#include "thesaurus/SynonymExpansion.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QSaveFile>
 #include <QTimer>
 
 namespace {
@@ -63,6 +70,17 @@ QFrame* makePanel(const QString& name, QWidget* parent) {
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
     return panel;
+}
+
+// The text without leading and trailing characters of code 32 or below.
+QString trimBlanks(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin).unicode() <= 32)
+        ++begin;
+    while (end > begin && text.at(end - 1).unicode() <= 32)
+        --end;
+    return text.sliced(begin, end - begin);
 }
 
 SaveDialogSettings saveDialogSettings() {
@@ -295,19 +313,133 @@ void TfrmMain::FormResize() {
 }
 
 void TfrmMain::btnGenerateClick() {
-    // Generate: fills one column per seed word.
+    const int level = cbLevel->currentIndex() + 1;
+    WordList seeds;
+    SplitWords(trimBlanks(edWords->text()), u' ', seeds);
+    if (seeds.count() > ControlTable<TColorCheckListBox>::Size) {
+        refuseTooManySeeds(seeds.count());
+        return;
+    }
+
+    for (int k = 1; k <= ControlTable<TColorCheckListBox>::Size; ++k) {
+        ColumnTable[k]->hide();
+        HeaderTable[k]->hide();
+    }
+    // Nothing returns to the event loop until the command ends, so paint now.
+    ClientPanel->repaint();
+
+    const int seedCount = int(seeds.count());
+    pb->setRange(0, seedCount);
+    pb->setValue(0);
+    pb->show();
+    pb->repaint();
+    for (int i = 1; i <= seedCount; ++i) {
+        const QString& seed = seeds.at(i - 1);
+        HeaderTable[i]->setText(seed);
+        ColumnTable[i]->clear();
+        FillColumn(LoadSynonymsByLevel(m_thesaurus, *this, seed, level), i);
+        pb->setValue(i);
+        pb->repaint();
+    }
+    pb->hide();
+    for (int i = 1; i <= seedCount; ++i) {
+        ColumnTable[i]->show();
+        HeaderTable[i]->show();
+    }
+    FormResize();
+}
+
+void TfrmMain::refuseTooManySeeds(qsizetype typed) {
+    const QString text = QStringLiteral("Generate takes at most ten words at a time, and %1 were "
+                                        "typed. Remove %2 and press Generate again.")
+                             .arg(typed)
+                             .arg(typed - ControlTable<TColorCheckListBox>::Size);
+    m_boxes->showMessageBox(this, {windowTitle(), text, QMessageBox::Information, QMessageBox::Ok});
+}
+
+void TfrmMain::FillColumn(const WordList& Words, int k) {
+    ColumnTable[k]->clear();
+    ColumnTable[k]->appendWords(Words);
+}
+
+QList<WordList> TfrmMain::GatherTicked() const {
+    QList<WordList> ticked;
+    for (int k = 1; k <= ControlTable<TColorCheckListBox>::Size; ++k) {
+        const TColorCheckListBox* column = ColumnTable[k];
+        WordList words;
+        for (int row = 0; row < column->count(); ++row) {
+            if (column->isChecked(row))
+                words.append(column->word(row));
+        }
+        ticked.append(words);
+    }
+    return ticked;
+}
+
+void TfrmMain::WriteSelectedWords(QIODevice& File) const {
+    const QByteArray bytes = SelectionRowsText(GatherTicked(), u',').toUtf8();
+    // A short write is retried, so that a full disk shows as an error with
+    // its reason instead of a cut file.
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 n = File.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0)
+            throw std::runtime_error(File.errorString().toStdString());
+        written += n;
+    }
+}
+
+QString TfrmMain::SelectedWordsText() const {
+    return SelectionRowsText(GatherTicked(), u'\t');
 }
 
 void TfrmMain::btnSaveClick() {
-    // Save: writes the ticked words to a file.
+    const QString fileName = executeSaveDialog();
+    if (fileName.isEmpty())
+        return;
+    // The previous file stays whole until the new one is complete. Unbuffered,
+    // because a buffered flush can drop a short write without an error.
+    QSaveFile file(fileName);
+    const auto fail = [&file, &fileName] {
+        throw std::runtime_error(QStringLiteral("Cannot save the words to \"%1\": %2")
+                                     .arg(QDir::toNativeSeparators(fileName), file.errorString())
+                                     .toStdString());
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        fail();
+    try {
+        WriteSelectedWords(file);
+    } catch (const std::exception&) {
+        fail();
+    }
+    if (!file.commit())
+        fail();
 }
 
 void TfrmMain::btnCopyClick() {
-    // Copy: puts the ticked words on the clipboard.
+    const QString text = SelectedWordsText();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        throw std::runtime_error("Cannot open clipboard");
+    clipboard->setText(text);
+    // A clipboard that is not there takes the text without a word.
+    if (clipboard->text() != text)
+        throw std::runtime_error("Cannot open clipboard");
 }
 
 void TfrmMain::BitBtn2Click() {
-    // Clean: unticks every word after asking.
+    const QMessageBox::StandardButton answer = m_boxes->showMessageBox(
+        this, {QStringLiteral("Verbaloom"),
+               QStringLiteral("Do you like do clean all seelcted checkboxes?"),
+               QMessageBox::Question, QMessageBox::Yes | QMessageBox::No});
+    if (answer != QMessageBox::Yes)
+        return;
+    for (int k = 1; k <= ControlTable<TColorCheckListBox>::Size; ++k) {
+        TColorCheckListBox* column = ColumnTable[k];
+        column->uncheckAll();
+        column->setItemIndex(-1);
+        column->viewport()->update();
+    }
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event) {

@@ -12,6 +12,7 @@
 
 class GlyphButton;
 class QComboBox;
+class QIODevice;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -50,6 +51,15 @@ public:
     // Runs SaveDialog; the chosen file, empty when cancelled.
     QString executeSaveDialog();
 
+    // Empties column k and fills it with Words as unticked rows.
+    void FillColumn(const WordList& Words, int k);
+    // The ticked words of columns 1 to 10, hidden or not, in row order.
+    QList<WordList> GatherTicked() const;
+    // The ticked words as comma-separated rows, UTF-8.
+    void WriteSelectedWords(QIODevice& File) const;
+    // The ticked words as tab-separated rows.
+    QString SelectedWordsText() const;
+
     ControlTable<TColorCheckListBox> ColumnTable;
     ControlTable<QLabel> HeaderTable;
     const SaveDialogSettings SaveDialog;
@@ -75,6 +85,7 @@ private:
     void FormCreate();
     void FormClose();
     void showWordAppProblem(const std::exception& failure);
+    void refuseTooManySeeds(qsizetype typed);
     template <typename Handler> void guarded(Handler&& handler);
     void connectGuarded(GlyphButton* button, void (TfrmMain::*handler)());
 

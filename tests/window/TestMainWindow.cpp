@@ -279,13 +279,19 @@ void TestMainWindow::enterKey_runsTheDefaultOrFocusedButton() {
         spies.push_back(
             std::make_unique<QSignalSpy>(child<QPushButton>(name), &QPushButton::clicked));
 
+    // No seed words: Generate looks nothing up; Save is cancelled.
+    child<QLineEdit>(QStringLiteral("edWords"))->clear();
+    const bool savePressed = pressed == QStringLiteral("btnSave");
+    if (savePressed)
+        m_boxes->answerSaveDialog(QString());
+
     auto* target = child<QWidget>(focus);
     target->setFocus();
     QTest::keyClick(target, Qt::Key(key));
 
     for (qsizetype i = 0; i < buttons.size(); ++i)
         QCOMPARE(spies.at(std::size_t(i))->count(), buttons.at(i) == pressed ? 1 : 0);
-    QVERIFY(m_boxes->boxes().isEmpty());
+    QCOMPARE(m_boxes->boxes().size(), savePressed ? 1 : 0);
 }
 
 void TestMainWindow::layout_sharesClientWidthAmongColumnsInUse_data() {

@@ -1,0 +1,384 @@
+#include "ScriptedModalBoxes.h"
+
+#include "app/MainForm.h"
+
+#include "controls/ColorCheckListBox.h"
+
+#include "thesaurus/OleErrors.h"
+#include "thesaurus/RunningObjectTable.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// One meaning per word; a word in `failing` breaks the connection for good.
+class StubServer : public IAutomationServer,
+                   public IWordApplication,
+                   public std::enable_shared_from_this<StubServer> {
+public:
+    class Info : public ISynonymInfo {
+    public:
+        explicit Info(QStringList synonyms)
+            : m_synonyms(std::move(synonyms)) {}
+        int MeaningCount() override { return m_synonyms.isEmpty() ? 0 : 1; }
+        QVariant SynonymList(const QVariant&) override { return QVariant(m_synonyms); }
+
+    private:
+        QStringList m_synonyms;
+    };
+
+    std::shared_ptr<IWordApplication> QueryApplication(const QUuid&) override {
+        return shared_from_this();
+    }
+    std::shared_ptr<void> Advise(const QUuid&) override { return std::make_shared<int>(0); }
+    std::shared_ptr<ISynonymInfo> SynonymInfo(const QString& word, const QVariant&) override {
+        if (failing.contains(word))
+            throw EOleSysError(QStringLiteral("The thesaurus went away"), OleError::Fail);
+        return std::make_shared<Info>(synonyms.value(word));
+    }
+
+    QHash<QString, QStringList> synonyms;
+    QStringList failing;
+};
+
+QStringList words(const TColorCheckListBox* column) {
+    QStringList list;
+    for (int row = 0; row < column->count(); ++row)
+        list.append(column->word(row));
+    return list;
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+} // namespace
+
+class TestGenerate : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void generate_fillsOneColumnPerSeedWord_data();
+    void generate_fillsOneColumnPerSeedWord();
+    void generate_levelWidensTheColumns();
+    void generate_moreThanTenWords_isRefusedBeforeAnythingChanges();
+    void generate_failureStopsTheCommandAtThatWord();
+    void generate_smallerAfterLarger_keepsHiddenTicksForExportAndClean();
+    void generate_again_refillsColumnsUnticked();
+
+    void save_writesTickedRowsAsUtf8();
+    void save_cancelled_writesNothing();
+    void save_failedWrite_keepsThePreviousFileWhole();
+    void copy_putsTabSeparatedRowsOnTheClipboard();
+    void clean_asksFirstAndOnlyYesUnticks_data();
+    void clean_asksFirstAndOnlyYesUnticks();
+
+private:
+    void generate(const QString& text, int level = 1);
+    void tick(int column, const QStringList& wordsToTick);
+
+    std::shared_ptr<StubServer> m_server;
+    ScriptedModalBoxes* m_boxes = nullptr;
+    std::unique_ptr<TfrmMain> m_window;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestGenerate::init() {
+    m_server = std::make_shared<StubServer>();
+    m_server->synonyms = {
+        {QStringLiteral("good"), {QStringLiteral("fine"), QStringLiteral("nice")}},
+        {QStringLiteral("fine"), {QStringLiteral("good"), QStringLiteral("thin")}},
+        {QStringLiteral("nice"), {QStringLiteral("Fine"), QStringLiteral("kind")}},
+        {QStringLiteral("big"), {QStringLiteral("large"), QStringLiteral("grand")}},
+        {QStringLiteral("café"), {QStringLiteral("bistro"), QStringLiteral("crème, fraîche")}},
+    };
+    auto& table = RunningObjectTable::instance();
+    table.revokeActiveObject(WordServerIdentity::ClassId);
+    table.registerClass(WordServerIdentity::ClassId, [this] { return m_server; });
+
+    auto boxes = std::make_unique<ScriptedModalBoxes>();
+    m_boxes = boxes.get();
+    m_window = std::make_unique<TfrmMain>(std::move(boxes));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestGenerate::cleanup() {
+    QCOMPARE(m_boxes->unusedAnswers(), 0);
+    m_window.reset();
+    RunningObjectTable::instance().revokeActiveObject(WordServerIdentity::ClassId);
+    RunningObjectTable::instance().unregisterClass(WordServerIdentity::ClassId);
+    m_server.reset();
+}
+
+void TestGenerate::generate(const QString& text, int level) {
+    m_window->findChild<QLineEdit*>(QStringLiteral("edWords"))->setText(text);
+    m_window->findChild<QComboBox*>(QStringLiteral("cbLevel"))->setCurrentIndex(level - 1);
+    m_window->findChild<QPushButton*>(QStringLiteral("btnGenerate"))->click();
+}
+
+void TestGenerate::tick(int column, const QStringList& wordsToTick) {
+    TColorCheckListBox* list = m_window->ColumnTable[column];
+    for (const QString& word : wordsToTick) {
+        const int row = int(words(list).indexOf(word));
+        QVERIFY2(row >= 0, qPrintable(word));
+        list->setChecked(row, true);
+    }
+}
+
+void TestGenerate::generate_fillsOneColumnPerSeedWord_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("headers");
+    QTest::addColumn<QList<QStringList>>("columns");
+
+    const QStringList good{QStringLiteral("fine"), QStringLiteral("nice")};
+    const QStringList big{QStringLiteral("large"), QStringLiteral("grand")};
+    QTest::newRow("empty text") << QString() << QStringList{} << QList<QStringList>{};
+    QTest::newRow("only blanks") << QStringLiteral(" \t  ") << QStringList{}
+                                 << QList<QStringList>{};
+    QTest::newRow("one word") << QStringLiteral("good") << QStringList{QStringLiteral("good")}
+                              << QList<QStringList>{good};
+    QTest::newRow("three words, blanks around and between")
+        << QStringLiteral("  good   big unknown\t")
+        << QStringList{QStringLiteral("good"), QStringLiteral("big"), QStringLiteral("unknown")}
+        << QList<QStringList>{good, big, {}};
+    QTest::newRow("the same word twice")
+        << QStringLiteral("big big") << QStringList{QStringLiteral("big"), QStringLiteral("big")}
+        << QList<QStringList>{big, big};
+    QStringList ten;
+    QList<QStringList> tenColumns;
+    for (int i = 0; i < 10; ++i) {
+        ten.append(i % 2 ? QStringLiteral("big") : QStringLiteral("café"));
+        tenColumns.append(
+            i % 2 ? big : QStringList{QStringLiteral("bistro"), QStringLiteral("crème, fraîche")});
+    }
+    QTest::newRow("ten words") << ten.join(u' ') << ten << tenColumns;
+}
+
+void TestGenerate::generate_fillsOneColumnPerSeedWord() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, headers);
+    QFETCH(QList<QStringList>, columns);
+
+    generate(text);
+
+    QVERIFY(m_boxes->boxes().isEmpty());
+    QVERIFY(!m_window->findChild<QProgressBar*>(QStringLiteral("pb"))->isVisible());
+    const int n = int(headers.size());
+    const int width =
+        n ? m_window->findChild<QWidget*>(QStringLiteral("ClientPanel"))->width() / n : 0;
+    for (int k = 1; k <= 10; ++k) {
+        QCOMPARE(m_window->ColumnTable[k]->isVisible(), k <= n);
+        QCOMPARE(m_window->HeaderTable[k]->isVisible(), k <= n);
+        if (k > n)
+            continue;
+        QCOMPARE(m_window->HeaderTable[k]->text(), headers.at(k - 1));
+        QCOMPARE(words(m_window->ColumnTable[k]), columns.at(k - 1));
+        QCOMPARE(m_window->ColumnTable[k]->x(), width * (k - 1) + 1);
+        QCOMPARE(m_window->ColumnTable[k]->width(), width);
+    }
+}
+
+void TestGenerate::generate_levelWidensTheColumns() {
+    generate(QStringLiteral("good"), 2);
+    // Pass two looks up fine and nice; "Fine" and "good" are held already
+    // but for the seed word itself, which comes back through "fine".
+    QCOMPARE(words(m_window->ColumnTable[1]),
+             (QStringList{QStringLiteral("fine"), QStringLiteral("nice"), QStringLiteral("good"),
+                          QStringLiteral("thin"), QStringLiteral("kind")}));
+}
+
+void TestGenerate::generate_moreThanTenWords_isRefusedBeforeAnythingChanges() {
+    generate(QStringLiteral("good"));
+    tick(1, {QStringLiteral("nice")});
+
+    const QString eleven = QStringLiteral("a b c d e f g h i j k");
+    m_boxes->answer(QMessageBox::Ok);
+    generate(eleven);
+
+    QCOMPARE(m_boxes->boxes().size(), 1);
+    const ScriptedModalBoxes::Box box = m_boxes->boxes().constFirst();
+    QCOMPARE(box.caption, QStringLiteral("Verbaloom"));
+    QVERIFY2(box.text.contains(QStringLiteral("at most ten words")), qPrintable(box.text));
+    QVERIFY2(box.text.contains(QStringLiteral("11")), qPrintable(box.text));
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(m_window->findChild<QLineEdit*>(QStringLiteral("edWords"))->text(), eleven);
+    QVERIFY(m_window->ColumnTable[1]->isVisible());
+    QCOMPARE(m_window->HeaderTable[1]->text(), QStringLiteral("good"));
+    QVERIFY(m_window->ColumnTable[1]->isChecked(1));
+    QVERIFY(!m_window->findChild<QProgressBar*>(QStringLiteral("pb"))->isVisible());
+}
+
+void TestGenerate::generate_failureStopsTheCommandAtThatWord() {
+    m_server->failing = {QStringLiteral("broken")};
+    m_boxes->answer(QMessageBox::Ok);
+    generate(QStringLiteral("big broken good"));
+
+    QCOMPARE(m_boxes->boxes().size(), 1);
+    const ScriptedModalBoxes::Box report = m_boxes->boxes().constFirst();
+    QCOMPARE(report.icon, QMessageBox::Critical);
+    QCOMPARE(report.text, QStringLiteral("The thesaurus went away."));
+    auto* pb = m_window->findChild<QProgressBar*>(QStringLiteral("pb"));
+    QVERIFY(pb->isVisible());
+    QCOMPARE(pb->value(), 1);
+    QCOMPARE(pb->maximum(), 3);
+    for (int k = 1; k <= 10; ++k) {
+        QVERIFY(!m_window->ColumnTable[k]->isVisible());
+        QVERIFY(!m_window->HeaderTable[k]->isVisible());
+    }
+    // The column filled before the failure keeps its new rows.
+    QCOMPARE(words(m_window->ColumnTable[1]),
+             (QStringList{QStringLiteral("large"), QStringLiteral("grand")}));
+
+    // The next Generate starts over.
+    m_server->failing.clear();
+    generate(QStringLiteral("good"));
+    QVERIFY(!pb->isVisible());
+    QVERIFY(m_window->ColumnTable[1]->isVisible());
+    QVERIFY(!m_window->ColumnTable[2]->isVisible());
+}
+
+void TestGenerate::generate_smallerAfterLarger_keepsHiddenTicksForExportAndClean() {
+    generate(QStringLiteral("good big café"));
+    tick(1, {QStringLiteral("nice")});
+    tick(3, {QStringLiteral("bistro")});
+
+    generate(QStringLiteral("big"));
+    QVERIFY(!m_window->ColumnTable[3]->isVisible());
+    QCOMPARE(m_window->SelectedWordsText(), QStringLiteral("bistro\t\r\n\r\n"));
+
+    m_boxes->answer(QMessageBox::Yes);
+    m_window->findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click();
+    QCOMPARE(m_window->SelectedWordsText(), QStringLiteral("\r\n"));
+}
+
+void TestGenerate::generate_again_refillsColumnsUnticked() {
+    generate(QStringLiteral("good"));
+    tick(1, {QStringLiteral("fine"), QStringLiteral("nice")});
+    m_window->ColumnTable[1]->setItemIndex(1);
+
+    generate(QStringLiteral("good"));
+    QCOMPARE(m_window->ColumnTable[1]->count(), 2);
+    QVERIFY(!m_window->ColumnTable[1]->isChecked(0));
+    QVERIFY(!m_window->ColumnTable[1]->isChecked(1));
+}
+
+void TestGenerate::save_writesTickedRowsAsUtf8() {
+    generate(QStringLiteral("good big café"));
+    tick(1, {QStringLiteral("nice"), QStringLiteral("fine")});
+    tick(3, {QStringLiteral("crème, fraîche")});
+    const QString path = m_dir->filePath(QStringLiteral("words.txt"));
+
+    m_boxes->answerSaveDialog(path);
+    m_window->findChild<QPushButton*>(QStringLiteral("btnSave"))->click();
+
+    QCOMPARE(m_boxes->boxes().size(), 1);
+    QVERIFY(m_boxes->boxes().constFirst().isSaveDialog);
+    // Row order within a column, column order within a row; no quoting.
+    QCOMPARE(readFile(path), QByteArray("fine,cr\xc3\xa8me, fra\xc3\xae"
+                                        "che,\r\nnice,\r\n\r\n"));
+}
+
+void TestGenerate::save_cancelled_writesNothing() {
+    generate(QStringLiteral("good"));
+    tick(1, {QStringLiteral("fine")});
+    m_boxes->answerSaveDialog(QString());
+    m_window->findChild<QPushButton*>(QStringLiteral("btnSave"))->click();
+    QCOMPARE(m_boxes->boxes().size(), 1);
+    QVERIFY(QDir(m_dir->path()).isEmpty());
+}
+
+void TestGenerate::save_failedWrite_keepsThePreviousFileWhole() {
+    const QString path = m_dir->filePath(QStringLiteral("words.txt"));
+    const QByteArray previous("kept,\r\n\r\n");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(previous);
+    }
+    generate(QStringLiteral("good big café"));
+    tick(1, {QStringLiteral("fine"), QStringLiteral("nice")});
+    tick(2, {QStringLiteral("large"), QStringLiteral("grand")});
+
+    // A file size limit makes the write fail as a full disk would, even for root.
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit oldLimit{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+    rlimit small = oldLimit;
+    small.rlim_cur = 8;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    m_boxes->answerSaveDialog(path);
+    m_boxes->answer(QMessageBox::Ok);
+    m_window->findChild<QPushButton*>(QStringLiteral("btnSave"))->click();
+    setrlimit(RLIMIT_FSIZE, &oldLimit);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QCOMPARE(m_boxes->boxes().size(), 2);
+    const ScriptedModalBoxes::Box report = m_boxes->boxes().at(1);
+    QCOMPARE(report.icon, QMessageBox::Critical);
+    QVERIFY2(report.text.contains(path), qPrintable(report.text));
+    QCOMPARE(readFile(path), previous);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("words.txt")});
+}
+
+void TestGenerate::copy_putsTabSeparatedRowsOnTheClipboard() {
+    generate(QStringLiteral("good big"));
+    tick(2, {QStringLiteral("grand")});
+    tick(1, {QStringLiteral("nice")});
+    m_window->findChild<QPushButton*>(QStringLiteral("btnCopy"))->click();
+    QVERIFY(m_boxes->boxes().isEmpty());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("nice\tgrand\t\r\n\r\n"));
+}
+
+void TestGenerate::clean_asksFirstAndOnlyYesUnticks_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("cleaned");
+
+    QTest::newRow("yes") << int(QMessageBox::Yes) << true;
+    QTest::newRow("no") << int(QMessageBox::No) << false;
+    QTest::newRow("box closed") << int(QMessageBox::NoButton) << false;
+}
+
+void TestGenerate::clean_asksFirstAndOnlyYesUnticks() {
+    QFETCH(int, answer);
+    QFETCH(bool, cleaned);
+
+    generate(QStringLiteral("good big"));
+    tick(1, {QStringLiteral("fine")});
+    tick(2, {QStringLiteral("large"), QStringLiteral("grand")});
+    m_window->ColumnTable[2]->setItemIndex(1);
+    const QString before = m_window->SelectedWordsText();
+
+    m_boxes->answer(QMessageBox::StandardButton(answer));
+    m_window->findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click();
+
+    QCOMPARE(m_boxes->boxes().size(), 1);
+    const ScriptedModalBoxes::Box box = m_boxes->boxes().constFirst();
+    QCOMPARE(box.caption, QStringLiteral("Verbaloom"));
+    QCOMPARE(box.text, QStringLiteral("Do you like do clean all seelcted checkboxes?"));
+    QCOMPARE(box.icon, QMessageBox::Question);
+    QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(m_window->SelectedWordsText(), cleaned ? QStringLiteral("\r\n") : before);
+    QCOMPARE(m_window->ColumnTable[2]->itemIndex(), cleaned ? -1 : 1);
+}
+
+QTEST_MAIN(TestGenerate)
+#include "TestGenerate.moc"
