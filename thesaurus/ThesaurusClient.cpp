@@ -52,6 +52,8 @@ WordList ThesaurusClient::LoadSynonyms(const QString& word) {
         }
     }
 
+    // Every list is asked for first, in meaning order, so that the result is
+    // sized once; merging them afterwards gives the same words in the same order.
     const int meaningCount = info->MeaningCount();
     std::vector<QStringList> lists;
     lists.reserve(std::size_t(std::max(meaningCount, 0)));
