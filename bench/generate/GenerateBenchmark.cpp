@@ -1,0 +1,78 @@
+// Generate of ten broad seed words at level 3 in the real window, from the
+// click to the window laid out and painted. Runs offscreen unless a platform
+// is chosen; needs the installed English thesaurus.
+#include "app/MainForm.h"
+
+#include "controls/ColorCheckListBox.h"
+
+#include "thesaurus/ThesaurusServerRegistration.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QString Seeds = QStringLiteral("good big run car happy make take set go light");
+
+void BM_GenerateTenSeedsLevel3(benchmark::State& state) {
+    TfrmMain window;
+    window.show();
+    window.findChild<QLineEdit*>(QStringLiteral("edWords"))->setText(Seeds);
+    window.findChild<QComboBox*>(QStringLiteral("cbLevel"))->setCurrentIndex(2);
+    auto* generate = window.findChild<QPushButton*>(QStringLiteral("btnGenerate"));
+    // The first Generate opens the thesaurus; the clicks measured find it open.
+    generate->click();
+    QApplication::processEvents();
+
+    for (auto _ : state) {
+        generate->click();
+        QApplication::processEvents();
+    }
+    qint64 rows = 0;
+    for (int k = 1; k <= 10; ++k)
+        rows += window.ColumnTable[k]->count();
+    state.counters["rows"] = double(rows);
+    if (!window.ColumnTable[10]->isVisible() || rows == 0)
+        state.SkipWithError("Generate filled no columns: is the English thesaurus installed?");
+}
+BENCHMARK(BM_GenerateTenSeedsLevel3)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same with the thesaurus opened by the click measured.
+void BM_GenerateFirstClick(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        registerThesaurusServerClass();
+        auto window = std::make_unique<TfrmMain>();
+        window->show();
+        window->findChild<QLineEdit*>(QStringLiteral("edWords"))->setText(Seeds);
+        window->findChild<QComboBox*>(QStringLiteral("cbLevel"))->setCurrentIndex(2);
+        auto* generate = window->findChild<QPushButton*>(QStringLiteral("btnGenerate"));
+        QApplication::processEvents();
+        state.ResumeTiming();
+
+        generate->click();
+        QApplication::processEvents();
+
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_GenerateFirstClick)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    registerThesaurusServerClass();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
