@@ -72,17 +72,6 @@ QFrame* makePanel(const QString& name, QWidget* parent) {
     return panel;
 }
 
-// The text without leading and trailing characters of code 32 or below.
-QString trimBlanks(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin).unicode() <= 32)
-        ++begin;
-    while (end > begin && text.at(end - 1).unicode() <= 32)
-        --end;
-    return text.sliced(begin, end - begin);
-}
-
 SaveDialogSettings saveDialogSettings() {
     SaveDialogSettings settings;
     settings.title = QStringLiteral("Save words to file");
@@ -314,8 +303,7 @@ void TfrmMain::FormResize() {
 
 void TfrmMain::btnGenerateClick() {
     const int level = cbLevel->currentIndex() + 1;
-    WordList seeds;
-    SplitWords(trimBlanks(edWords->text()), u' ', seeds);
+    const WordList seeds = SeedWords(edWords->text());
     if (seeds.count() > ControlTable<TColorCheckListBox>::Size) {
         refuseTooManySeeds(seeds.count());
         return;

@@ -1,8 +1,4 @@
 # The synonym engine against libmythes, the whole level-3 workload and the first lookup.
-find_package(PkgConfig)
-if(PkgConfig_FOUND)
-    pkg_check_modules(MYTHES IMPORTED_TARGET mythes)
-endif()
 if(TARGET PkgConfig::MYTHES)
     verbaloom_add_benchmark(bench_engine SOURCES engine/EngineBenchmark.cpp
                             LIBS verbaloom_engine PkgConfig::MYTHES)

@@ -4,10 +4,6 @@ verbaloom_add_test(test_thesaurus_client SOURCES thesaurus/TestThesaurusClient.c
                    LIBS verbaloom_engine)
 
 # The differential test links libmythes, the reference reader, as an oracle only.
-find_package(PkgConfig)
-if(PkgConfig_FOUND)
-    pkg_check_modules(MYTHES IMPORTED_TARGET mythes)
-endif()
 if(TARGET PkgConfig::MYTHES)
     verbaloom_add_test(test_thesaurus_differential SOURCES thesaurus/TestDifferential.cpp
                        LIBS verbaloom_engine PkgConfig::MYTHES)

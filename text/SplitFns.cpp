@@ -19,3 +19,19 @@ void SplitWords(const QString& text, QChar delimiter, WordList& list) {
     while (pos <= text.size())
         list.append(ExtractToken(text, delimiter, pos));
 }
+
+QString TrimBlanks(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin).unicode() <= 32)
+        ++begin;
+    while (end > begin && text.at(end - 1).unicode() <= 32)
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+WordList SeedWords(const QString& text) {
+    WordList seeds;
+    SplitWords(TrimBlanks(text), u' ', seeds);
+    return seeds;
+}

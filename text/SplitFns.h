@@ -18,3 +18,12 @@ QString ExtractToken(const QString& text, QChar delimiter, qsizetype& pos);
  * empty token at the end. Only the one delimiter separates tokens.
  */
 void SplitWords(const QString& text, QChar delimiter, WordList& list);
+
+/** The text without the characters of code 32 or below at either end. */
+QString TrimBlanks(const QString& text);
+
+/**
+ * The seed words of a text as the user typed it: blanks at both ends
+ * dropped, the rest split at spaces.
+ */
+WordList SeedWords(const QString& text);

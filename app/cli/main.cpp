@@ -66,17 +66,6 @@ int usageError(const QString& problem) {
     return exitUsage;
 }
 
-// Blanks and control characters (code 32 or below) at both ends go.
-QString trimControls(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin).unicode() <= 32)
-        ++begin;
-    while (end > begin && text.at(end - 1).unicode() <= 32)
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 QString jsonString(const QString& text) {
     QString out;
     out.reserve(text.size() + 2);
@@ -200,7 +189,7 @@ int main(int argc, char* argv[]) {
         if (!words.isEmpty())
             return usageError(
                 QStringLiteral("give the seed words either with --text or as words, not both"));
-        SplitWords(trimControls(parser.value(textOption)), u' ', seeds);
+        seeds = SeedWords(parser.value(textOption));
     } else {
         if (words.isEmpty())
             return usageError(QStringLiteral("no seed words given"));

@@ -10,6 +10,7 @@ class TestText : public QObject {
 private slots:
     void splitWords_data();
     void splitWords();
+    void seedWords_trimBlanksThenSplitAtSpaces();
     void extractToken_data();
     void extractToken();
     void wordList_findIgnoresCase_data();
@@ -59,6 +60,14 @@ void TestText::splitWords() {
     list.append(QStringLiteral("kept"));
     SplitWords(text, u' ', list);
     QCOMPARE(list.words(), QStringList{QStringLiteral("kept")} + tokens);
+}
+
+void TestText::seedWords_trimBlanksThenSplitAtSpaces() {
+    // Trimming first means trailing blanks never give an empty last word.
+    const QString text = QStringLiteral("\t good  big \x01\r\n   ");
+    QCOMPARE(SeedWords(text).words(), (QStringList{QStringLiteral("good"), QStringLiteral("big")}));
+    QCOMPARE(TrimBlanks(text), QStringLiteral("good  big"));
+    QVERIFY(SeedWords(QStringLiteral(" \t ")).isEmpty());
 }
 
 void TestText::extractToken_data() {
