@@ -1,19 +1,11 @@
 # The footer link, the branding block and verbaloom-brand.
 verbaloom_add_test(test_branding GUI SOURCES branding/TestBranding.cpp LIBS verbaloom_footer)
 
-# A program with a branding block, run as a separate process and watched by a
-# probe library loaded with LD_PRELOAD, which prints the footer's labels and
-# quits. Until the window program is there, a test-only host that shows just
-# the footer stands in for it.
+# The built program, run as a separate process and watched by a probe library
+# loaded with LD_PRELOAD, which prints the footer's labels and quits.
 add_library(verbaloom_footer_probe SHARED branding/FooterProbe.cpp)
 target_link_libraries(verbaloom_footer_probe PRIVATE Qt6::Widgets verbaloom_options)
-if(TARGET verbaloom)
-    set(branded_program verbaloom)
-else()
-    add_executable(verbaloom_footer_host branding/FooterHost.cpp)
-    target_link_libraries(verbaloom_footer_host PRIVATE verbaloom_branding verbaloom_options)
-    set(branded_program verbaloom_footer_host)
-endif()
+set(branded_program verbaloom)
 
 verbaloom_add_test(test_branding_program SOURCES branding/TestBrandingProgram.cpp
                    ENV ASAN_OPTIONS=verify_asan_link_order=0)
