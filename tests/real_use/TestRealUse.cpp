@@ -22,8 +22,8 @@ const QString InstalledThesaurus = QStringLiteral("/usr/share/mythes/th_en_US_v2
 const QString WindowTitle = QStringLiteral("Verbaloom");
 const QString SaveDialogTitle = QStringLiteral("Save words to file");
 const QStringList Seeds{QStringLiteral("happy"), QStringLiteral("light")};
-// Generous: the machine may be busy. A poll that fails waits three times as
-// long before it reports.
+// Generous, for a busy machine. A poll that fails goes on for twice as long
+// again to report whether more time would have helped.
 constexpr int Timeout = 20000;
 
 // Where the window's controls were designed, in the coordinates of the client
@@ -106,11 +106,18 @@ private:
     QPoint wordCentre(int column, int row) const;
     // The part of a row right of its check box where short words are painted.
     QRect rowBody(int column, int row) const;
+    bool editBoxHasFocus() const;
+    // Words in the first 80 pixels of the edit box, none beyond.
+    bool editBoxShowsShortText() const;
     bool rowShowsWord(int column, int row) const;
     // Whether the row is blank from just after a short word to the column's
     // scroll bar, as it is when the column has its full share of the width.
     bool rowTailIsBlank(int column, int row) const;
     bool rowIsTicked(int column, int row) const;
+    // Two columns of words side by side, nothing ticked; not one column per
+    // word of the text the window started with.
+    bool twoColumnsShown() const;
+    QString describeColumns() const;
     // The ticked rows in export layout: row by row, a column that runs out dropping out.
     QByteArray expectedRows(char separator) const;
 
@@ -180,6 +187,23 @@ QRect TestRealUse::rowBody(int column, int row) const {
                  RowHeight - 2);
 }
 
+bool TestRealUse::editBoxHasFocus() const {
+    // Qt's own style frames the focused edit box in its blue highlight colour.
+    const QRect leftEdge = EditBox.translated(ToolbarOrigin);
+    const QImage edge = m_screen->grab(onScreen(QRect(leftEdge.left(), leftEdge.top() + 3, 1, 13)));
+    return !edge.isNull() && countPixels(edge, [](QRgb pixel) {
+                                 return qBlue(pixel) > qRed(pixel) + 40;
+                             }) > edge.height() / 2;
+}
+
+bool TestRealUse::editBoxShowsShortText() const {
+    const QRect box = EditBox.translated(ToolbarOrigin);
+    const QImage start = m_screen->grab(onScreen(QRect(box.left() + 3, box.top() + 3, 80, 13)));
+    const QImage rest = m_screen->grab(onScreen(QRect(box.left() + 90, box.top() + 3, 300, 13)));
+    return !start.isNull() && !rest.isNull() && countPixels(start, isInk) >= 10 &&
+           countPixels(rest, isInk) == 0;
+}
+
 bool TestRealUse::rowShowsWord(int column, int row) const {
     const QImage strip = m_screen->grab(onScreen(rowBody(column, row)));
     const int size = strip.width() * strip.height();
@@ -197,6 +221,29 @@ bool TestRealUse::rowIsTicked(int column, int row) const {
     const QImage strip = m_screen->grab(onScreen(rowBody(column, row)));
     return !strip.isNull() &&
            countPixels(strip, isTickedYellow) > strip.width() * strip.height() / 2;
+}
+
+bool TestRealUse::twoColumnsShown() const {
+    for (int column = 1; column <= 2; ++column) {
+        if (!rowShowsWord(column, 0) || !rowShowsWord(column, 5) || !rowTailIsBlank(column, 0) ||
+            rowIsTicked(column, 0))
+            return false;
+    }
+    return true;
+}
+
+QString TestRealUse::describeColumns() const {
+    QString text;
+    for (int column = 1; column <= 2; ++column) {
+        text += QStringLiteral("column %1: rows 0 and 5 show words: %2 %3, row 0 blank after its "
+                               "word: %4, row 0 ticked: %5. ")
+                    .arg(column)
+                    .arg(rowShowsWord(column, 0))
+                    .arg(rowShowsWord(column, 5))
+                    .arg(rowTailIsBlank(column, 0))
+                    .arg(rowIsTicked(column, 0));
+    }
+    return text;
 }
 
 QByteArray TestRealUse::expectedRows(char separator) const {
@@ -287,17 +334,16 @@ void TestRealUse::typedSeedsAndEnter_fillTwoColumns() {
     QVERIFY(!rowShowsWord(1, 0));
     QVERIFY2(clickAt(EditBox.translated(ToolbarOrigin).topLeft() + QPoint(30, 9)),
              qPrintable(m_toolFailure));
+    // Typed once the box shows it has the keyboard, as a person would.
+    QTRY_VERIFY_WITH_TIMEOUT(editBoxHasFocus(), Timeout);
     QVERIFY2(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")}), qPrintable(m_toolFailure));
     QVERIFY2(xdotool({QStringLiteral("type"), Seeds.join(u' ')}), qPrintable(m_toolFailure));
+    // The long text the window started with is gone.
+    QTRY_VERIFY_WITH_TIMEOUT(editBoxShowsShortText(), Timeout);
     QVERIFY2(xdotool({QStringLiteral("key"), QStringLiteral("Return")}), qPrintable(m_toolFailure));
 
-    QTRY_VERIFY_WITH_TIMEOUT(rowShowsWord(1, 0) && rowShowsWord(2, 0), Timeout);
-    QVERIFY(rowShowsWord(1, 5));
-    QVERIFY(rowShowsWord(2, 5));
-    // Two columns, not one per word of the text the window started with.
-    QVERIFY(rowTailIsBlank(1, 0));
-    QVERIFY(rowTailIsBlank(2, 0));
-    QVERIFY(!rowIsTicked(1, 0));
+    // Checked as a whole: the screen may be caught while a paint is half done.
+    QTRY_VERIFY2_WITH_TIMEOUT(twoColumnsShown(), qPrintable(describeColumns()), Timeout);
     m_columnsFilled = true;
 }
 

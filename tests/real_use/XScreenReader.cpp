@@ -1,5 +1,7 @@
 #include "XScreenReader.h"
 
+#include <QtGlobal>
+
 // After every Qt header: Xlib's macros clash with Qt's names.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -19,10 +21,24 @@ int channel(unsigned long pixel, unsigned long mask) {
     const unsigned long maximum = mask >> shift;
     return int(((pixel & mask) >> shift) * 255 / maximum);
 }
+// Windows come and go while they are looked at (tool tips, popups, dialogs):
+// asking about one that has just gone is an answer, not a reason to end the
+// process, as Xlib's own handler would.
+int reportXError(Display* d, XErrorEvent* error) {
+    if (error->error_code != BadWindow) {
+        char text[256] = {};
+        XGetErrorText(d, error->error_code, text, sizeof text);
+        qWarning("X error %s, request %d", text, int(error->request_code));
+    }
+    return 0;
+}
 } // namespace
 
 XScreenReader::XScreenReader()
-    : m_display(XOpenDisplay(nullptr)) {}
+    : m_display(XOpenDisplay(nullptr)) {
+    // For every connection of this process, XDisplayProbe's too.
+    XSetErrorHandler(reportXError);
+}
 
 XScreenReader::~XScreenReader() {
     if (m_display)

@@ -3,7 +3,9 @@
 #include <QImage>
 #include <QRect>
 
-// Reads what an X display shows and where its keyboard input goes.
+// Reads what an X display shows and where its keyboard input goes. Opening
+// one makes X errors about windows that have just gone harmless to the
+// process, for every connection it has.
 class XScreenReader {
 public:
     XScreenReader(); // the display in $DISPLAY
