@@ -1,0 +1,409 @@
+#include "XDisplayProbe.h"
+#include "XScreenReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString InstalledThesaurus = QStringLiteral("/usr/share/mythes/th_en_US_v2.dat");
+const QString WindowTitle = QStringLiteral("Verbaloom");
+const QString SaveDialogTitle = QStringLiteral("Save words to file");
+const QStringList Seeds{QStringLiteral("happy"), QStringLiteral("light")};
+// Generous, for a busy machine. A poll that fails goes on for twice as long
+// again to report whether more time would have helped.
+constexpr int Timeout = 20000;
+
+// Where the window's controls were designed, in the coordinates of the client
+// panel, which fills the window from its top-left corner down to the footer.
+constexpr QPoint ToolbarOrigin(1, 1);
+constexpr QRect EditBox(200, 4, 561, 19); // in the toolbar
+constexpr QRect SaveButton(288, 23, 89, 32);
+constexpr QRect CopyButton(376, 23, 89, 32);
+constexpr int FooterHeight = 31;
+constexpr int FirstRowTop = 74; // toolbar top + height + 1, then the header
+constexpr int ListFrame = 1;
+constexpr int RowHeight = 13;
+constexpr int CheckMarginWidth = 15;
+
+struct Cell {
+    int column; // from 1
+    int row;    // from 0
+};
+// Ticked in an order of their own; the export follows the columns.
+const QList<Cell> TickedByMouse{{2, 3}, {1, 0}, {1, 2}};
+const QList<Cell> TickedBySpaceBar{{1, 4}, {2, 1}};
+
+// A pixel of the screen reads as part of a word when it is this dark.
+bool isInk(QRgb pixel) {
+    return qGray(pixel) < 96;
+}
+
+bool isWhite(QRgb pixel) {
+    return pixel == qRgb(255, 255, 255);
+}
+
+bool isTickedYellow(QRgb pixel) {
+    return pixel == qRgb(255, 255, 0);
+}
+
+int countPixels(const QImage& image, const std::function<bool(QRgb)>& wanted) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += wanted(image.pixel(x, y)) ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace
+
+// The built program used through its window as a person would: the mouse and
+// the keyboard of a real X server, the real clipboard and the real file
+// dialog, on the installed English thesaurus. The steps run in order on one
+// program.
+class TestRealUse : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void typedSeedsAndEnter_fillTwoColumns();
+    void mouseAndSpaceBar_tickRows();
+    void copy_putsTickedRowsOnClipboard();
+    void save_writesTickedRowsToTypedPath();
+    void closingWindow_endsProgramWithSuccess();
+
+private:
+    // Runs a helper program to its end; false, with m_toolFailure set, when
+    // it cannot be run or fails.
+    bool runTool(const QString& program, const QStringList& arguments,
+                 QByteArray* output = nullptr);
+    bool xdotool(const QStringList& arguments) {
+        return runTool(QStringLiteral("xdotool"), arguments);
+    }
+    bool clickAt(const QPoint& clientPoint);
+    QByteArray clipboardBytes();
+
+    // Screen positions from client panel positions.
+    QPoint onScreen(const QPoint& clientPoint) const { return m_origin + clientPoint; }
+    QRect onScreen(const QRect& clientRect) const { return clientRect.translated(m_origin); }
+    int columnLeft(int column) const { return m_columnWidth * (column - 1) + 1; }
+    int rowTop(int row) const { return FirstRowTop + ListFrame + RowHeight * row; }
+    QPoint checkBoxCentre(int column, int row) const;
+    QPoint wordCentre(int column, int row) const;
+    // The part of a row right of its check box where short words are painted.
+    QRect rowBody(int column, int row) const;
+    bool editBoxHasFocus() const;
+    // Words in the first 80 pixels of the edit box, none beyond.
+    bool editBoxShowsShortText() const;
+    bool rowShowsWord(int column, int row) const;
+    // Whether the row is blank from just after a short word to the column's
+    // scroll bar, as it is when the column has its full share of the width.
+    bool rowTailIsBlank(int column, int row) const;
+    bool rowIsTicked(int column, int row) const;
+    // Two columns of words side by side, nothing ticked; not one column per
+    // word of the text the window started with.
+    bool twoColumnsShown() const;
+    QString describeColumns() const;
+    // The ticked rows in export layout: row by row, a column that runs out dropping out.
+    QByteArray expectedRows(char separator) const;
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<XDisplayProbe> m_probe;
+    std::unique_ptr<XScreenReader> m_screen;
+    QProcess m_program;
+    unsigned long m_window = 0;
+    QPoint m_origin;
+    int m_columnWidth = 0;
+    QList<QStringList> m_columns; // the words of each seed, as the command line lists them
+    QString m_toolFailure;
+    // Each step goes on from where the one before left the window.
+    bool m_columnsFilled = false;
+    bool m_rowsTicked = false;
+};
+
+bool TestRealUse::runTool(const QString& program, const QStringList& arguments,
+                          QByteArray* output) {
+    QProcess tool;
+    tool.setProgram(program);
+    tool.setArguments(arguments);
+    tool.start();
+    const bool finished = tool.waitForStarted(Timeout) && tool.waitForFinished(Timeout);
+    if (!finished)
+        tool.kill();
+    if (!finished || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+        m_toolFailure = QStringLiteral("%1 %2 failed: %3 %4")
+                            .arg(program, arguments.join(u' '), tool.errorString(),
+                                 QString::fromUtf8(tool.readAllStandardError()));
+        tool.waitForFinished();
+        return false;
+    }
+    if (output)
+        *output = tool.readAllStandardOutput();
+    return true;
+}
+
+bool TestRealUse::clickAt(const QPoint& clientPoint) {
+    const QPoint at = onScreen(clientPoint);
+    return xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                    QStringLiteral("click"), QStringLiteral("1")});
+}
+
+QByteArray TestRealUse::clipboardBytes() {
+    QByteArray text;
+    if (!runTool(QStringLiteral("xclip"),
+                 {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                  QStringLiteral("-t"), QStringLiteral("UTF8_STRING")},
+                 &text))
+        return "(no clipboard text)";
+    return text;
+}
+
+QPoint TestRealUse::checkBoxCentre(int column, int row) const {
+    return QPoint(columnLeft(column) + ListFrame + CheckMarginWidth / 2,
+                  rowTop(row) + RowHeight / 2);
+}
+
+QPoint TestRealUse::wordCentre(int column, int row) const {
+    return QPoint(columnLeft(column) + ListFrame + CheckMarginWidth + 20,
+                  rowTop(row) + RowHeight / 2);
+}
+
+QRect TestRealUse::rowBody(int column, int row) const {
+    return QRect(columnLeft(column) + ListFrame + CheckMarginWidth + 2, rowTop(row) + 1, 150,
+                 RowHeight - 2);
+}
+
+bool TestRealUse::editBoxHasFocus() const {
+    // Qt's own style frames the focused edit box in its blue highlight colour.
+    const QRect leftEdge = EditBox.translated(ToolbarOrigin);
+    const QImage edge = m_screen->grab(onScreen(QRect(leftEdge.left(), leftEdge.top() + 3, 1, 13)));
+    return !edge.isNull() && countPixels(edge, [](QRgb pixel) {
+                                 return qBlue(pixel) > qRed(pixel) + 40;
+                             }) > edge.height() / 2;
+}
+
+bool TestRealUse::editBoxShowsShortText() const {
+    const QRect box = EditBox.translated(ToolbarOrigin);
+    const QImage start = m_screen->grab(onScreen(QRect(box.left() + 3, box.top() + 3, 80, 13)));
+    const QImage rest = m_screen->grab(onScreen(QRect(box.left() + 90, box.top() + 3, 300, 13)));
+    return !start.isNull() && !rest.isNull() && countPixels(start, isInk) >= 10 &&
+           countPixels(rest, isInk) == 0;
+}
+
+bool TestRealUse::rowShowsWord(int column, int row) const {
+    const QImage strip = m_screen->grab(onScreen(rowBody(column, row)));
+    const int size = strip.width() * strip.height();
+    return !strip.isNull() && countPixels(strip, isWhite) > size / 2 &&
+           countPixels(strip, isInk) >= 10;
+}
+
+bool TestRealUse::rowTailIsBlank(int column, int row) const {
+    const QRect tail(columnLeft(column) + 180, rowTop(row) + 1, m_columnWidth - 220, RowHeight - 2);
+    const QImage strip = m_screen->grab(onScreen(tail));
+    return !strip.isNull() && countPixels(strip, isWhite) == strip.width() * strip.height();
+}
+
+bool TestRealUse::rowIsTicked(int column, int row) const {
+    const QImage strip = m_screen->grab(onScreen(rowBody(column, row)));
+    return !strip.isNull() &&
+           countPixels(strip, isTickedYellow) > strip.width() * strip.height() / 2;
+}
+
+bool TestRealUse::twoColumnsShown() const {
+    for (int column = 1; column <= 2; ++column) {
+        if (!rowShowsWord(column, 0) || !rowShowsWord(column, 5) || !rowTailIsBlank(column, 0) ||
+            rowIsTicked(column, 0))
+            return false;
+    }
+    return true;
+}
+
+QString TestRealUse::describeColumns() const {
+    QString text;
+    for (int column = 1; column <= 2; ++column) {
+        text += QStringLiteral("column %1: rows 0 and 5 show words: %2 %3, row 0 blank after its "
+                               "word: %4, row 0 ticked: %5. ")
+                    .arg(column)
+                    .arg(rowShowsWord(column, 0))
+                    .arg(rowShowsWord(column, 5))
+                    .arg(rowTailIsBlank(column, 0))
+                    .arg(rowIsTicked(column, 0));
+    }
+    return text;
+}
+
+QByteArray TestRealUse::expectedRows(char separator) const {
+    QList<QList<int>> tickedRows(m_columns.size());
+    for (const Cell& cell : TickedByMouse + TickedBySpaceBar)
+        tickedRows[cell.column - 1].append(cell.row);
+    for (QList<int>& rows : tickedRows)
+        std::sort(rows.begin(), rows.end());
+
+    QByteArray rows;
+    for (int r = 0;; ++r) {
+        bool any = false;
+        for (qsizetype k = 0; k < tickedRows.size(); ++k) {
+            if (tickedRows.at(k).size() > r) {
+                rows += m_columns.at(k).at(tickedRows.at(k).at(r)).toUtf8() + separator;
+                any = true;
+            }
+        }
+        rows += "\r\n";
+        if (!any)
+            return rows;
+    }
+}
+
+void TestRealUse::initTestCase() {
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        QSKIP("Needs an X display; ctest runs this under xvfb-run");
+    if (!QFileInfo::exists(InstalledThesaurus))
+        QSKIP("The English thesaurus is not installed (mythes-en-us)");
+    for (const QString& tool : {QStringLiteral("xdotool"), QStringLiteral("xclip")})
+        QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(),
+                 qPrintable(tool + QStringLiteral(" is missing; script/setup installs it")));
+    QVERIFY(m_dir.isValid());
+
+    // The words the window will list, from the same engine and thesaurus.
+    QByteArray json;
+    QVERIFY2(runTool(QStringLiteral(VERBALOOM_CLI),
+                     QStringList{QStringLiteral("--format"), QStringLiteral("json")} + Seeds,
+                     &json),
+             qPrintable(m_toolFailure));
+    const QJsonArray columns = QJsonDocument::fromJson(json).object().value(u"columns").toArray();
+    QCOMPARE(columns.size(), Seeds.size());
+    for (const QJsonValue& column : columns) {
+        QStringList words;
+        for (const QJsonValue& word : column.toObject().value(u"words").toArray())
+            words.append(word.toString());
+        // Enough words for the rows ticked below.
+        QVERIFY(words.size() > 5);
+        m_columns.append(words);
+    }
+
+    m_probe = std::make_unique<XDisplayProbe>();
+    m_screen = std::make_unique<XScreenReader>();
+    QVERIFY(m_probe->isOpen());
+    QVERIFY(m_screen->isOpen());
+
+    // Settings the file dialog keeps go to the temporary folder.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
+    m_program.setProcessEnvironment(environment);
+    m_program.setWorkingDirectory(m_dir.path());
+    m_program.setProgram(QStringLiteral(VERBALOOM_PROGRAM));
+    m_program.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_program.start();
+    QVERIFY2(m_program.waitForStarted(), qPrintable(m_program.errorString()));
+
+    QTRY_VERIFY_WITH_TIMEOUT((m_window = m_probe->findMappedWindow(WindowTitle)) != 0, Timeout);
+    const QRect frame = m_probe->geometry(m_window);
+    m_origin = frame.topLeft();
+    m_columnWidth = frame.width() / int(Seeds.size());
+    QVERIFY(frame.height() - FooterHeight > rowTop(5) + RowHeight);
+    // Input is taken once the window has painted its edit box.
+    const QRect editBox = onScreen(EditBox.translated(ToolbarOrigin).adjusted(3, 3, -3, -3));
+    QTRY_VERIFY_WITH_TIMEOUT(countPixels(m_screen->grab(editBox), isWhite) >
+                                 editBox.width() * editBox.height() / 2,
+                             Timeout);
+}
+
+void TestRealUse::cleanupTestCase() {
+    if (m_program.state() != QProcess::NotRunning) {
+        m_program.kill();
+        m_program.waitForFinished();
+    }
+}
+
+void TestRealUse::typedSeedsAndEnter_fillTwoColumns() {
+    QVERIFY(!rowShowsWord(1, 0));
+    QVERIFY2(clickAt(EditBox.translated(ToolbarOrigin).topLeft() + QPoint(30, 9)),
+             qPrintable(m_toolFailure));
+    // Typed once the box shows it has the keyboard, as a person would.
+    QTRY_VERIFY_WITH_TIMEOUT(editBoxHasFocus(), Timeout);
+    QVERIFY2(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")}), qPrintable(m_toolFailure));
+    QVERIFY2(xdotool({QStringLiteral("type"), Seeds.join(u' ')}), qPrintable(m_toolFailure));
+    // The long text the window started with is gone.
+    QTRY_VERIFY_WITH_TIMEOUT(editBoxShowsShortText(), Timeout);
+    QVERIFY2(xdotool({QStringLiteral("key"), QStringLiteral("Return")}), qPrintable(m_toolFailure));
+
+    // Checked as a whole: the screen may be caught while a paint is half done.
+    QTRY_VERIFY2_WITH_TIMEOUT(twoColumnsShown(), qPrintable(describeColumns()), Timeout);
+    m_columnsFilled = true;
+}
+
+void TestRealUse::mouseAndSpaceBar_tickRows() {
+    if (!m_columnsFilled)
+        QSKIP("The columns were not filled");
+    for (const Cell& cell : TickedByMouse) {
+        QVERIFY2(clickAt(checkBoxCentre(cell.column, cell.row)), qPrintable(m_toolFailure));
+        QTRY_VERIFY_WITH_TIMEOUT(rowIsTicked(cell.column, cell.row), Timeout);
+    }
+    for (const Cell& cell : TickedBySpaceBar) {
+        QVERIFY2(clickAt(wordCentre(cell.column, cell.row)), qPrintable(m_toolFailure));
+        QVERIFY2(xdotool({QStringLiteral("key"), QStringLiteral("space")}),
+                 qPrintable(m_toolFailure));
+        QTRY_VERIFY_WITH_TIMEOUT(rowIsTicked(cell.column, cell.row), Timeout);
+    }
+    // Clicking a word only selects its row.
+    QVERIFY(!rowIsTicked(1, 1));
+    QVERIFY(!rowIsTicked(2, 0));
+    m_rowsTicked = true;
+}
+
+void TestRealUse::copy_putsTickedRowsOnClipboard() {
+    if (!m_rowsTicked)
+        QSKIP("The rows were not ticked");
+    QVERIFY2(clickAt(CopyButton.translated(ToolbarOrigin).center()), qPrintable(m_toolFailure));
+    QTRY_COMPARE_WITH_TIMEOUT(clipboardBytes(), expectedRows('\t'), Timeout);
+}
+
+void TestRealUse::save_writesTickedRowsToTypedPath() {
+    if (!m_rowsTicked)
+        QSKIP("The rows were not ticked");
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("chosen")));
+    const QString path = m_dir.filePath(QStringLiteral("chosen/words.txt"));
+
+    QVERIFY2(clickAt(SaveButton.translated(ToolbarOrigin).center()), qPrintable(m_toolFailure));
+    unsigned long dialog = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((dialog = m_probe->findMappedWindow(SaveDialogTitle)) != 0, Timeout);
+    // The dialog takes the keyboard itself, with the file name field focused.
+    QTRY_COMPARE_WITH_TIMEOUT(m_screen->inputFocus(), dialog, Timeout);
+    QVERIFY2(xdotool({QStringLiteral("type"), path}), qPrintable(m_toolFailure));
+    QVERIFY2(xdotool({QStringLiteral("key"), QStringLiteral("Return")}), qPrintable(m_toolFailure));
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_probe->findMappedWindow(SaveDialogTitle), 0UL, Timeout);
+    // The file appears whole, under its name, once it is complete.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(path), Timeout);
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), expectedRows(','));
+    QCOMPARE(QDir(m_dir.filePath(QStringLiteral("chosen"))).entryList(QDir::Files),
+             QStringList{QStringLiteral("words.txt")});
+}
+
+void TestRealUse::closingWindow_endsProgramWithSuccess() {
+    QVERIFY(m_window);
+    m_probe->requestClose(m_window);
+    QTRY_COMPARE_WITH_TIMEOUT(m_program.state(), QProcess::NotRunning, Timeout);
+    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestRealUse)
+#include "TestRealUse.moc"
