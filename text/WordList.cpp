@@ -79,24 +79,9 @@ void WordList::appendWord(const QString& word, const QString& folded, std::size_
     m_keys.push_back({hash, folded});
 }
 
-void WordList::append(const QString& word) {
-    const QString folded = foldedKey(word);
-    const QString& key = folded.isNull() ? word : folded;
-    const std::size_t hash = hashKey(key);
-    if (std::size_t(m_distinct + 1) * 2 > m_slots.size())
-        growSlots(std::size_t(m_distinct + 1));
-    const std::size_t slot = findSlot(key, hash);
-    if (m_slots[slot].position < 0) {
-        m_slots[slot] = {qint32(m_words.size()), quint32(hash >> 32)};
-        ++m_distinct;
-    }
-    appendWord(word, folded, hash);
-}
-
-bool WordList::appendIfAbsent(const QString& word) {
-    const QString folded = foldedKey(word);
-    const QString& key = folded.isNull() ? word : folded;
-    const std::size_t hash = hashKey(key);
+// The slot of key, claimed for the word about to be appended when the key
+// is new. False when an equal word is held already.
+bool WordList::claimSlot(const QString& key, std::size_t hash) {
     if (std::size_t(m_distinct + 1) * 2 > m_slots.size())
         growSlots(std::size_t(m_distinct + 1));
     const std::size_t slot = findSlot(key, hash);
@@ -104,20 +89,31 @@ bool WordList::appendIfAbsent(const QString& word) {
         return false;
     m_slots[slot] = {qint32(m_words.size()), quint32(hash >> 32)};
     ++m_distinct;
+    return true;
+}
+
+void WordList::append(const QString& word) {
+    const QString folded = foldedKey(word);
+    const QString& key = folded.isNull() ? word : folded;
+    const std::size_t hash = hashKey(key);
+    claimSlot(key, hash);
+    appendWord(word, folded, hash);
+}
+
+bool WordList::appendIfAbsent(const QString& word) {
+    const QString folded = foldedKey(word);
+    const QString& key = folded.isNull() ? word : folded;
+    const std::size_t hash = hashKey(key);
+    if (!claimSlot(key, hash))
+        return false;
     appendWord(word, folded, hash);
     return true;
 }
 
 bool WordList::appendIfAbsent(const WordList& source, qsizetype index) {
     const Key& sourceKey = source.m_keys[std::size_t(index)];
-    const QString& key = source.keyAt(index);
-    if (std::size_t(m_distinct + 1) * 2 > m_slots.size())
-        growSlots(std::size_t(m_distinct + 1));
-    const std::size_t slot = findSlot(key, sourceKey.hash);
-    if (m_slots[slot].position >= 0)
+    if (!claimSlot(source.keyAt(index), sourceKey.hash))
         return false;
-    m_slots[slot] = {qint32(m_words.size()), quint32(sourceKey.hash >> 32)};
-    ++m_distinct;
     appendWord(source.m_words.at(index), sourceKey.folded, sourceKey.hash);
     return true;
 }

@@ -46,6 +46,7 @@ private:
     static std::size_t hashKey(const QString& key);
     // The slot holding key's first position, or the free slot where it would go.
     std::size_t findSlot(const QString& key, std::size_t hash) const;
+    bool claimSlot(const QString& key, std::size_t hash);
     void appendWord(const QString& word, const QString& folded, std::size_t hash);
     void growSlots(std::size_t minimumDistinct);
 
