@@ -21,24 +21,10 @@ int channel(unsigned long pixel, unsigned long mask) {
     const unsigned long maximum = mask >> shift;
     return int(((pixel & mask) >> shift) * 255 / maximum);
 }
-// Windows come and go while they are looked at (tool tips, popups, dialogs):
-// asking about one that has just gone is an answer, not a reason to end the
-// process, as Xlib's own handler would.
-int reportXError(Display* d, XErrorEvent* error) {
-    if (error->error_code != BadWindow) {
-        char text[256] = {};
-        XGetErrorText(d, error->error_code, text, sizeof text);
-        qWarning("X error %s, request %d", text, int(error->request_code));
-    }
-    return 0;
-}
 } // namespace
 
 XScreenReader::XScreenReader()
-    : m_display(XOpenDisplay(nullptr)) {
-    // For every connection of this process, XDisplayProbe's too.
-    XSetErrorHandler(reportXError);
-}
+    : m_display(XOpenDisplay(nullptr)) {}
 
 XScreenReader::~XScreenReader() {
     if (m_display)

@@ -9,10 +9,25 @@ namespace {
 Display* display(void* handle) {
     return static_cast<Display*>(handle);
 }
+
+// Windows come and go while they are looked at (tool tips, popups, dialogs):
+// asking about one that has just gone is an answer, not a reason to end the
+// process, as Xlib's own handler would.
+int reportXError(Display* d, XErrorEvent* error) {
+    if (error->error_code != BadWindow) {
+        char text[256] = {};
+        XGetErrorText(d, error->error_code, text, sizeof text);
+        qWarning("X error %s, request %d", text, int(error->request_code));
+    }
+    return 0;
+}
 } // namespace
 
 XDisplayProbe::XDisplayProbe()
-    : m_display(XOpenDisplay(nullptr)) {}
+    : m_display(XOpenDisplay(nullptr)) {
+    // For every connection of this process.
+    XSetErrorHandler(reportXError);
+}
 
 XDisplayProbe::~XDisplayProbe() {
     if (m_display)
