@@ -84,6 +84,24 @@ bool isAscii(std::string_view bytes) {
     return any < 0x80;
 }
 
+// Calls onTerm(start, size, end) for every term of a meaning's terms that is
+// kept: annotations taken off, antonyms and empty terms left out. end is where
+// the term's field ends: its bar, or the end of the line.
+template <typename OnTerm> void forEachTerm(std::string_view terms, OnTerm&& onTerm) {
+    std::size_t start = 0;
+    while (start <= terms.size()) {
+        std::size_t end = terms.find('|', start);
+        if (end == std::string_view::npos)
+            end = terms.size();
+        std::size_t size = end - start;
+        if (size > 0 && terms[end - 1] == ')')
+            size = withoutAnnotation(terms.data() + start, size);
+        if (size > 0)
+            onTerm(start, size, end);
+        start = end + 1;
+    }
+}
+
 } // namespace
 
 MyThesReader::MyThesReader(const QString& datPath, const QString& idxPath)
@@ -384,40 +402,21 @@ QStringList MyThesReader::synonyms(std::string_view meaningLine) const {
                 QString(QString::DataPointer(whole.d, whole.ptr + spans[i].start, spans[i].size)));
         spanCount = 0;
     };
-    std::size_t start = 0;
-    while (start <= terms.size()) {
-        std::size_t end = terms.find('|', start);
-        if (end == std::string_view::npos)
-            end = terms.size();
-        std::size_t size = end - start;
-        if (size > 0 && terms[end - 1] == ')') {
-            size = withoutAnnotation(terms.data() + start, size);
-            out[start + size] = u'\0';
-        }
-        if (size > 0) {
-            spans[spanCount++] = {qsizetype(start), qsizetype(size)};
-            if (spanCount == int(std::size(spans)))
-                flush();
-        }
-        start = end + 1;
-    }
+    forEachTerm(terms, [&](std::size_t start, std::size_t size, std::size_t end) {
+        if (start + size != end)
+            out[start + size] = u'\0'; // an annotation was taken off
+        spans[spanCount++] = {qsizetype(start), qsizetype(size)};
+        if (spanCount == int(std::size(spans)))
+            flush();
+    });
     flush();
     return result;
 }
 
 void MyThesReader::splitDecoded(std::string_view terms, QStringList& result) const {
-    std::size_t start = 0;
-    while (start <= terms.size()) {
-        std::size_t end = terms.find('|', start);
-        if (end == std::string_view::npos)
-            end = terms.size();
-        std::size_t size = end - start;
-        if (size > 0 && terms[end - 1] == ')')
-            size = withoutAnnotation(terms.data() + start, size);
-        if (size > 0)
-            result.append(decode(terms.substr(start, size)));
-        start = end + 1;
-    }
+    forEachTerm(terms, [&](std::size_t start, std::size_t size, std::size_t) {
+        result.append(decode(terms.substr(start, size)));
+    });
 }
 
 std::vector<QStringList> MyThesReader::lookup(const QString& word) const {
