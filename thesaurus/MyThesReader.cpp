@@ -425,3 +425,22 @@ std::vector<QStringList> MyThesReader::lookup(const QString& word) const {
         meanings.push_back(synonyms(line));
     return meanings;
 }
+
+std::optional<QString> MyThesReader::headwordOf(const QString& word) const {
+    // Keys are lower-cased headwords in the file's own encoding, as for meaningLines().
+    const QString lower = word.toLower();
+    QByteArray key;
+    if (m_encoding == Encoding::Latin1) {
+        for (QChar c : lower) {
+            if (c.unicode() > 0xFF)
+                return std::nullopt;
+        }
+        key = lower.toLatin1();
+    } else {
+        key = lower.toUtf8();
+    }
+    const IndexEntry* found = find(std::string_view(key.constData(), std::size_t(key.size())));
+    if (!found)
+        return std::nullopt;
+    return decode(found->keyView());
+}

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +54,12 @@ public:
 
     /** Every meaning's synonyms of word; empty when it is not a headword. */
     std::vector<QStringList> lookup(const QString& word) const;
+
+    /**
+     * The headword of word's entry as the thesaurus spells it, found without
+     * regard to letter case; none when word has no entry.
+     */
+    std::optional<QString> headwordOf(const QString& word) const;
 
 private:
     // Compact: the key's bytes stay in the snapshot they were read from.

@@ -73,3 +73,9 @@ WordList ThesaurusClient::LoadSynonyms(const QString& word) {
     }
     return result;
 }
+
+std::optional<QString> ThesaurusClient::headwordOf(const QString& word) {
+    if (!m_wordApp)
+        throw EOleSysError(QStringLiteral("No connection to the thesaurus"), OleError::Fail);
+    return m_wordApp->HeadwordOf(word);
+}

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QObject;
 class MessageNotifier;
@@ -43,6 +44,13 @@ public:
      * the list is empty. Other failures propagate.
      */
     WordList LoadSynonyms(const QString& word) override;
+
+    /**
+     * The headword of word's entry as the thesaurus spells it, asked through
+     * WordApp; none when word has no entry or the server cannot tell.
+     * Failures propagate, with no retry.
+     */
+    std::optional<QString> headwordOf(const QString& word);
 
 private:
     std::unique_ptr<QObject> m_ownOwner; // only when no owner was given

@@ -84,3 +84,7 @@ std::shared_ptr<ISynonymInfo> ThesaurusServer::SynonymInfo(const QString& word,
     }
     return std::make_shared<ThesaurusSynonymInfo>(m_reader, std::move(meanings));
 }
+
+std::optional<QString> ThesaurusServer::HeadwordOf(const QString& word) {
+    return m_reader->headwordOf(word);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "thesaurus/AutomationInterfaces.h"
+#include "thesaurus/HeadwordQuery.h"
 
 #include <QUuid>
 
@@ -19,6 +20,7 @@ class MyThesReader;
  */
 class ThesaurusServer : public IAutomationServer,
                         public IWordApplication,
+                        public IHeadwordQuery,
                         public std::enable_shared_from_this<ThesaurusServer> {
 public:
     /**
@@ -33,6 +35,8 @@ public:
 
     std::shared_ptr<ISynonymInfo> SynonymInfo(const QString& word,
                                               const QVariant& languageId) override;
+
+    std::optional<QString> HeadwordOf(const QString& word) override;
 
     const MyThesReader& reader() const { return *m_reader; }
 

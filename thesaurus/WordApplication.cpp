@@ -1,5 +1,6 @@
 #include "thesaurus/WordApplication.h"
 
+#include "thesaurus/HeadwordQuery.h"
 #include "thesaurus/OleErrors.h"
 #include "thesaurus/RunningObjectTable.h"
 
@@ -45,4 +46,13 @@ std::shared_ptr<ISynonymInfo> TWordApplication::SynonymInfo(const QString& word,
                                                             const QVariant& languageId) {
     Connect();
     return m_application->SynonymInfo(word, languageId);
+}
+
+std::optional<QString> TWordApplication::HeadwordOf(const QString& word) {
+    Connect();
+    // Asking the application object for its second interface, as a client
+    // of an automation server would.
+    if (auto query = std::dynamic_pointer_cast<IHeadwordQuery>(m_application))
+        return query->HeadwordOf(word);
+    return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 /**
  * The connection to the word processor's application object. Creating it
@@ -36,6 +37,13 @@ public:
 
     /** _Application.SynonymInfo, connecting first when needed. */
     std::shared_ptr<ISynonymInfo> SynonymInfo(const QString& word, const QVariant& languageId);
+
+    /**
+     * The headword of word's entry as the server's thesaurus spells it,
+     * connecting first when needed; none when word has no entry or the server
+     * cannot tell (it has no IHeadwordQuery).
+     */
+    std::optional<QString> HeadwordOf(const QString& word);
 
 private:
     std::shared_ptr<IWordApplication> m_application;
