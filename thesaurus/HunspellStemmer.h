@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class Hunspell;
+class QStringDecoder;
+class QStringEncoder;
+
+/**
+ * The stems Hunspell gives for a word, from a dictionary's .aff file and the
+ * .dic of the same name beside it.
+ *
+ * The dictionary is read on the first call of stems(), so a run whose seed
+ * words all have entries of their own never pays for it.
+ */
+class HunspellStemmer {
+public:
+    /** affPath empty, or either file missing: the stemmer knows no stems. */
+    explicit HunspellStemmer(const QString& affPath);
+    ~HunspellStemmer();
+    HunspellStemmer(const HunspellStemmer&) = delete;
+    HunspellStemmer& operator=(const HunspellStemmer&) = delete;
+
+    /** Whether the .aff and the .dic are there to be read. */
+    bool isAvailable() const { return m_available; }
+    const QString& affPath() const { return m_affPath; }
+
+    /**
+     * The stems of word in Hunspell's order, which may include word itself;
+     * empty when Hunspell does not know the word or there is no dictionary.
+     */
+    QStringList stems(const QString& word);
+
+    /** Directories searched for the English dictionary, in order. */
+    static QStringList defaultSearchDirs();
+    /** en_US.aff in the first of dirs that holds en_US.aff and en_US.dic; empty when none does. */
+    static QString findDictionary(const QStringList& dirs);
+    /** Which files were looked for where, and the package that provides them. */
+    static QString notFoundMessage(const QStringList& dirs);
+
+private:
+    bool load();
+
+    QString m_affPath;
+    bool m_available = false;
+    bool m_loaded = false;
+    std::unique_ptr<Hunspell> m_hunspell;
+    std::unique_ptr<QStringEncoder> m_encoder;
+    std::unique_ptr<QStringDecoder> m_decoder;
+};

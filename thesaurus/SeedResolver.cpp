@@ -1,0 +1,46 @@
+#include "thesaurus/SeedResolver.h"
+
+#include "thesaurus/HunspellStemmer.h"
+#include "thesaurus/ThesaurusClient.h"
+
+#include <QStringList>
+
+SeedResolver::SeedResolver(ThesaurusClient& thesaurus, HunspellStemmer* stemmer)
+    : m_thesaurus(thesaurus)
+    , m_stemmer(stemmer && stemmer->isAvailable() ? stemmer : nullptr) {}
+
+SeedResolver::Entry SeedResolver::resolve(const QString& seed) {
+    Entry entry{seed, m_thesaurus.headwordOf(seed), false};
+    entry.isOwnEntry = entry.headword.has_value();
+    if (entry.isOwnEntry || !m_stemmer)
+        return entry;
+
+    // Entries are found without regard to case, so a form met before in
+    // another case has no entry either.
+    QStringList tried{seed};
+    const auto answers = [&](const QString& candidate) {
+        if (tried.contains(candidate, Qt::CaseInsensitive))
+            return false;
+        tried.append(candidate);
+        entry.headword = m_thesaurus.headwordOf(candidate);
+        return entry.headword.has_value();
+    };
+    const QString trimmed = trimPunctuation(seed);
+    if (trimmed.isEmpty() || answers(trimmed))
+        return entry;
+    for (const QString& stem : m_stemmer->stems(trimmed)) {
+        if (answers(stem))
+            return entry;
+    }
+    return entry;
+}
+
+QString SeedResolver::trimPunctuation(const QString& word) {
+    qsizetype begin = 0;
+    qsizetype end = word.size();
+    while (begin < end && word.at(begin).isPunct())
+        ++begin;
+    while (end > begin && word.at(end - 1).isPunct())
+        --end;
+    return word.mid(begin, end - begin);
+}
