@@ -12,7 +12,9 @@
 #include "text/SelectionRows.h"
 #include "text/SplitFns.h"
 
+#include "thesaurus/HunspellStemmer.h"
 #include "thesaurus/OleErrors.h"
+#include "thesaurus/SeedResolver.h"
 #include "thesaurus/SynonymExpansion.h"
 
 #include <QApplication>
@@ -316,6 +318,11 @@ void TfrmMain::btnGenerateClick() {
     // Nothing returns to the event loop until the command ends, so paint now.
     ClientPanel->repaint();
 
+    // Read on the first seed that needs a stem, then kept while the program runs.
+    static HunspellStemmer stemmer(
+        HunspellStemmer::findDictionary(HunspellStemmer::defaultSearchDirs()));
+    SeedResolver resolver(m_thesaurus, &stemmer);
+
     const int seedCount = int(seeds.count());
     pb->setRange(0, seedCount);
     pb->setValue(0);
@@ -325,7 +332,11 @@ void TfrmMain::btnGenerateClick() {
         const QString& seed = seeds.at(i - 1);
         HeaderTable[i]->setText(seed);
         ColumnTable[i]->clear();
-        FillColumn(LoadSynonymsByLevel(m_thesaurus, *this, seed, level), i);
+        const SeedResolver::Entry entry = resolver.resolve(seed);
+        HeaderTable[i]->setToolTip(entry.isFromOtherEntry()
+                                       ? QStringLiteral("Synonyms of %1").arg(*entry.headword)
+                                       : QString());
+        FillColumn(LoadSynonymsByLevel(m_thesaurus, *this, entry.lookupWord(), level), i);
         pb->setValue(i);
         pb->repaint();
     }
