@@ -5,7 +5,9 @@
 
 #include "text/SplitFns.h"
 #include "text/WordList.h"
+#include "thesaurus/HunspellStemmer.h"
 #include "thesaurus/OleErrors.h"
+#include "thesaurus/SeedResolver.h"
 #include "thesaurus/SynonymExpansion.h"
 #include "thesaurus/ThesaurusClient.h"
 #include "thesaurus/ThesaurusServerRegistration.h"
@@ -14,6 +16,8 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -25,10 +29,17 @@ constexpr int maxSeeds = 10;
 
 const char helpText[] =
     "Usage: verbaloom-cli [--level N] [--format tsv|json] [--thesaurus FILE.dat]\n"
+    "                     [--exact | --dictionary FILE.aff]\n"
     "                     (--text \"SEED TEXT\" | WORD...)\n"
     "\n"
     "Looks up the synonyms of up to ten seed words in the English thesaurus and\n"
     "prints one column of words per seed word, in the order the seeds were given.\n"
+    "A seed word with no entry of its own is looked up without its leading and\n"
+    "trailing punctuation, then by the stems Hunspell gives for that form (\"cars\"\n"
+    "by \"car\"); the first of these with an entry answers, and the whole column\n"
+    "comes from that entry. A seed word with no entry at all gets an empty column\n"
+    "and a note on standard error (\"no entry for WORD\"), which leaves the exit\n"
+    "status alone.\n"
     "\n"
     "Options:\n"
     "  --level N           1: the seed's synonyms; 2: also their synonyms;\n"
@@ -37,11 +48,22 @@ const char helpText[] =
     "                      row r holds word r of every column, an empty cell where\n"
     "                      a column has run out; tab-separated, LF line ends.\n"
     "                      json: {\"level\": N, \"columns\": [{\"seed\": \"...\",\n"
-    "                      \"words\": [\"...\", ...]}, ...]}. Output is UTF-8.\n"
+    "                      \"headword\": \"...\", \"words\": [\"...\", ...]}, ...]},\n"
+    "                      where headword is the entry the words came from, as\n"
+    "                      the thesaurus spells it, or null when there was none.\n"
+    "                      Output is UTF-8.\n"
     "  --thesaurus FILE    a MyThes .dat file to use, with the .idx of the same\n"
     "                      stem beside it if there is one. Default: th_en_US_v2 or\n"
     "                      th_en_US in /usr/share/mythes and the other usual places\n"
     "                      (Debian package mythes-en-us).\n"
+    "  --exact             looks every seed word up exactly as given: no\n"
+    "                      punctuation is dropped and no stems are tried.\n"
+    "  --dictionary FILE   the Hunspell .aff file stems come from, with the .dic\n"
+    "                      of the same name beside it. Default: en_US.aff in\n"
+    "                      /usr/share/hunspell and the other usual places (Debian\n"
+    "                      package hunspell-en-us). Without a dictionary, seed\n"
+    "                      words are looked up exactly and standard error says\n"
+    "                      once that stems are off.\n"
     "  --text TEXT         seed words as typed in the window: blanks at both ends\n"
     "                      are dropped, the rest is split at spaces.\n"
     "  -h, --help          shows this text.\n"
@@ -100,6 +122,7 @@ QString jsonString(const QString& text) {
 
 struct Column {
     QString seed;
+    std::optional<QString> headword;
     WordList words;
 };
 
@@ -108,7 +131,10 @@ QString formatJson(int level, const std::vector<Column>& columns) {
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (i > 0)
             out += QStringLiteral(", ");
+        const std::optional<QString>& headword = columns[i].headword;
         out += QStringLiteral("{\"seed\": ") + jsonString(columns[i].seed) +
+               QStringLiteral(", \"headword\": ") +
+               (headword ? jsonString(*headword) : QStringLiteral("null")) +
                QStringLiteral(", \"words\": [");
         const WordList& words = columns[i].words;
         for (qsizetype w = 0; w < words.count(); ++w) {
@@ -159,8 +185,12 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption thesaurusOption(QStringLiteral("thesaurus"), QString(),
                                              QStringLiteral("FILE"));
     const QCommandLineOption textOption(QStringLiteral("text"), QString(), QStringLiteral("TEXT"));
+    const QCommandLineOption exactOption(QStringLiteral("exact"));
+    const QCommandLineOption dictionaryOption(QStringLiteral("dictionary"), QString(),
+                                              QStringLiteral("FILE"));
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    parser.addOptions({levelOption, formatOption, thesaurusOption, textOption, helpOption});
+    parser.addOptions({levelOption, formatOption, thesaurusOption, textOption, exactOption,
+                       dictionaryOption, helpOption});
     parser.addPositionalArgument(QStringLiteral("words"), QString(), QStringLiteral("WORD..."));
 
     if (!parser.parse(app.arguments()))
@@ -199,17 +229,43 @@ int main(int argc, char* argv[]) {
     if (seeds.count() > maxSeeds)
         return usageError(
             QStringLiteral("at most %1 seed words, not %2").arg(maxSeeds).arg(seeds.count()));
+    if (parser.isSet(exactOption) && parser.isSet(dictionaryOption))
+        return usageError(QStringLiteral("give either --exact or --dictionary, not both"));
+
+    std::unique_ptr<HunspellStemmer> stemmer;
+    if (!parser.isSet(exactOption)) {
+        const QStringList dirs = HunspellStemmer::defaultSearchDirs();
+        const QString aff = parser.isSet(dictionaryOption) ? parser.value(dictionaryOption)
+                                                           : HunspellStemmer::findDictionary(dirs);
+        stemmer = std::make_unique<HunspellStemmer>(aff);
+        if (!stemmer->isAvailable()) {
+            const QString missing =
+                parser.isSet(dictionaryOption)
+                    ? QStringLiteral("Hunspell dictionary %1 (with its .dic) not found").arg(aff)
+                    : HunspellStemmer::notFoundMessage(dirs);
+            writeErr(QStringLiteral("verbaloom-cli: %1: stems are off, seed words are looked up "
+                                    "exactly as given\n")
+                         .arg(missing));
+        }
+    }
 
     registerThesaurusServerClass(parser.value(thesaurusOption));
     StderrNotifier notifier;
     ThesaurusClient client(nullptr, notifier);
     client.CreateWordApp();
 
+    SeedResolver resolver(client, stemmer.get());
+
     std::vector<Column> columns;
     columns.reserve(std::size_t(seeds.count()));
     try {
-        for (const QString& seed : seeds)
-            columns.push_back({seed, LoadSynonymsByLevel(client, notifier, seed, level)});
+        for (const QString& seed : seeds) {
+            const SeedResolver::Entry entry = resolver.resolve(seed);
+            if (!entry.headword)
+                writeErr(QStringLiteral("verbaloom-cli: no entry for %1\n").arg(seed));
+            columns.push_back({seed, entry.headword,
+                               LoadSynonymsByLevel(client, notifier, entry.lookupWord(), level)});
+        }
     } catch (const std::exception& failure) {
         // As in the window, a failure of a seed word's own lookup ends the run there.
         writeErr(QStringLiteral("verbaloom-cli: %1\n").arg(reportText(failureMessage(failure))));

@@ -45,6 +45,7 @@ private slots:
 void TestCli::output_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<QByteArray>("notes");
 
     QTest::newRow("tsv by default, empty cells where a column ran out")
         << QStringList{QStringLiteral("bright"), QStringLiteral("dark"), QStringLiteral("none")}
@@ -53,33 +54,43 @@ void TestCli::output_data() {
                       "vivid\t\t\n"
                       "luminous\t\t\n"
                       "Smart\t\t\n"
-                      "clever\t\t\n");
+                      "clever\t\t\n")
+        << QByteArray();
     QTest::newRow("json with level and columns in typing order")
         << QStringList{QStringLiteral("--format"), QStringLiteral("json"),
                        QStringLiteral("--level"),  QStringLiteral("2"),
                        QStringLiteral("Café"),     QStringLiteral("dark")}
-        << QByteArray(
-               "{\"level\": 2, \"columns\": [{\"seed\": \"Café\", \"words\": [\"coffee shop\", "
-               "\"bistro\", \"crème\"]}, {\"seed\": \"dark\", \"words\": [\"dim\"]}]}\n");
+        << QByteArray("{\"level\": 2, \"columns\": [{\"seed\": \"Café\", \"headword\": \"café\", "
+                      "\"words\": [\"coffee shop\", \"bistro\", \"crème\"]}, {\"seed\": \"dark\", "
+                      "\"headword\": \"dark\", \"words\": [\"dim\"]}]}\n")
+        << QByteArray();
     QTest::newRow("json escapes, empty column")
         << QStringList{QStringLiteral("--format=json"), QStringLiteral("--text"),
                        QStringLiteral("\"x\\y\"")}
         << QByteArray(
-               "{\"level\": 1, \"columns\": [{\"seed\": \"\\\"x\\\\y\\\"\", \"words\": []}]}\n");
+               "{\"level\": 1, \"columns\": [{\"seed\": \"\\\"x\\\\y\\\"\", \"headword\": null, "
+               "\"words\": []}]}\n")
+        << QByteArray("verbaloom-cli: no entry for \"x\\y\"\n");
     QTest::newRow("--text trimmed and split at spaces")
         << QStringList{QStringLiteral("--text"), QStringLiteral("\t  dark   none \r\n")}
-        << QByteArray("dark\tnone\ndim\t\n");
+        << QByteArray("dark\tnone\ndim\t\n") << QByteArray();
     QTest::newRow("ten seed words")
         << QStringList{QStringLiteral("--text"), QStringLiteral("a b c d e f g h i dark")}
-        << QByteArray("a\tb\tc\td\te\tf\tg\th\ti\tdark\n\t\t\t\t\t\t\t\t\tdim\n");
+        << QByteArray("a\tb\tc\td\te\tf\tg\th\ti\tdark\n\t\t\t\t\t\t\t\t\tdim\n")
+        << QByteArray("verbaloom-cli: no entry for a\nverbaloom-cli: no entry for b\n"
+                      "verbaloom-cli: no entry for c\nverbaloom-cli: no entry for d\n"
+                      "verbaloom-cli: no entry for e\nverbaloom-cli: no entry for f\n"
+                      "verbaloom-cli: no entry for g\nverbaloom-cli: no entry for h\n"
+                      "verbaloom-cli: no entry for i\n");
 }
 
 void TestCli::output() {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, expected);
+    QFETCH(QByteArray, notes);
 
     const Run run = runCli(QStringList{QStringLiteral("--thesaurus"), fixtureDat} + arguments);
-    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.err, notes);
     QCOMPARE(run.out, expected);
     QCOMPARE(run.exitCode, 0);
 }
@@ -110,6 +121,10 @@ void TestCli::usageError_exits2WithNothingOnStdout_data() {
     QTest::newRow("--text and words")
         << QStringList{QStringLiteral("--text"), QStringLiteral("a"), QStringLiteral("b")}
         << QByteArray("not both");
+    QTest::newRow("--exact and --dictionary")
+        << QStringList{QStringLiteral("--exact"), QStringLiteral("--dictionary"),
+                       QStringLiteral("en_US.aff"), QStringLiteral("dark")}
+        << QByteArray("either --exact or --dictionary, not both");
 }
 
 void TestCli::usageError_exits2WithNothingOnStdout() {
@@ -126,7 +141,8 @@ void TestCli::help_explainsOptions() {
     const Run run = runCli({QStringLiteral("--help")});
     QCOMPARE(run.exitCode, 0);
     for (const char* part :
-         {"Usage: verbaloom-cli", "--level", "--format", "--thesaurus", "--text", "Exit status"})
+         {"Usage: verbaloom-cli", "--level", "--format", "--thesaurus", "--exact", "--dictionary",
+          "\"headword\"", "no entry for", "--text", "Exit status"})
         QVERIFY2(run.out.contains(part), part);
 }
 
