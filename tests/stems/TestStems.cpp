@@ -1,0 +1,319 @@
+// Seed words without an entry of their own, answered through their form
+// without punctuation or their Hunspell stems.
+
+#include "ScriptedModalBoxes.h"
+
+#include "app/MainForm.h"
+
+#include "controls/ColorCheckListBox.h"
+
+#include "thesaurus/HunspellStemmer.h"
+#include "thesaurus/MyThesReader.h"
+#include "thesaurus/RunningObjectTable.h"
+#include "thesaurus/SeedResolver.h"
+#include "thesaurus/SynonymExpansion.h"
+#include "thesaurus/ThesaurusClient.h"
+#include "thesaurus/ThesaurusLocator.h"
+#include "thesaurus/ThesaurusServerRegistration.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class RecordingNotifier : public MessageNotifier {
+public:
+    void showMessage(const QString& text, const QString& caption) override {
+        messages.append(caption + u':' + text);
+    }
+    QStringList messages;
+};
+
+QStringList wordsOf(const WordList& list) {
+    QStringList words;
+    for (qsizetype i = 0; i < list.count(); ++i)
+        words.append(list.at(i));
+    return words;
+}
+
+QStringList wordsOf(const TColorCheckListBox* column) {
+    QStringList words;
+    for (int row = 0; row < column->count(); ++row)
+        words.append(column->word(row));
+    return words;
+}
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run runCli(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(VERBALOOM_CLI), arguments);
+    Run run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+const QString fixtureDat = QStringLiteral(VERBALOOM_TEST_DATA "/th_fixture_utf8.dat");
+
+} // namespace
+
+class TestStems : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void resolve_answersFromTheFirstFormWithAnEntry_data();
+    void resolve_answersFromTheFirstFormWithAnEntry();
+    void resolve_everyHeadword_isItsOwnEntry();
+    void levelTwo_fromAStem_equalsLevelTwoOfTheHeadword_data();
+    void levelTwo_fromAStem_equalsLevelTwoOfTheHeadword();
+    void missingDictionary_looksSeedsUpExactly();
+
+    void generate_headerHintNamesTheEntryUsed();
+
+    void cli_headwordAndNotes_data();
+    void cli_headwordAndNotes();
+
+private:
+    std::optional<ThesaurusFiles> m_thesaurus;
+    QString m_dictionary;
+    RecordingNotifier m_notifier;
+    std::unique_ptr<ThesaurusClient> m_client;
+    std::unique_ptr<HunspellStemmer> m_stemmer;
+};
+
+void TestStems::initTestCase() {
+    m_thesaurus = ThesaurusLocator::find(ThesaurusLocator::defaultSearchPatterns());
+    m_dictionary = HunspellStemmer::findDictionary(HunspellStemmer::defaultSearchDirs());
+}
+
+void TestStems::init() {
+    if (!m_thesaurus)
+        QSKIP("No English thesaurus installed (Debian package mythes-en-us)");
+    if (m_dictionary.isEmpty())
+        QSKIP("No English Hunspell dictionary installed (Debian package hunspell-en-us)");
+    registerThesaurusServerClass(m_thesaurus->datPath);
+    m_notifier.messages.clear();
+    m_client = std::make_unique<ThesaurusClient>(nullptr, m_notifier);
+    m_client->CreateWordApp();
+    m_stemmer = std::make_unique<HunspellStemmer>(m_dictionary);
+}
+
+void TestStems::cleanup() {
+    m_client.reset();
+    RunningObjectTable::instance().revokeActiveObject(WordServerIdentity::ClassId);
+    QCOMPARE(m_notifier.messages, QStringList());
+}
+
+void TestStems::resolve_answersFromTheFirstFormWithAnEntry_data() {
+    QTest::addColumn<QString>("seed");
+    QTest::addColumn<QString>("headword"); // empty: no entry
+    QTest::addColumn<QString>("lookupWord");
+
+    const QString none;
+    QTest::newRow("headword") << QStringLiteral("car") << QStringLiteral("car")
+                              << QStringLiteral("car");
+    QTest::newRow("headword in capitals, looked up as typed")
+        << QStringLiteral("Car") << QStringLiteral("car") << QStringLiteral("Car");
+    QTest::newRow("headword that Hunspell stems to another headword")
+        << QStringLiteral("flies") << QStringLiteral("flies") << QStringLiteral("flies");
+    QTest::newRow("headword with punctuation of its own")
+        << QStringLiteral("'s gravenhage") << QStringLiteral("'s gravenhage")
+        << QStringLiteral("'s gravenhage");
+    QTest::newRow("plural") << QStringLiteral("cars") << QStringLiteral("car")
+                            << QStringLiteral("car");
+    QTest::newRow("plural with a capital")
+        << QStringLiteral("Boxes") << QStringLiteral("box") << QStringLiteral("box");
+    QTest::newRow("comparative") << QStringLiteral("happier") << QStringLiteral("happy")
+                                 << QStringLiteral("happy");
+    QTest::newRow("comparative in capitals")
+        << QStringLiteral("HAPPIER") << QStringLiteral("happy") << QStringLiteral("happy");
+    QTest::newRow("superlative") << QStringLiteral("happiest") << QStringLiteral("happy")
+                                 << QStringLiteral("happy");
+    QTest::newRow("-ing") << QStringLiteral("throwing") << QStringLiteral("throw")
+                          << QStringLiteral("throw");
+    QTest::newRow("-ed") << QStringLiteral("walked") << QStringLiteral("walk")
+                         << QStringLiteral("walk");
+    QTest::newRow("trailing comma")
+        << QStringLiteral("car,") << QStringLiteral("car") << QStringLiteral("car");
+    QTest::newRow("superlative and full stop")
+        << QStringLiteral("happiest.") << QStringLiteral("happy") << QStringLiteral("happy");
+    QTest::newRow("brackets") << QStringLiteral("(car)") << QStringLiteral("car")
+                              << QStringLiteral("car");
+    QTest::newRow("typographic quotes around a plural")
+        << QStringLiteral("\u201Ccars\u201D") << QStringLiteral("car") << QStringLiteral("car");
+    QTest::newRow("possessive") << QStringLiteral("car's") << QStringLiteral("car")
+                                << QStringLiteral("car");
+    QTest::newRow("possessive, typographic apostrophe")
+        << QStringLiteral("Dog\u2019s") << QStringLiteral("dog") << QStringLiteral("dog");
+    QTest::newRow("plural possessive")
+        << QStringLiteral("cars'") << QStringLiteral("car") << QStringLiteral("car");
+    QTest::newRow("unknown to Hunspell")
+        << QStringLiteral("xyzzyqq") << none << QStringLiteral("xyzzyqq");
+    QTest::newRow("punctuation only") << QStringLiteral("?!") << none << QStringLiteral("?!");
+}
+
+void TestStems::resolve_answersFromTheFirstFormWithAnEntry() {
+    QFETCH(QString, seed);
+    QFETCH(QString, headword);
+    QFETCH(QString, lookupWord);
+
+    SeedResolver resolver(*m_client, m_stemmer.get());
+    const SeedResolver::Entry entry = resolver.resolve(seed);
+    QCOMPARE(entry.seed, seed);
+    QCOMPARE(entry.headword.value_or(QString()), headword);
+    QCOMPARE(entry.headword.has_value(), !headword.isEmpty());
+    QCOMPARE(entry.lookupWord(), lookupWord);
+    QCOMPARE(entry.isFromOtherEntry(), !headword.isEmpty() && lookupWord != seed);
+}
+
+void TestStems::resolve_everyHeadword_isItsOwnEntry() {
+    const MyThesReader reader(m_thesaurus->datPath, m_thesaurus->idxPath);
+    SeedResolver resolver(*m_client, m_stemmer.get());
+    const QStringList headwords = reader.headwords();
+    QVERIFY(headwords.size() > 100000);
+    for (const QString& headword : headwords) {
+        const SeedResolver::Entry entry = resolver.resolve(headword);
+        if (!entry.isOwnEntry || entry.headword != headword || entry.lookupWord() != headword)
+            QFAIL(
+                qPrintable(QStringLiteral("%1 resolved to %2")
+                               .arg(headword, entry.headword.value_or(QStringLiteral("nothing")))));
+    }
+}
+
+void TestStems::levelTwo_fromAStem_equalsLevelTwoOfTheHeadword_data() {
+    QTest::addColumn<QString>("seed");
+    QTest::addColumn<QString>("headword");
+    QTest::newRow("plural") << QStringLiteral("cars") << QStringLiteral("car");
+    QTest::newRow("superlative with a comma")
+        << QStringLiteral("Happiest,") << QStringLiteral("happy");
+}
+
+void TestStems::levelTwo_fromAStem_equalsLevelTwoOfTheHeadword() {
+    QFETCH(QString, seed);
+    QFETCH(QString, headword);
+
+    SeedResolver resolver(*m_client, m_stemmer.get());
+    const QStringList fromSeed =
+        wordsOf(LoadSynonymsByLevel(*m_client, m_notifier, resolver.resolve(seed).lookupWord(), 2));
+    const QStringList fromHeadword =
+        wordsOf(LoadSynonymsByLevel(*m_client, m_notifier, headword, 2));
+    QVERIFY(fromHeadword.size() > wordsOf(m_client->LoadSynonyms(headword)).size());
+    QCOMPARE(fromSeed, fromHeadword);
+}
+
+void TestStems::missingDictionary_looksSeedsUpExactly() {
+    HunspellStemmer missing(QStringLiteral("/nonexistent/en_US.aff"));
+    QVERIFY(!missing.isAvailable());
+    QCOMPARE(missing.stems(QStringLiteral("cars")), QStringList());
+
+    SeedResolver resolver(*m_client, &missing);
+    for (const QString& seed :
+         {QStringLiteral("cars"), QStringLiteral("car,"), QStringLiteral("happiest")}) {
+        const SeedResolver::Entry entry = resolver.resolve(seed);
+        QVERIFY2(!entry.headword, qPrintable(seed));
+        QCOMPARE(entry.lookupWord(), seed);
+    }
+    const SeedResolver::Entry car = resolver.resolve(QStringLiteral("Car"));
+    QCOMPARE(car.headword, std::optional<QString>(QStringLiteral("car")));
+    QCOMPARE(car.lookupWord(), QStringLiteral("Car"));
+}
+
+void TestStems::generate_headerHintNamesTheEntryUsed() {
+    auto boxes = std::make_unique<ScriptedModalBoxes>();
+    TfrmMain window(std::move(boxes));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    window.findChild<QLineEdit*>(QStringLiteral("edWords"))
+        ->setText(QStringLiteral("cars car xyzzyqq"));
+    window.findChild<QPushButton*>(QStringLiteral("btnGenerate"))->click();
+
+    QCOMPARE(window.HeaderTable[1]->text(), QStringLiteral("cars"));
+    QCOMPARE(window.HeaderTable[1]->toolTip(), QStringLiteral("Synonyms of car"));
+    QCOMPARE(window.HeaderTable[2]->text(), QStringLiteral("car"));
+    QCOMPARE(window.HeaderTable[2]->toolTip(), QString());
+    QCOMPARE(window.HeaderTable[3]->text(), QStringLiteral("xyzzyqq"));
+    QCOMPARE(window.HeaderTable[3]->toolTip(), QString());
+
+    QVERIFY(window.ColumnTable[1]->count() > 0);
+    QCOMPARE(wordsOf(window.ColumnTable[1]), wordsOf(window.ColumnTable[2]));
+    QVERIFY(window.ColumnTable[3]->isVisible());
+    QCOMPARE(window.ColumnTable[3]->count(), 0);
+
+    // A later Generate from the headword itself drops the hint.
+    window.findChild<QLineEdit*>(QStringLiteral("edWords"))->setText(QStringLiteral("car"));
+    window.findChild<QPushButton*>(QStringLiteral("btnGenerate"))->click();
+    QCOMPARE(window.HeaderTable[1]->toolTip(), QString());
+}
+
+void TestStems::cli_headwordAndNotes_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+
+    const QStringList seeds{QStringLiteral("Brighter"), QStringLiteral("darkest,"),
+                            QStringLiteral("café"), QStringLiteral("xyzzyqq")};
+    QTest::newRow("json: headwords, null for no entry, a note for it")
+        << QStringList{QStringLiteral("--format=json")} + seeds
+        << QByteArray("{\"level\": 1, \"columns\": ["
+                      "{\"seed\": \"Brighter\", \"headword\": \"bright\", \"words\": "
+                      "[\"brilliant\", \"vivid\", \"luminous\", \"Smart\", \"clever\"]}, "
+                      "{\"seed\": \"darkest,\", \"headword\": \"dark\", \"words\": [\"dim\"]}, "
+                      "{\"seed\": \"café\", \"headword\": \"café\", \"words\": "
+                      "[\"coffee shop\", \"bistro\", \"crème\"]}, "
+                      "{\"seed\": \"xyzzyqq\", \"headword\": null, \"words\": []}]}\n")
+        << QByteArray("verbaloom-cli: no entry for xyzzyqq\n");
+    QTest::newRow("tsv: seeds as given")
+        << QStringList{QStringLiteral("--level"), QStringLiteral("2"), QStringLiteral("darkest,"),
+                       QStringLiteral("Dark")}
+        << QByteArray("darkest,\tDark\ndim\tdim\n") << QByteArray();
+    QTest::newRow("--exact: only own entries")
+        << QStringList{QStringLiteral("--exact"), QStringLiteral("--format=json")} + seeds
+        << QByteArray("{\"level\": 1, \"columns\": ["
+                      "{\"seed\": \"Brighter\", \"headword\": null, \"words\": []}, "
+                      "{\"seed\": \"darkest,\", \"headword\": null, \"words\": []}, "
+                      "{\"seed\": \"café\", \"headword\": \"café\", \"words\": "
+                      "[\"coffee shop\", \"bistro\", \"crème\"]}, "
+                      "{\"seed\": \"xyzzyqq\", \"headword\": null, \"words\": []}]}\n")
+        << QByteArray("verbaloom-cli: no entry for Brighter\n"
+                      "verbaloom-cli: no entry for darkest,\n"
+                      "verbaloom-cli: no entry for xyzzyqq\n");
+    QTest::newRow("no dictionary: said once, then exact")
+        << QStringList{QStringLiteral("--dictionary"), QStringLiteral("/nonexistent/en_US.aff"),
+                       QStringLiteral("Brighter"), QStringLiteral("darkest"),
+                       QStringLiteral("dark")}
+        << QByteArray("Brighter\tdarkest\tdark\n\t\tdim\n")
+        << QByteArray("verbaloom-cli: Hunspell dictionary /nonexistent/en_US.aff (with its .dic) "
+                      "not found: stems are off, seed words are looked up exactly as given\n"
+                      "verbaloom-cli: no entry for Brighter\n"
+                      "verbaloom-cli: no entry for darkest\n");
+}
+
+void TestStems::cli_headwordAndNotes() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+
+    const Run run = runCli(QStringList{QStringLiteral("--thesaurus"), fixtureDat} + arguments);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.exitCode, 0);
+}
+
+QTEST_MAIN(TestStems)
+#include "TestStems.moc"
