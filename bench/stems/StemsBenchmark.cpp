@@ -79,6 +79,16 @@ void BM_Column(benchmark::State& state, const char* seed) {
     }
 }
 
+// The same column with no resolution at all, as before seeds had any.
+void BM_ColumnUnresolved(benchmark::State& state, const char* seed) {
+    Setup& s = setup();
+    if (s.skip(state))
+        return;
+    const QString word = QString::fromUtf8(seed);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LoadSynonymsByLevel(s.client, s.notifier, word, 1).count());
+}
+
 // Paid once per program run, by the first seed that needs a stem.
 void BM_LoadDictionary(benchmark::State& state) {
     Setup& s = setup();
@@ -98,5 +108,6 @@ BENCHMARK_CAPTURE(BM_Resolve, stem_happiest_comma, "happiest,")->Unit(benchmark:
 BENCHMARK_CAPTURE(BM_Resolve, no_entry_xyzzyqq, "xyzzyqq")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Column, headword_car, "car")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Column, stem_cars, "cars")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ColumnUnresolved, headword_car, "car")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadDictionary)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
