@@ -150,6 +150,8 @@ void TestStems::resolve_answersFromTheFirstFormWithAnEntry_data() {
                          << QStringLiteral("walk");
     QTest::newRow("trailing comma")
         << QStringLiteral("car,") << QStringLiteral("car") << QStringLiteral("car");
+    QTest::newRow("headword before stems, once the comma is gone")
+        << QStringLiteral("flies,") << QStringLiteral("flies") << QStringLiteral("flies");
     QTest::newRow("superlative and full stop")
         << QStringLiteral("happiest.") << QStringLiteral("happy") << QStringLiteral("happy");
     QTest::newRow("brackets") << QStringLiteral("(car)") << QStringLiteral("car")
