@@ -33,6 +33,8 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <cmath>
+
 namespace {
 
 constexpr int ToolbarHeight = 59;
@@ -530,8 +532,12 @@ void TfrmMain::moveEvent(QMoveEvent* event) {
 // area when they do not fit there (a small screen, or a large scale factor).
 void TfrmMain::placeOnScreen() {
     const QScreen* target = screen();
+    QRect available = target ? target->availableGeometry() : QRect();
+    // At a fractional scale the last pixel may lie only half on the screen.
+    if (target && target->devicePixelRatio() != std::floor(target->devicePixelRatio()))
+        available.adjust(0, 0, -1, -1);
     const QRect outer = placement(QRect(DesignedLeft, DesignedTop, DesignedWidth, DesignedHeight),
-                                  target ? target->availableGeometry() : QRect(), MinimumOuterSize);
+                                  available, MinimumOuterSize);
     m_placedSize = outer.size() - m_frameSize;
     resize(m_placedSize);
     move(outer.topLeft());
