@@ -18,6 +18,10 @@ add_test(NAME test_window_small_screen
          COMMAND test_window smallScreen_windowOpensMovedAndShrunkOntoIt)
 set_tests_properties(test_window_small_screen PROPERTIES ENVIRONMENT
                      "LANG=C.UTF-8;QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+add_test(NAME test_window_2x COMMAND test_window highDensityScreen_windowDrawsThe2xPictures)
+set_tests_properties(test_window_2x PROPERTIES ENVIRONMENT
+    "LANG=C.UTF-8;QT_QPA_PLATFORM=offscreen:configfile=${verbaloom_screens};QT_SCALE_FACTOR=2"
+    TIMEOUT 120)
 verbaloom_add_test(test_color_check_list GUI
     SOURCES window/TestColorCheckListBox.cpp
     LIBS verbaloom_controls)

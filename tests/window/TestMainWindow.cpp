@@ -49,6 +49,7 @@ private slots:
     void placement_keepsDesignedBoundsOnlyWhereTheyFit_data();
     void placement_keepsDesignedBoundsOnlyWhereTheyFit();
     void smallScreen_windowOpensMovedAndShrunkOntoIt();
+    void highDensityScreen_windowDrawsThe2xPictures();
     void shortcuts_ctrlSSavesAndCtrlQCloses();
     void modalBox_showsPlainTextAndEnterPressesTheDefault_data();
     void modalBox_showsPlainTextAndEnterPressesTheDefault();
@@ -481,6 +482,23 @@ void TestMainWindow::smallScreen_windowOpensMovedAndShrunkOntoIt() {
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     // The frame, once known, is taken off the window's own size.
     QTRY_COMPARE(m_window->frameGeometry(), QRect(0, 2, 800, 598));
+}
+
+void TestMainWindow::highDensityScreen_windowDrawsThe2xPictures() {
+    if (m_window->devicePixelRatioF() != 2)
+        QSKIP("Needs two device pixels per pixel: ctest runs this as test_window_2x");
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+    const QPixmap glyph = child<GlyphButton>(QStringLiteral("btnGenerate"))->currentGlyph();
+    QCOMPARE(glyph.size(), QSize(32, 34));
+    QCOMPARE(glyph.deviceIndependentSize().toSize(), QSize(16, 17));
+    // The small logo, pixel for pixel, from the top-left corner as before.
+    const QImage logo = Pictures::smallLogo(2);
+    const QImage drawn = child<QLabel>(QStringLiteral("Image2"))->grab().toImage();
+    QCOMPARE(drawn.size(), QSize(384, 112));
+    for (const QPoint p : {QPoint(0, 0), QPoint(383, 105), QPoint(200, 60)})
+        QCOMPARE(drawn.pixelColor(p), logo.pixelColor(p));
 }
 
 void TestMainWindow::shortcuts_ctrlSSavesAndCtrlQCloses() {
