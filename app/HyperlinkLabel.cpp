@@ -3,6 +3,8 @@
 #include "HyperlinkError.h"
 #include "LinkAddress.h"
 
+#include "controls/ReadableColours.h"
+
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QUrl>
@@ -63,9 +65,33 @@ void THyperlinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
 }
 
+void THyperlinkLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    // The background came from the parent's palette: a new one may need another link colour.
+    if (event->type() == QEvent::PaletteChange)
+        setHot(m_hot);
+}
+
+QColor THyperlinkLabel::linkColour(bool hot, const QPalette& palette) {
+    using namespace ReadableColours;
+    const QColor background = palette.color(QPalette::Window);
+    if (hot)
+        return readableOn(QColor(255, 0, 0), background);
+    const QColor navy(0, 0, 128);
+    if (contrastRatio(navy, background) >= MinimumContrast)
+        return navy;
+    // Dark palettes: the palette's own link colour, made readable where even that is too dim.
+    return readableOn(palette.color(QPalette::Link), background);
+}
+
 void THyperlinkLabel::setHot(bool hot) {
     m_hot = hot;
-    QPalette colors = palette();
-    colors.setColor(QPalette::WindowText, hot ? QColor(255, 0, 0) : QColor(0, 0, 128)); // red, navy
-    setPalette(colors);
+    const QColor colour = linkColour(hot, palette());
+    if (palette().color(QPalette::WindowText) == colour &&
+        palette().isBrushSet(QPalette::Active, QPalette::WindowText))
+        return;
+    QPalette colours = palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        colours.setColor(group, QPalette::WindowText, colour);
+    setPalette(colours);
 }

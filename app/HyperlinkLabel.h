@@ -20,6 +20,12 @@ public:
     /** Opens a non-empty address with the desktop's handler; throws EHyperlinkError on failure. */
     void openLink() const;
     bool isHot() const { return m_hot; }
+    /**
+     * The text colour on the palette's window colour: navy, or red while hot,
+     * as long as it reads at 4.5:1 there; otherwise the palette's link
+     * colour, or the nearest readable shade of red.
+     */
+    static QColor linkColour(bool hot, const QPalette& palette);
 
 signals:
     void clicked();
@@ -29,6 +35,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void setHot(bool hot);

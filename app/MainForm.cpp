@@ -6,6 +6,7 @@
 #include "app/HandlerGuard.h"
 #include "app/HyperlinkLabel.h"
 #include "app/Pictures.h"
+#include "app/SeedTextValidator.h"
 
 #include "controls/ColorCheckListBox.h"
 
@@ -22,13 +23,20 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSaveFile>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QShortcut>
+#include <QTextDocument>
 #include <QTimer>
+
+#include <cmath>
 
 namespace {
 
@@ -48,11 +56,14 @@ QFont windowFont() {
     return font;
 }
 
-// Windows' caption-text colour has no role here; highlighted text is what
-// styles draw on title-bar-like surfaces.
-QColor captionTextColour(const QPalette& palette) {
-    return palette.color(QPalette::HighlightedText);
-}
+// Windows' caption-text colour has no role of its own. The base of text
+// fields is white where it is and comes with a text colour made for it, so
+// the headers drawn on it stay readable in dark palettes too.
+struct ColourPair {
+    QPalette::ColorRole background;
+    QPalette::ColorRole text;
+};
+constexpr ColourPair CaptionText{QPalette::Base, QPalette::Text};
 
 // Windows' desktop colour: the darkest fill a style uses for panels.
 QColor desktopColour(const QPalette& palette) {
@@ -62,6 +73,17 @@ QColor desktopColour(const QPalette& palette) {
 void setBackground(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// Background and text from one pair of roles, in every colour group.
+void setColours(QWidget* widget, const QPalette& from, ColourPair pair) {
+    QPalette palette = widget->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Window, from.color(group, pair.background));
+        palette.setColor(group, QPalette::WindowText, from.color(group, pair.text));
+    }
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
@@ -96,14 +118,15 @@ TfrmMain::TfrmMain(std::unique_ptr<ModalBoxes> boxes, QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Verbaloom"));
     setFont(windowFont());
-    setBackground(this, captionTextColour(palette()));
     guarded([this] { setWindowIcon(Pictures::productIcon()); });
-    // Outer sizes; fitOuterSize() takes the frame off once it is known.
+    // Outer sizes; fitOuterSize() takes the frame off once it is known, and
+    // placeOnScreen() moves the window onto a screen too small for them.
     setMinimumSize(MinimumOuterSize);
     move(DesignedLeft, DesignedTop);
     resize(DesignedWidth, DesignedHeight);
 
     createControls();
+    applyColours();
     setUpTabOrder();
     alignPanels();
     btnGenerate->setFocus();
@@ -122,13 +145,10 @@ void TfrmMain::connectGuarded(GlyphButton* button, void (TfrmMain::*handler)()) 
 }
 
 void TfrmMain::createControls() {
-    const QPalette standard = QApplication::palette(this);
     ClientPanel = makePanel(QStringLiteral("ClientPanel"), this);
-    setBackground(ClientPanel, desktopColour(standard));
 
     Panel = makePanel(QStringLiteral("Panel"), ClientPanel);
     Panel->setGeometry(1, 1, DesignedToolbarWidth, ToolbarHeight);
-    setBackground(Panel, standard.color(QPalette::Window));
 
     Image2 = new QLabel(Panel);
     Image2->setObjectName(QStringLiteral("Image2"));
@@ -138,6 +158,7 @@ void TfrmMain::createControls() {
     edWords = new QLineEdit(QStringLiteral("type up to ten words and press generate"), Panel);
     edWords->setObjectName(QStringLiteral("edWords"));
     edWords->setGeometry(200, 4, 561, 19);
+    edWords->setValidator(new SeedTextValidator(edWords));
 
     const auto makeButton = [this](const QString& name, const QString& caption, const QString& hint,
                                    int left) {
@@ -153,8 +174,11 @@ void TfrmMain::createControls() {
     };
     btnGenerate = makeButton(QStringLiteral("btnGenerate"), QStringLiteral("Generate"),
                              QStringLiteral("Generate simila words"), 200);
+    const QKeySequence saveKey(Qt::CTRL | Qt::Key_S);
     btnSave = makeButton(QStringLiteral("btnSave"), QStringLiteral("Save"),
-                         QStringLiteral("Save selected words to file"), 288);
+                         QStringLiteral("Save selected words to file (%1)")
+                             .arg(saveKey.toString(QKeySequence::NativeText)),
+                         288);
     btnCopy = makeButton(QStringLiteral("btnCopy"), QStringLiteral("Copy"),
                          QStringLiteral("Copy selected words to clipboard"), 376);
     BitBtn2 = makeButton(QStringLiteral("BitBtn2"), QStringLiteral("Clean"),
@@ -163,6 +187,9 @@ void TfrmMain::createControls() {
     connectGuarded(btnSave, &TfrmMain::btnSaveClick);
     connectGuarded(btnCopy, &TfrmMain::btnCopyClick);
     connectGuarded(BitBtn2, &TfrmMain::BitBtn2Click);
+    connect(new QShortcut(saveKey, this), &QShortcut::activated, btnSave, &QPushButton::click);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
+            &QWidget::close);
 
     cbLevel = new QComboBox(Panel);
     cbLevel->setObjectName(QStringLiteral("cbLevel"));
@@ -183,14 +210,15 @@ void TfrmMain::createControls() {
     Image1->setAlignment(Qt::AlignCenter);
 
     guarded([this] {
-        Image2->setPixmap(QPixmap::fromImage(Pictures::smallLogo()));
-        Image1->setPixmap(QPixmap::fromImage(Pictures::largeLogo()));
-        btnGenerate->setGlyphs(Pictures::glyph(QStringLiteral("generate")));
-        btnSave->setGlyphs(Pictures::glyph(QStringLiteral("save")),
-                           Pictures::glyph(QStringLiteral("save-disabled")));
-        btnCopy->setGlyphs(Pictures::glyph(QStringLiteral("copy")));
-        BitBtn2->setGlyphs(Pictures::glyph(QStringLiteral("clean")),
-                           Pictures::glyph(QStringLiteral("clean-disabled")));
+        const qreal ratio = devicePixelRatioF();
+        Image2->setPixmap(QPixmap::fromImage(Pictures::smallLogo(ratio)));
+        Image1->setPixmap(QPixmap::fromImage(Pictures::largeLogo(ratio)));
+        btnGenerate->setGlyphs(Pictures::glyph(QStringLiteral("generate"), ratio));
+        btnSave->setGlyphs(Pictures::glyph(QStringLiteral("save"), ratio),
+                           Pictures::glyph(QStringLiteral("save-disabled"), ratio));
+        btnCopy->setGlyphs(Pictures::glyph(QStringLiteral("copy"), ratio));
+        BitBtn2->setGlyphs(Pictures::glyph(QStringLiteral("clean"), ratio),
+                           Pictures::glyph(QStringLiteral("clean-disabled"), ratio));
     });
 
     QFont headerFont = font();
@@ -200,8 +228,9 @@ void TfrmMain::createControls() {
         header->setObjectName(QStringLiteral("Label%1").arg(k));
         header->setFont(headerFont);
         header->setAlignment(Qt::AlignCenter);
+        // A seed word is shown as typed, never as markup.
+        header->setTextFormat(Qt::PlainText);
         header->setGeometry(1, 61, 100, HeaderHeight);
-        setBackground(header, captionTextColour(standard));
         header->hide();
 
         auto* column = new TColorCheckListBox(ClientPanel);
@@ -212,7 +241,6 @@ void TfrmMain::createControls() {
     }
 
     Panel1 = makePanel(QStringLiteral("Panel1"), this);
-    setBackground(Panel1, standard.color(QPalette::Window));
     m_footer = std::make_unique<TFooterLine>(Panel1);
     connect(m_footer->lbLink(), &THyperlinkLabel::clicked, this,
             [this] { guarded([this] { m_footer->lbLink()->openLink(); }); });
@@ -225,6 +253,30 @@ void TfrmMain::setUpTabOrder() {
             QStringLiteral("clbWords%1").arg(k), Qt::FindDirectChildrenOnly));
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
+}
+
+// The design's system colours, from the palette in use. Texts sit on their
+// own role's pair: window text on the panels, text on the headers' base.
+void TfrmMain::applyColours() {
+    const QScopedValueRollback<bool> applying(m_applyingColours, true);
+    const QPalette standard = QApplication::palette(this);
+    setColours(this, standard, CaptionText);
+    setBackground(ClientPanel, desktopColour(standard));
+    setColours(Panel, standard, {QPalette::Window, QPalette::WindowText});
+    setColours(Panel1, standard, {QPalette::Window, QPalette::WindowText});
+    for (QLabel* header : ClientPanel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (header->objectName().startsWith(QLatin1String("Label")))
+            setColours(header, standard, CaptionText);
+    }
+}
+
+void TfrmMain::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A new palette for the application reaches the window as a change of its own.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::PaletteChange || type == QEvent::ApplicationPaletteChange) &&
+        !m_applyingColours)
+        applyColours();
 }
 
 // Lays the panels out as their alignment asks: the footer along the bottom,
@@ -274,11 +326,28 @@ void TfrmMain::showMessage(const QString& text, const QString& caption) {
 }
 
 QString TfrmMain::executeSaveDialog() {
-    return m_boxes->getSaveFileName(this, SaveDialog);
+    SaveDialogSettings settings = SaveDialog;
+    settings.directory = m_lastSaveFolder;
+    const QString fileName = m_boxes->getSaveFileName(this, settings);
+    if (!fileName.isEmpty())
+        m_lastSaveFolder = QFileInfo(fileName).absolutePath();
+    return fileName;
 }
 
 bool TfrmMain::FormCanResize(int NewWidth, int NewHeight) {
     return NewWidth > 700 && NewHeight > 300;
+}
+
+QRect TfrmMain::placement(const QRect& designed, const QRect& available, const QSize& minimum) {
+    if (available.isEmpty() || available.contains(designed))
+        return designed;
+    const QSize size = designed.size().boundedTo(available.size()).expandedTo(minimum);
+    const auto onto = [](int designedStart, int start, int length, int freeLength) {
+        return std::max(start, std::min(designedStart, start + freeLength - length));
+    };
+    return QRect(onto(designed.left(), available.left(), size.width(), available.width()),
+                 onto(designed.top(), available.top(), size.height(), available.height()),
+                 size.width(), size.height());
 }
 
 void TfrmMain::FormResize() {
@@ -333,9 +402,10 @@ void TfrmMain::btnGenerateClick() {
         HeaderTable[i]->setText(seed);
         ColumnTable[i]->clear();
         const SeedResolver::Entry entry = resolver.resolve(seed);
-        HeaderTable[i]->setToolTip(entry.isFromOtherEntry()
-                                       ? QStringLiteral("Synonyms of %1").arg(*entry.headword)
-                                       : QString());
+        HeaderTable[i]->setToolTip(
+            entry.isFromOtherEntry()
+                ? Qt::convertFromPlainText(QStringLiteral("Synonyms of %1").arg(*entry.headword))
+                : QString());
         FillColumn(LoadSynonymsByLevel(m_thesaurus, *this, entry.lookupWord(), level), i);
         pb->setValue(i);
         pb->repaint();
@@ -430,7 +500,9 @@ void TfrmMain::BitBtn2Click() {
     const QMessageBox::StandardButton answer = m_boxes->showMessageBox(
         this, {QStringLiteral("Verbaloom"),
                QStringLiteral("Do you like do clean all seelcted checkboxes?"),
-               QMessageBox::Question, QMessageBox::Yes | QMessageBox::No});
+               QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+               // Enter must not wipe every tick: there is no undo.
+               QMessageBox::No});
     if (answer != QMessageBox::Yes)
         return;
     for (int k = 1; k <= ControlTable<TColorCheckListBox>::Size; ++k) {
@@ -455,6 +527,11 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 
 void TfrmMain::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // Sent before the window is mapped: placed here, it opens where it stays.
+    if (!m_placed) {
+        m_placed = true;
+        placeOnScreen();
+    }
     // The frame is known once the window is on the screen.
     QTimer::singleShot(0, this, &TfrmMain::fitOuterSize);
 }
@@ -462,6 +539,21 @@ void TfrmMain::showEvent(QShowEvent* event) {
 void TfrmMain::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     fitOuterSize();
+}
+
+// The designed bounds on the window's screen, moved and shrunk onto its free
+// area when they do not fit there (a small screen, or a large scale factor).
+void TfrmMain::placeOnScreen() {
+    const QScreen* target = screen();
+    QRect available = target ? target->availableGeometry() : QRect();
+    // At a fractional scale the last pixel may lie only half on the screen.
+    if (target && target->devicePixelRatio() != std::floor(target->devicePixelRatio()))
+        available.adjust(0, 0, -1, -1);
+    const QRect outer = placement(QRect(DesignedLeft, DesignedTop, DesignedWidth, DesignedHeight),
+                                  available, MinimumOuterSize);
+    m_placedSize = outer.size() - m_frameSize;
+    resize(m_placedSize);
+    move(outer.topLeft());
 }
 
 // The designed bounds and the size limit are outer sizes, frame included. A
@@ -473,13 +565,12 @@ void TfrmMain::fitOuterSize() {
     const QSize frame = frameGeometry().size() - size();
     if (frame == m_frameSize || frame.width() < 0 || frame.height() < 0)
         return;
-    const QSize previousFrame = m_frameSize;
     m_frameSize = frame;
     setMinimumSize(MinimumOuterSize - frame);
-    if (!m_designedSizeFitted && size() == QSize(DesignedWidth, DesignedHeight) - previousFrame) {
-        m_designedSizeFitted = true;
-        resize(QSize(DesignedWidth, DesignedHeight) - frame);
-        move(DesignedLeft, DesignedTop);
+    // Once, and only while the user has not resized the window yet.
+    if (!m_placedWithFrame && size() == m_placedSize) {
+        m_placedWithFrame = true;
+        placeOnScreen();
     }
 }
 

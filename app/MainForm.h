@@ -37,6 +37,10 @@ public:
 
     // Whether an outer size may be applied.
     static bool FormCanResize(int NewWidth, int NewHeight);
+    // Where the window goes on a screen whose free area is `available`: the
+    // designed outer bounds when they lie wholly on it, otherwise moved onto
+    // it and, where they are larger, shrunk to it, but never below `minimum`.
+    static QRect placement(const QRect& designed, const QRect& available, const QSize& minimum);
     // Arranges edWords and the columns in use for the current size.
     void FormResize();
 
@@ -76,11 +80,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createControls();
     void setUpTabOrder();
     void alignPanels();
+    void applyColours();
+    void placeOnScreen();
     void fitOuterSize();
     void FormCreate();
     void FormClose();
@@ -93,7 +100,12 @@ private:
     ThesaurusClient m_thesaurus;
     bool m_closeRequested = false;
     QSize m_frameSize{0, 0};
-    bool m_designedSizeFitted = false;
+    bool m_applyingColours = false;
+    bool m_placed = false;
+    bool m_placedWithFrame = false;
+    QSize m_placedSize;
+    // The save dialog opens where the last save of this run went.
+    QString m_lastSaveFolder;
 
     QFrame* ClientPanel = nullptr;
     QFrame* Panel = nullptr;

@@ -11,6 +11,8 @@ struct MessageBoxRequest {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    // What Enter presses; NoButton leaves the choice to the toolkit.
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 
 struct SaveDialogSettings {
@@ -20,6 +22,8 @@ struct SaveDialogSettings {
     bool confirmOverwrite = true;
     bool pathMustExist = true;
     bool resizable = true;
+    // The folder the dialog opens in; empty for the toolkit's choice.
+    QString directory;
 };
 
 // Every modal box of the window goes through here, so that tests can answer

@@ -13,6 +13,18 @@ QByteArray resource(const QString& path) {
         throw std::runtime_error("Missing resource " + path.toStdString());
     return file.readAll();
 }
+
+// Qt's naming: "name@2x.ext" holds "name.ext" at twice the resolution.
+QString picturePath(const QString& name, const QString& extension, qreal ratio) {
+    return ratio > 1 ? QStringLiteral(":/verbaloom/%1@2x.%2").arg(name, extension)
+                     : QStringLiteral(":/verbaloom/%1.%2").arg(name, extension);
+}
+
+QImage logo(const QString& name, qreal ratio) {
+    QImage image = decodeJpeg(resource(picturePath(name, QStringLiteral("jpg"), ratio)));
+    image.setDevicePixelRatio(ratio > 1 ? 2 : 1);
+    return image;
+}
 } // namespace
 
 QIcon Pictures::productIcon() {
@@ -22,14 +34,16 @@ QIcon Pictures::productIcon() {
     return icon;
 }
 
-QImage Pictures::smallLogo() {
-    return decodeJpeg(resource(QStringLiteral(":/verbaloom/logo-small.jpg")));
+QImage Pictures::smallLogo(qreal ratio) {
+    return logo(QStringLiteral("logo-small"), ratio);
 }
 
-QImage Pictures::largeLogo() {
-    return decodeJpeg(resource(QStringLiteral(":/verbaloom/logo-large.jpg")));
+QImage Pictures::largeLogo(qreal ratio) {
+    return logo(QStringLiteral("logo-large"), ratio);
 }
 
-QPixmap Pictures::glyph(const QString& name) {
-    return QPixmap(QStringLiteral(":/verbaloom/%1.png").arg(name));
+QPixmap Pictures::glyph(const QString& name, qreal ratio) {
+    QPixmap pixmap(picturePath(name, QStringLiteral("png"), ratio));
+    pixmap.setDevicePixelRatio(ratio > 1 ? 2 : 1);
+    return pixmap;
 }

@@ -18,7 +18,7 @@ add_library(verbaloom_footer STATIC
     ${CMAKE_CURRENT_LIST_DIR}/HyperlinkLabel.cpp ${CMAKE_CURRENT_LIST_DIR}/HyperlinkLabel.h
     ${CMAKE_CURRENT_LIST_DIR}/FooterLine.cpp ${CMAKE_CURRENT_LIST_DIR}/FooterLine.h)
 target_link_libraries(verbaloom_footer PUBLIC verbaloom_link Qt6::Widgets
-                      PRIVATE verbaloom_options)
+                      PRIVATE verbaloom_controls verbaloom_options)
 
 add_library(verbaloom_branding STATIC
     ${CMAKE_CURRENT_LIST_DIR}/BrandingBlock.cpp ${CMAKE_CURRENT_LIST_DIR}/BrandingBlock.h)

@@ -10,6 +10,8 @@ add_library(verbaloom_window STATIC
     ${CMAKE_CURRENT_SOURCE_DIR}/MainForm.cpp ${CMAKE_CURRENT_SOURCE_DIR}/MainForm.h
     ${CMAKE_CURRENT_SOURCE_DIR}/ModalBoxes.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ModalBoxes.h
     ${CMAKE_CURRENT_SOURCE_DIR}/Pictures.cpp ${CMAKE_CURRENT_SOURCE_DIR}/Pictures.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/SeedTextValidator.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/SeedTextValidator.h
     ${CMAKE_CURRENT_SOURCE_DIR}/StandardErrorReport.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/StandardErrorReport.h
     ${CMAKE_CURRENT_SOURCE_DIR}/VerbaloomApplication.cpp
@@ -34,7 +36,15 @@ qt_add_resources(verbaloom_window verbaloom_pictures
         ${PROJECT_SOURCE_DIR}/resources/save-disabled.png
         ${PROJECT_SOURCE_DIR}/resources/copy.png
         ${PROJECT_SOURCE_DIR}/resources/clean.png
-        ${PROJECT_SOURCE_DIR}/resources/clean-disabled.png)
+        ${PROJECT_SOURCE_DIR}/resources/clean-disabled.png
+        ${PROJECT_SOURCE_DIR}/resources/logo-small@2x.jpg
+        ${PROJECT_SOURCE_DIR}/resources/logo-large@2x.jpg
+        ${PROJECT_SOURCE_DIR}/resources/generate@2x.png
+        ${PROJECT_SOURCE_DIR}/resources/save@2x.png
+        ${PROJECT_SOURCE_DIR}/resources/save-disabled@2x.png
+        ${PROJECT_SOURCE_DIR}/resources/copy@2x.png
+        ${PROJECT_SOURCE_DIR}/resources/clean@2x.png
+        ${PROJECT_SOURCE_DIR}/resources/clean-disabled@2x.png)
 
 add_executable(verbaloom ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
 target_link_libraries(verbaloom PRIVATE verbaloom_window verbaloom_options)

@@ -2,6 +2,9 @@
 
 #include "controls/ColorCheckListDelegate.h"
 #include "controls/ColorCheckListModel.h"
+#include "controls/ReadableColours.h"
+
+#include <QPainter>
 
 TColorCheckListBox::TColorCheckListBox(QWidget* parent)
     : QListView(parent)
@@ -68,4 +71,19 @@ void TColorCheckListBox::setItemHeight(int height) {
 
 QRect TColorCheckListBox::checkBoxRect(int row) const {
     return ColorCheckListDelegate::checkBox(visualRect(m_model->index(row)));
+}
+
+void TColorCheckListBox::paintEvent(QPaintEvent* event) {
+    QListView::paintEvent(event);
+    if (model()->rowCount() != 0)
+        return;
+    // Painted, not a row: nothing to tick and nothing to export.
+    const QPalette& colours = palette();
+    const QColor base = colours.color(QPalette::Base);
+    const QColor grey = ReadableColours::readableOn(
+        ReadableColours::mix(colours.color(QPalette::Text), base, 0.5), base);
+    QPainter painter(viewport());
+    painter.setPen(grey);
+    painter.drawText(viewport()->rect().adjusted(4, 4, -4, -4),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, emptyNote());
 }

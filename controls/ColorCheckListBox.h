@@ -34,6 +34,12 @@ public:
 
     ColorCheckListModel* items() const { return m_model; }
 
+    // What an empty column says in place of rows.
+    static QString emptyNote() { return QStringLiteral("No synonyms found"); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     ColorCheckListModel* m_model;
     ColorCheckListDelegate* m_delegate;

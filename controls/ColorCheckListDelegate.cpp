@@ -1,16 +1,23 @@
 #include "controls/ColorCheckListDelegate.h"
 
+#include "controls/ReadableColours.h"
+
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextDocument>
+#include <QToolTip>
 
 namespace {
 constexpr int BoxSize = 13;
 constexpr int MarginWidth = BoxSize + 2;
 constexpr int TextIndent = 2;
 const QColor TickedBackground(255, 255, 0);
-const QColor TickedSelectedText(0, 0, 0);
+// Yellow is fixed, so its text is too: black reads on it in any palette.
+const QColor TickedText(0, 0, 0);
 } // namespace
 
 ColorCheckListDelegate::ColorCheckListDelegate(QObject* parent)
@@ -22,12 +29,21 @@ ColorCheckListDelegate::RowColours ColorCheckListDelegate::rowColours(bool ticke
     RowColours colours;
     colours.background = palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
     colours.text = palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+    // Some palettes pair a mid-tone highlight with white (Fusion's own reads
+    // at 3.7:1): the highlight is shaded until its text reads.
+    if (selected)
+        colours.background = ReadableColours::readableOn(colours.background, colours.text);
     if (ticked) {
         colours.background = TickedBackground;
-        // The highlight text colour may be unreadable on yellow.
-        colours.text = selected ? TickedSelectedText : palette.color(group, QPalette::Text);
+        colours.text = TickedText;
     }
     return colours;
+}
+
+QRect ColorCheckListDelegate::textRect(const QRect& rowRect) {
+    const QRect margin = checkMargin(rowRect);
+    return QRect(margin.right() + 1 + TextIndent, rowRect.top(),
+                 rowRect.right() - margin.right() - TextIndent, rowRect.height());
 }
 
 QRect ColorCheckListDelegate::checkMargin(const QRect& rowRect) {
@@ -69,8 +85,8 @@ void ColorCheckListDelegate::DrawItem(QPainter* painter, int Index, const QRect&
     painter->fillRect(body, colours.background);
     painter->setFont(State.font);
     painter->setPen(colours.text);
-    painter->drawText(body.adjusted(TextIndent, 0, 0, 0),
-                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, State.text);
+    painter->drawText(textRect(Rect), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                      State.text);
 
     if (State.state.testFlag(QStyle::State_HasFocus)) {
         // A dotted outline only: a style's focus frame may tint the whole row.
@@ -94,6 +110,24 @@ QSize ColorCheckListDelegate::sizeHint(const QStyleOptionViewItem& option,
     Q_UNUSED(index);
     // Uniform rows: the width is the view's, so no text needs measuring.
     return QSize(option.rect.width(), m_rowHeight);
+}
+
+bool ColorCheckListDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                       const QStyleOptionViewItem& option,
+                                       const QModelIndex& index) {
+    if (!event || !view || event->type() != QEvent::ToolTip)
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const QString word = index.data(Qt::DisplayRole).toString();
+    const QRect shown = textRect(option.rect);
+    if (!index.isValid() || option.fontMetrics.horizontalAdvance(word) <= shown.width()) {
+        QToolTip::hideText();
+        event->ignore();
+        return false;
+    }
+    // Rich text whose only content is the word, so that no word reads as markup.
+    QToolTip::showText(event->globalPos(), Qt::convertFromPlainText(word, Qt::WhiteSpaceNoWrap),
+                       view->viewport(), option.rect);
+    return true;
 }
 
 bool ColorCheckListDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,

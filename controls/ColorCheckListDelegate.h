@@ -24,6 +24,8 @@ public:
     // The margin holding the check box, and the box itself, of a row at `rowRect`.
     static QRect checkMargin(const QRect& rowRect);
     static QRect checkBox(const QRect& rowRect);
+    // Where a row's word is drawn; a longer word is cut at its right edge.
+    static QRect textRect(const QRect& rowRect);
 
     void DrawItem(QPainter* painter, int Index, const QRect& Rect,
                   const QStyleOptionViewItem& State, bool ticked) const;
@@ -31,6 +33,9 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // A word cut off by the column's edge shows whole in a tooltip.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
 

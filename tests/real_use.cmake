@@ -7,7 +7,8 @@ add_executable(test_real_use
     real_use/XScreenReader.cpp real_use/XScreenReader.h
     window/XDisplayProbe.cpp window/XDisplayProbe.h)
 target_include_directories(test_real_use PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/window)
-target_link_libraries(test_real_use PRIVATE Qt6::Test Qt6::Gui X11::X11 verbaloom_options)
+target_link_libraries(test_real_use PRIVATE Qt6::Test Qt6::Gui X11::X11 verbaloom_controls
+                      verbaloom_options)
 target_compile_definitions(test_real_use PRIVATE
     VERBALOOM_PROGRAM="$<TARGET_FILE:verbaloom>"
     VERBALOOM_CLI="$<TARGET_FILE:verbaloom-cli>")

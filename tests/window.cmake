@@ -9,6 +9,19 @@ target_link_libraries(verbaloom_scripted_boxes PUBLIC verbaloom_window Qt6::Test
 verbaloom_add_test(test_window GUI
     SOURCES window/TestMainWindow.cpp
     LIBS verbaloom_window verbaloom_scripted_boxes)
+# A desktop large enough for the designed bounds; the offscreen platform's own
+# screen, 800 x 600, is too small for them.
+set(verbaloom_screens "${CMAKE_CURRENT_SOURCE_DIR}/window/screens.json")
+set_tests_properties(test_window PROPERTIES ENVIRONMENT
+    "LANG=C.UTF-8;QT_QPA_PLATFORM=offscreen:configfile=${verbaloom_screens}")
+add_test(NAME test_window_small_screen
+         COMMAND test_window smallScreen_windowOpensMovedAndShrunkOntoIt)
+set_tests_properties(test_window_small_screen PROPERTIES ENVIRONMENT
+                     "LANG=C.UTF-8;QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+add_test(NAME test_window_2x COMMAND test_window highDensityScreen_windowDrawsThe2xPictures)
+set_tests_properties(test_window_2x PROPERTIES ENVIRONMENT
+    "LANG=C.UTF-8;QT_QPA_PLATFORM=offscreen:configfile=${verbaloom_screens};QT_SCALE_FACTOR=2"
+    TIMEOUT 120)
 verbaloom_add_test(test_color_check_list GUI
     SOURCES window/TestColorCheckListBox.cpp
     LIBS verbaloom_controls)

@@ -20,6 +20,32 @@ void SplitWords(const QString& text, QChar delimiter, WordList& list) {
         list.append(ExtractToken(text, delimiter, pos));
 }
 
+QString BreaksToSpaces(const QString& text) {
+    QString spaced;
+    spaced.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        switch (text.at(i).unicode()) {
+        case u'\r':
+            if (i + 1 < text.size() && text.at(i + 1) == u'\n')
+                ++i;
+            spaced.append(u' ');
+            break;
+        case u'\t':
+        case u'\n':
+        case u'\v':
+        case u'\f':
+        case 0x85:
+        case 0x2028:
+        case 0x2029:
+            spaced.append(u' ');
+            break;
+        default:
+            spaced.append(text.at(i));
+        }
+    }
+    return spaced;
+}
+
 QString TrimBlanks(const QString& text) {
     qsizetype begin = 0;
     qsizetype end = text.size();

@@ -19,6 +19,14 @@ QString ExtractToken(const QString& text, QChar delimiter, qsizetype& pos);
  */
 void SplitWords(const QString& text, QChar delimiter, WordList& list);
 
+/**
+ * The text with every tab and line break turned into a space, a CR LF pair
+ * into one, so that a pasted list or a copied row of tab-separated words
+ * reads as words separated by spaces. Line breaks are CR, LF, vertical tab,
+ * form feed, NEL and the Unicode line and paragraph separators.
+ */
+QString BreaksToSpaces(const QString& text);
+
 /** The text without the characters of code 32 or below at either end. */
 QString TrimBlanks(const QString& text);
 

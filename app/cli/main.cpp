@@ -219,7 +219,7 @@ int main(int argc, char* argv[]) {
         if (!words.isEmpty())
             return usageError(
                 QStringLiteral("give the seed words either with --text or as words, not both"));
-        seeds = SeedWords(parser.value(textOption));
+        seeds = SeedWords(BreaksToSpaces(parser.value(textOption)));
     } else {
         if (words.isEmpty())
             return usageError(QStringLiteral("no seed words given"));

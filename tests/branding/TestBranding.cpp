@@ -192,7 +192,9 @@ void TestBranding::linkLabel_looksLikeALinkAndTurnsRedWhileHovered() {
     QEnterEvent enter(inside, inside, label.mapToGlobal(inside));
     QCoreApplication::sendEvent(&label, &enter);
     QVERIFY(label.isHot());
-    QCOMPARE(label.palette().color(QPalette::WindowText), QColor(Qt::red));
+    // Red, as dark as the background needs for reading.
+    const QColor hot = label.palette().color(QPalette::WindowText);
+    QVERIFY2(hot.red() >= 200 && hot.green() == 0 && hot.blue() == 0, qPrintable(hot.name()));
     QVERIFY(label.font().underline());
 
     QEvent leave(QEvent::Leave);

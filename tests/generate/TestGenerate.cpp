@@ -81,9 +81,13 @@ private slots:
     void generate_failureStopsTheCommandAtThatWord();
     void generate_smallerAfterLarger_keepsHiddenTicksForExportAndClean();
     void generate_again_refillsColumnsUnticked();
+    void generate_pastedListGivesOneSeedPerLine_data();
+    void generate_pastedListGivesOneSeedPerLine();
+    void generate_headerShowsMarkupLiterally();
 
     void save_writesTickedRowsAsUtf8();
     void save_cancelled_writesNothing();
+    void save_dialogOpensInTheFolderOfTheLastSave();
     void save_failedWrite_keepsThePreviousFileWhole();
     void copy_putsTabSeparatedRowsOnTheClipboard();
     void clean_asksFirstAndOnlyYesUnticks_data();
@@ -281,6 +285,65 @@ void TestGenerate::generate_again_refillsColumnsUnticked() {
     QVERIFY(!m_window->ColumnTable[1]->isChecked(1));
 }
 
+void TestGenerate::generate_pastedListGivesOneSeedPerLine_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("headers");
+
+    const QStringList three{QStringLiteral("good"), QStringLiteral("big"), QStringLiteral("café")};
+    QTest::newRow("lines") << QStringLiteral("good\nbig\ncafé") << QStringLiteral("good big café")
+                           << three;
+    QTest::newRow("CR LF lines") << QStringLiteral("good\r\nbig\r\ncafé\r\n")
+                                 << QStringLiteral("good big café ") << three;
+    // Two columns of the program's own Copy, ended by its empty row.
+    QTest::newRow("copied rows") << QStringLiteral("good\tbig\t\r\ncafé\t\r\n\r\n")
+                                 << QStringLiteral("good big  café   ") << three;
+}
+
+void TestGenerate::generate_pastedListGivesOneSeedPerLine() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, headers);
+
+    auto* edit = m_window->findChild<QLineEdit*>(QStringLiteral("edWords"));
+    edit->clear();
+    QGuiApplication::clipboard()->setText(pasted);
+    edit->paste();
+    QCOMPARE(edit->text(), shown);
+    m_window->findChild<QPushButton*>(QStringLiteral("btnGenerate"))->click();
+
+    for (int k = 1; k <= 10; ++k) {
+        QCOMPARE(m_window->HeaderTable[k]->isVisible(), k <= headers.size());
+        if (k <= headers.size()) {
+            QCOMPARE(m_window->HeaderTable[k]->text(), headers.at(k - 1));
+            QVERIFY(m_window->ColumnTable[k]->count() > 0);
+        }
+    }
+}
+
+void TestGenerate::generate_headerShowsMarkupLiterally() {
+    const QString seed = QStringLiteral("<h1>BIG</h1>");
+    generate(seed);
+    QLabel* header = m_window->HeaderTable[1];
+    QCOMPARE(header->text(), seed);
+    // Ink across the width of all twelve characters, not just of "BIG".
+    const QImage image = header->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = image.pixel(0, 0);
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    const QFontMetrics metrics(header->font());
+    QVERIFY2(right - left + 1 > metrics.horizontalAdvance(QStringLiteral("BIG")) * 3,
+             qPrintable(QStringLiteral("ink %1 to %2").arg(left).arg(right)));
+}
+
 void TestGenerate::save_writesTickedRowsAsUtf8() {
     generate(QStringLiteral("good big café"));
     tick(1, {QStringLiteral("nice"), QStringLiteral("fine")});
@@ -304,6 +367,31 @@ void TestGenerate::save_cancelled_writesNothing() {
     m_window->findChild<QPushButton*>(QStringLiteral("btnSave"))->click();
     QCOMPARE(m_boxes->boxes().size(), 1);
     QVERIFY(QDir(m_dir->path()).isEmpty());
+}
+
+void TestGenerate::save_dialogOpensInTheFolderOfTheLastSave() {
+    generate(QStringLiteral("good"));
+    tick(1, {QStringLiteral("fine")});
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("first")));
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("second")));
+    auto* save = m_window->findChild<QPushButton*>(QStringLiteral("btnSave"));
+
+    m_boxes->answerSaveDialog(m_dir->filePath(QStringLiteral("first/a.txt")));
+    save->click();
+    m_boxes->answerSaveDialog(QString());
+    save->click();
+    m_boxes->answerSaveDialog(m_dir->filePath(QStringLiteral("second/b.txt")));
+    save->click();
+    m_boxes->answerSaveDialog(QString());
+    save->click();
+
+    QStringList folders;
+    for (const ScriptedModalBoxes::Box& box : m_boxes->boxes())
+        folders.append(box.directory);
+    // The first opens where the toolkit likes; a cancelled one changes nothing.
+    const QString first = m_dir->filePath(QStringLiteral("first"));
+    QCOMPARE(folders,
+             (QStringList{QString(), first, first, m_dir->filePath(QStringLiteral("second"))}));
 }
 
 void TestGenerate::save_failedWrite_keepsThePreviousFileWhole() {
@@ -376,6 +464,8 @@ void TestGenerate::clean_asksFirstAndOnlyYesUnticks() {
     QCOMPARE(box.text, QStringLiteral("Do you like do clean all seelcted checkboxes?"));
     QCOMPARE(box.icon, QMessageBox::Question);
     QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+    // Enter answers No: every tick would go, with no undo.
+    QCOMPARE(box.defaultButton, QMessageBox::No);
     QCOMPARE(m_window->SelectedWordsText(), cleaned ? QStringLiteral("\r\n") : before);
     QCOMPARE(m_window->ColumnTable[2]->itemIndex(), cleaned ? -1 : 1);
 }

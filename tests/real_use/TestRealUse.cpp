@@ -1,6 +1,8 @@
 #include "XDisplayProbe.h"
 #include "XScreenReader.h"
 
+#include "controls/ReadableColours.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +23,8 @@ namespace {
 const QString InstalledThesaurus = QStringLiteral("/usr/share/mythes/th_en_US_v2.dat");
 const QString WindowTitle = QStringLiteral("Verbaloom");
 const QString SaveDialogTitle = QStringLiteral("Save words to file");
+// qt6ct's dark colour scheme (Debian package qt6ct).
+const QString DarkerScheme = QStringLiteral("/usr/share/qt6ct/colors/darker.conf");
 const QStringList Seeds{QStringLiteral("happy"), QStringLiteral("light")};
 // Generous, for a busy machine. A poll that fails goes on for twice as long
 // again to report whether more time would have helped.
@@ -32,6 +36,8 @@ constexpr QPoint ToolbarOrigin(1, 1);
 constexpr QRect EditBox(200, 4, 561, 19); // in the toolbar
 constexpr QRect SaveButton(288, 23, 89, 32);
 constexpr QRect CopyButton(376, 23, 89, 32);
+constexpr QRect CleanButton(464, 23, 89, 32);
+constexpr int HeaderTop = 61;
 constexpr int FooterHeight = 31;
 constexpr int FirstRowTop = 74; // toolbar top + height + 1, then the header
 constexpr int ListFrame = 1;
@@ -68,6 +74,64 @@ int countPixels(const QImage& image, const std::function<bool(QRgb)>& wanted) {
     return count;
 }
 
+QRgb commonestColour(const QImage& image) {
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb commonest = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            commonest = it.key();
+        }
+    }
+    return commonest;
+}
+
+// Pixels of something drawn on the area's background, in any palette.
+int drawnPixels(const QImage& image) {
+    if (image.isNull())
+        return 0;
+    const QRgb background = commonestColour(image);
+    return countPixels(image, [background](QRgb pixel) { return pixel != background; });
+}
+
+// The contrast of text with its background: the commonest colour is the
+// background, the pixel furthest from it stands for the text.
+double measuredContrast(const QImage& image) {
+    const QColor background = QColor::fromRgb(commonestColour(image));
+    double best = 1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            best = std::max(best, ReadableColours::contrastRatio(QColor::fromRgb(image.pixel(x, y)),
+                                                                 background));
+    }
+    return best;
+}
+
+// A link's own colour: its underline is the longest run of one colour that
+// is not the background.
+QColor underlineColour(const QImage& image) {
+    const QRgb background = commonestColour(image);
+    QRgb colour = background;
+    int longest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            run = pixel != background && x > 0 && pixel == image.pixel(x - 1, y) ? run + 1 : 0;
+            if (pixel != background && run > longest) {
+                longest = run;
+                colour = pixel;
+            }
+        }
+    }
+    return QColor::fromRgb(colour);
+}
+
 } // namespace
 
 // The built program used through its window as a person would: the mouse and
@@ -84,9 +148,18 @@ private slots:
     void mouseAndSpaceBar_tickRows();
     void copy_putsTickedRowsOnClipboard();
     void save_writesTickedRowsToTypedPath();
+    void clean_enterAnswersNoAndYesTakesItsKey();
+    void pastedLines_giveOneColumnPerLine();
     void closingWindow_endsProgramWithSuccess();
+    void darkPalette_everyTextReadsAtLeast4point5To1();
 
 private:
+    // Starts the program with `extra` in its environment and waits until its
+    // window takes input.
+    void startProgram(const QProcessEnvironment& extra);
+    void typeSeedsAndEnter(const QString& text, bool paste);
+    // The Clean question is open: a window of the program's title besides the main one.
+    unsigned long cleanQuestion() const { return m_probe->findMappedWindow(WindowTitle, m_window); }
     // Runs a helper program to its end; false, with m_toolFailure set, when
     // it cannot be run or fails.
     bool runTool(const QString& program, const QStringList& arguments,
@@ -109,6 +182,8 @@ private:
     bool editBoxHasFocus() const;
     // Words in the first 80 pixels of the edit box, none beyond.
     bool editBoxShowsShortText() const;
+    // The first `count` columns show words under a header.
+    bool columnsShown(int count) const;
     bool rowShowsWord(int column, int row) const;
     // Whether the row is blank from just after a short word to the column's
     // scroll bar, as it is when the column has its full share of the width.
@@ -129,6 +204,7 @@ private:
     QPoint m_origin;
     int m_columnWidth = 0;
     QList<QStringList> m_columns; // the words of each seed, as the command line lists them
+    int m_footerTop = 0;
     QString m_toolFailure;
     // Each step goes on from where the one before left the window.
     bool m_columnsFilled = false;
@@ -200,8 +276,18 @@ bool TestRealUse::editBoxShowsShortText() const {
     const QRect box = EditBox.translated(ToolbarOrigin);
     const QImage start = m_screen->grab(onScreen(QRect(box.left() + 3, box.top() + 3, 80, 13)));
     const QImage rest = m_screen->grab(onScreen(QRect(box.left() + 90, box.top() + 3, 300, 13)));
-    return !start.isNull() && !rest.isNull() && countPixels(start, isInk) >= 10 &&
-           countPixels(rest, isInk) == 0;
+    return !start.isNull() && !rest.isNull() && drawnPixels(start) >= 10 && drawnPixels(rest) == 0;
+}
+
+bool TestRealUse::columnsShown(int count) const {
+    for (int column = 1; column <= count; ++column) {
+        const QRect header(columnLeft(column), HeaderTop, m_columnWidth, RowHeight);
+        if (drawnPixels(m_screen->grab(onScreen(header))) < 10 ||
+            drawnPixels(m_screen->grab(onScreen(rowBody(column, 0)))) < 10 ||
+            drawnPixels(m_screen->grab(onScreen(rowBody(column, 5)))) < 10)
+            return false;
+    }
+    return true;
 }
 
 bool TestRealUse::rowShowsWord(int column, int row) const {
@@ -300,10 +386,15 @@ void TestRealUse::initTestCase() {
     QVERIFY(m_probe->isOpen());
     QVERIFY(m_screen->isOpen());
 
+    startProgram(QProcessEnvironment());
+}
+
+void TestRealUse::startProgram(const QProcessEnvironment& extra) {
     // Settings the file dialog keeps go to the temporary folder.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
+    environment.insert(extra);
     m_program.setProcessEnvironment(environment);
     m_program.setWorkingDirectory(m_dir.path());
     m_program.setProgram(QStringLiteral(VERBALOOM_PROGRAM));
@@ -315,12 +406,36 @@ void TestRealUse::initTestCase() {
     const QRect frame = m_probe->geometry(m_window);
     m_origin = frame.topLeft();
     m_columnWidth = frame.width() / int(Seeds.size());
-    QVERIFY(frame.height() - FooterHeight > rowTop(5) + RowHeight);
-    // Input is taken once the window has painted its edit box.
+    m_footerTop = frame.height() - FooterHeight;
+    QVERIFY(m_footerTop > rowTop(5) + RowHeight);
+    // Input is taken once the window has painted the text of its edit box.
     const QRect editBox = onScreen(EditBox.translated(ToolbarOrigin).adjusted(3, 3, -3, -3));
-    QTRY_VERIFY_WITH_TIMEOUT(countPixels(m_screen->grab(editBox), isWhite) >
-                                 editBox.width() * editBox.height() / 2,
-                             Timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(drawnPixels(m_screen->grab(editBox)) > 20, Timeout);
+}
+
+void TestRealUse::typeSeedsAndEnter(const QString& text, bool paste) {
+    QVERIFY2(clickAt(EditBox.translated(ToolbarOrigin).topLeft() + QPoint(30, 9)),
+             qPrintable(m_toolFailure));
+    // Typed once the box shows it has the keyboard, as a person would.
+    QTRY_VERIFY_WITH_TIMEOUT(editBoxHasFocus(), Timeout);
+    QVERIFY2(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")}), qPrintable(m_toolFailure));
+    if (paste) {
+        QFile list(m_dir.filePath(QStringLiteral("pasted.txt")));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write(text.toUtf8());
+        list.close();
+        // xclip serves the clipboard from the background until it is replaced.
+        QVERIFY2(runTool(QStringLiteral("xclip"), {QStringLiteral("-selection"),
+                                                   QStringLiteral("clipboard"), list.fileName()}),
+                 qPrintable(m_toolFailure));
+        QVERIFY2(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+v")}),
+                 qPrintable(m_toolFailure));
+    } else {
+        QVERIFY2(xdotool({QStringLiteral("type"), text}), qPrintable(m_toolFailure));
+    }
+    // The long text the window started with is gone.
+    QTRY_VERIFY_WITH_TIMEOUT(editBoxShowsShortText(), Timeout);
+    QVERIFY2(xdotool({QStringLiteral("key"), QStringLiteral("Return")}), qPrintable(m_toolFailure));
 }
 
 void TestRealUse::cleanupTestCase() {
@@ -332,15 +447,9 @@ void TestRealUse::cleanupTestCase() {
 
 void TestRealUse::typedSeedsAndEnter_fillTwoColumns() {
     QVERIFY(!rowShowsWord(1, 0));
-    QVERIFY2(clickAt(EditBox.translated(ToolbarOrigin).topLeft() + QPoint(30, 9)),
-             qPrintable(m_toolFailure));
-    // Typed once the box shows it has the keyboard, as a person would.
-    QTRY_VERIFY_WITH_TIMEOUT(editBoxHasFocus(), Timeout);
-    QVERIFY2(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")}), qPrintable(m_toolFailure));
-    QVERIFY2(xdotool({QStringLiteral("type"), Seeds.join(u' ')}), qPrintable(m_toolFailure));
-    // The long text the window started with is gone.
-    QTRY_VERIFY_WITH_TIMEOUT(editBoxShowsShortText(), Timeout);
-    QVERIFY2(xdotool({QStringLiteral("key"), QStringLiteral("Return")}), qPrintable(m_toolFailure));
+    typeSeedsAndEnter(Seeds.join(u' '), false);
+    if (QTest::currentTestFailed())
+        return;
 
     // Checked as a whole: the screen may be caught while a paint is half done.
     QTRY_VERIFY2_WITH_TIMEOUT(twoColumnsShown(), qPrintable(describeColumns()), Timeout);
@@ -397,12 +506,109 @@ void TestRealUse::save_writesTickedRowsToTypedPath() {
              QStringList{QStringLiteral("words.txt")});
 }
 
+void TestRealUse::clean_enterAnswersNoAndYesTakesItsKey() {
+    if (!m_rowsTicked)
+        QSKIP("The rows were not ticked");
+    const QList<Cell> ticked = TickedByMouse + TickedBySpaceBar;
+
+    // Enter, the reflex of a user who wants the box gone, keeps every tick.
+    QVERIFY2(clickAt(CleanButton.translated(ToolbarOrigin).center()), qPrintable(m_toolFailure));
+    unsigned long question = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((question = cleanQuestion()) != 0, Timeout);
+    QTRY_COMPARE_WITH_TIMEOUT(m_screen->inputFocus(), question, Timeout);
+    QVERIFY2(xdotool({QStringLiteral("key"), QStringLiteral("Return")}), qPrintable(m_toolFailure));
+    QTRY_COMPARE_WITH_TIMEOUT(cleanQuestion(), 0UL, Timeout);
+    for (const Cell& cell : ticked)
+        QVERIFY(rowIsTicked(cell.column, cell.row));
+
+    // Yes by its key.
+    QVERIFY2(clickAt(CleanButton.translated(ToolbarOrigin).center()), qPrintable(m_toolFailure));
+    QTRY_VERIFY_WITH_TIMEOUT((question = cleanQuestion()) != 0, Timeout);
+    QTRY_COMPARE_WITH_TIMEOUT(m_screen->inputFocus(), question, Timeout);
+    QVERIFY2(xdotool({QStringLiteral("key"), QStringLiteral("y")}), qPrintable(m_toolFailure));
+    QTRY_COMPARE_WITH_TIMEOUT(cleanQuestion(), 0UL, Timeout);
+    for (const Cell& cell : ticked)
+        QTRY_VERIFY_WITH_TIMEOUT(!rowIsTicked(cell.column, cell.row), Timeout);
+}
+
+void TestRealUse::pastedLines_giveOneColumnPerLine() {
+    if (!m_columnsFilled)
+        QSKIP("The columns were not filled");
+    typeSeedsAndEnter(QStringLiteral("happy\ncar\nlight\n"), true);
+    if (QTest::currentTestFailed())
+        return;
+    m_columnWidth = m_probe->geometry(m_window).width() / 3;
+    QTRY_VERIFY_WITH_TIMEOUT(columnsShown(3), Timeout);
+}
+
 void TestRealUse::closingWindow_endsProgramWithSuccess() {
     QVERIFY(m_window);
     m_probe->requestClose(m_window);
     QTRY_COMPARE_WITH_TIMEOUT(m_program.state(), QProcess::NotRunning, Timeout);
     QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_program.exitCode(), 0);
+}
+
+void TestRealUse::darkPalette_everyTextReadsAtLeast4point5To1() {
+    QVERIFY2(QFileInfo::exists(DarkerScheme),
+             "qt6ct's colour schemes are missing; script/setup installs qt6ct");
+    if (m_program.state() != QProcess::NotRunning) {
+        m_program.kill();
+        m_program.waitForFinished();
+    }
+    // A desktop set to a dark scheme through qt6ct, as a user would set it.
+    const QString configFolder = m_dir.filePath(QStringLiteral("config/qt6ct"));
+    QVERIFY(QDir().mkpath(configFolder));
+    QFile config(configFolder + QStringLiteral("/qt6ct.conf"));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("[Appearance]\ncolor_scheme_path=" + DarkerScheme.toUtf8() +
+                 "\ncustom_palette=true\nstyle=Fusion\n");
+    config.close();
+    QProcessEnvironment dark;
+    dark.insert(QStringLiteral("QT_QPA_PLATFORMTHEME"), QStringLiteral("qt6ct"));
+    startProgram(dark);
+    if (QTest::currentTestFailed())
+        return;
+
+    typeSeedsAndEnter(Seeds.join(u' '), false);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(columnsShown(2), Timeout);
+    QVERIFY2(clickAt(checkBoxCentre(1, 1)), qPrintable(m_toolFailure));
+    QTRY_VERIFY_WITH_TIMEOUT(rowIsTicked(1, 1), Timeout);
+    QVERIFY2(clickAt(wordCentre(1, 2)), qPrintable(m_toolFailure));
+    const auto rowBackground = [this](int row) {
+        return commonestColour(m_screen->grab(onScreen(rowBody(1, row))));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(rowBackground(2) != rowBackground(0), Timeout);
+
+    const QRect footerLine(8, m_footerTop + 6, 600, 18);
+    const QImage footer = m_screen->grab(onScreen(footerLine));
+    const QColor footerBackground = QColor::fromRgb(commonestColour(footer));
+    const struct {
+        const char* what;
+        double ratio;
+    } texts[] = {
+        {"header", measuredContrast(m_screen->grab(
+                       onScreen(QRect(columnLeft(1), HeaderTop, m_columnWidth, RowHeight))))},
+        {"row", measuredContrast(m_screen->grab(onScreen(rowBody(1, 0))))},
+        {"ticked row", measuredContrast(m_screen->grab(onScreen(rowBody(1, 1))))},
+        {"selected row", measuredContrast(m_screen->grab(onScreen(rowBody(1, 2))))},
+        {"footer text", measuredContrast(footer)},
+        {"footer link", ReadableColours::contrastRatio(underlineColour(footer), footerBackground)},
+    };
+    QStringList report;
+    for (const auto& text : texts)
+        report
+            << QStringLiteral("%1 %2:1").arg(QLatin1String(text.what)).arg(text.ratio, 0, 'f', 1);
+    qInfo("%s", qPrintable(report.join(QStringLiteral(", "))));
+    for (const auto& text : texts)
+        QVERIFY2(text.ratio >= 4.5, text.what);
+    // The scheme is dark indeed: light text on a dark footer.
+    QVERIFY(ReadableColours::relativeLuminance(footerBackground) < 0.1);
+
+    m_probe->requestClose(m_window);
+    QTRY_COMPARE_WITH_TIMEOUT(m_program.state(), QProcess::NotRunning, Timeout);
 }
 
 QTEST_GUILESS_MAIN(TestRealUse)

@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 
 namespace {
 
@@ -246,7 +247,9 @@ void TestStems::generate_headerHintNamesTheEntryUsed() {
     window.findChild<QPushButton*>(QStringLiteral("btnGenerate"))->click();
 
     QCOMPARE(window.HeaderTable[1]->text(), QStringLiteral("cars"));
-    QCOMPARE(window.HeaderTable[1]->toolTip(), QStringLiteral("Synonyms of car"));
+    // Shown as plain text: a headword is file content, never markup.
+    QCOMPARE(window.HeaderTable[1]->toolTip(),
+             Qt::convertFromPlainText(QStringLiteral("Synonyms of car")));
     QCOMPARE(window.HeaderTable[2]->text(), QStringLiteral("car"));
     QCOMPARE(window.HeaderTable[2]->toolTip(), QString());
     QCOMPARE(window.HeaderTable[3]->text(), QStringLiteral("xyzzyqq"));

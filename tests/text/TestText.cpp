@@ -11,6 +11,8 @@ private slots:
     void splitWords_data();
     void splitWords();
     void seedWords_trimBlanksThenSplitAtSpaces();
+    void breaksToSpaces_makesEveryLineOfAPasteASeed_data();
+    void breaksToSpaces_makesEveryLineOfAPasteASeed();
     void extractToken_data();
     void extractToken();
     void wordList_findIgnoresCase_data();
@@ -68,6 +70,35 @@ void TestText::seedWords_trimBlanksThenSplitAtSpaces() {
     QCOMPARE(SeedWords(text).words(), (QStringList{QStringLiteral("good"), QStringLiteral("big")}));
     QCOMPARE(TrimBlanks(text), QStringLiteral("good  big"));
     QVERIFY(SeedWords(QStringLiteral(" \t ")).isEmpty());
+}
+
+void TestText::breaksToSpaces_makesEveryLineOfAPasteASeed_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("spaced");
+
+    QTest::newRow("LF lines") << QStringLiteral("happy\ncar\nlight")
+                              << QStringLiteral("happy car light");
+    QTest::newRow("CR LF is one space")
+        << QStringLiteral("happy\r\ncar\r\n") << QStringLiteral("happy car ");
+    QTest::newRow("lone CR, then LF CR") << QStringLiteral("a\rb\n\rc") << QStringLiteral("a b  c");
+    QTest::newRow("tab-separated copy")
+        << QStringLiteral("happy\tcar\t\r\nglad\t\r\n") << QStringLiteral("happy car  glad  ");
+    QTest::newRow("other breaks") << QStringLiteral("a\vb\fc\u0085d\u2028e\u2029f")
+                                  << QStringLiteral("a b c d e f");
+    QTest::newRow("other control characters stay")
+        << QStringLiteral("a\x01b\u00a0c") << QStringLiteral("a\x01b\u00a0c");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestText::breaksToSpaces_makesEveryLineOfAPasteASeed() {
+    QFETCH(QString, text);
+    QFETCH(QString, spaced);
+
+    QCOMPARE(BreaksToSpaces(text), spaced);
+    // The splitter's own rules are untouched: a tab still joins two words.
+    WordList joined;
+    SplitWords(QStringLiteral("a\tb"), u' ', joined);
+    QCOMPARE(joined.words(), QStringList{QStringLiteral("a\tb")});
 }
 
 void TestText::extractToken_data() {

@@ -74,6 +74,15 @@ void TestCli::output_data() {
     QTest::newRow("--text trimmed and split at spaces")
         << QStringList{QStringLiteral("--text"), QStringLiteral("\t  dark   none \r\n")}
         << QByteArray("dark\tnone\ndim\t\n") << QByteArray();
+    QTest::newRow("--text with tabs and line breaks keeps the header one line")
+        << QStringList{QStringLiteral("--text"), QStringLiteral("dark\tnone\r\nbright")}
+        << QByteArray("dark\tnone\tbright\n"
+                      "dim\t\tbrilliant\n"
+                      "\t\tvivid\n"
+                      "\t\tluminous\n"
+                      "\t\tSmart\n"
+                      "\t\tclever\n")
+        << QByteArray();
     QTest::newRow("ten seed words")
         << QStringList{QStringLiteral("--text"), QStringLiteral("a b c d e f g h i dark")}
         << QByteArray("a\tb\tc\td\te\tf\tg\th\ti\tdark\n\t\t\t\t\t\t\t\t\tdim\n")

@@ -12,7 +12,8 @@ void failUnanswered(const char* kind, const QString& caption, const QString& tex
 
 QMessageBox::StandardButton ScriptedModalBoxes::showMessageBox(QWidget*,
                                                                const MessageBoxRequest& request) {
-    m_boxes.append({false, request.caption, request.text, request.icon, request.buttons});
+    m_boxes.append({false, request.caption, request.text, request.icon, request.buttons,
+                    request.defaultButton, QString()});
     if (m_answers.empty() ||
         !std::holds_alternative<QMessageBox::StandardButton>(m_answers.front())) {
         failUnanswered("message box", request.caption, request.text);
@@ -24,7 +25,8 @@ QMessageBox::StandardButton ScriptedModalBoxes::showMessageBox(QWidget*,
 }
 
 QString ScriptedModalBoxes::getSaveFileName(QWidget*, const SaveDialogSettings& settings) {
-    m_boxes.append({true, settings.title, QString(), QMessageBox::NoIcon, QMessageBox::NoButton});
+    m_boxes.append({true, settings.title, QString(), QMessageBox::NoIcon, QMessageBox::NoButton,
+                    QMessageBox::NoButton, settings.directory});
     if (m_answers.empty() || !std::holds_alternative<QString>(m_answers.front())) {
         failUnanswered("save dialog", settings.title, QString());
         return {};

@@ -17,6 +17,8 @@ public:
         QString text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        QString directory; // where a save dialog opens
     };
 
     void answer(QMessageBox::StandardButton button) { m_answers.emplace_back(button); }

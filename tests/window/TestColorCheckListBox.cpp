@@ -1,9 +1,14 @@
 #include "controls/ColorCheckListBox.h"
 #include "controls/ColorCheckListDelegate.h"
+#include "controls/ReadableColours.h"
 
 #include "text/WordList.h"
 
+#include <QAccessible>
+#include <QHelpEvent>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -22,6 +27,14 @@ private slots:
     void spaceOnSelectedRow_togglesIt();
     void clearAndRefill_leavesEveryRowUnticked();
     void itemIndex_setsAndClearsTheSelection();
+    void emptyColumn_paintsReadableNoteAndHasNoRows();
+    void toolTip_showsAWholeWordOnlyWhenItIsCutOff_data();
+    void toolTip_showsAWholeWordOnlyWhenItIsCutOff();
+    void rows_reachAssistiveTechnologyWithWordAndTick();
+    void contrastRatio_matchesKnownPairs_data();
+    void contrastRatio_matchesKnownPairs();
+    void readableOn_keepsReadableColoursAndShadesTheRest_data();
+    void readableOn_keepsReadableColoursAndShadesTheRest();
 
 private:
     QImage rowImage(int row) const;
@@ -33,8 +46,9 @@ private:
 namespace {
 const QColor Base(255, 255, 255);
 const QColor Text(0, 0, 160);
-const QColor Highlight(0, 128, 0);
-const QColor HighlightedText(255, 0, 255);
+// A pair that reads (7:1), so the highlight is drawn as it is.
+const QColor Highlight(0, 80, 0);
+const QColor HighlightedText(255, 200, 255);
 const QColor Yellow(255, 255, 0);
 const QColor Black(0, 0, 0);
 
@@ -92,7 +106,8 @@ void TestColorCheckListBox::rowPainting_followsTickAndSelection_data() {
 
     QTest::newRow("unticked") << false << false << Base << Text;
     QTest::newRow("unticked, selected") << false << true << Highlight << HighlightedText;
-    QTest::newRow("ticked") << true << false << Yellow << Text;
+    // Yellow is fixed, so its text is fixed too.
+    QTest::newRow("ticked") << true << false << Yellow << Black;
     QTest::newRow("ticked, selected") << true << true << Yellow << Black;
 }
 
@@ -203,6 +218,152 @@ void TestColorCheckListBox::itemIndex_setsAndClearsTheSelection() {
     m_box->setItemIndex(-1);
     QCOMPARE(m_box->itemIndex(), -1);
     QCOMPARE(m_box->selectionModel()->selectedIndexes().size(), 0);
+}
+
+void TestColorCheckListBox::emptyColumn_paintsReadableNoteAndHasNoRows() {
+    // Below the rows of a filled column: nothing but the list's colour.
+    const QRect below(0, m_box->count() * 13 + 2, m_box->viewport()->width(), 40);
+    const QImage filled = m_box->viewport()->grab(below).toImage();
+    for (int y = 0; y < filled.height(); ++y) {
+        for (int x = 0; x < filled.width(); ++x)
+            QCOMPARE(filled.pixelColor(x, y), Base);
+    }
+
+    m_box->clear();
+    QCOMPARE(m_box->model()->rowCount(), 0);
+    const QImage empty = m_box->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QColor darkest = Base;
+    int notePixels = 0;
+    for (int y = 0; y < empty.height(); ++y) {
+        for (int x = 0; x < empty.width(); ++x) {
+            const QColor pixel = empty.pixelColor(x, y);
+            if (pixel == Base)
+                continue;
+            ++notePixels;
+            if (ReadableColours::relativeLuminance(pixel) <
+                ReadableColours::relativeLuminance(darkest))
+                darkest = pixel;
+        }
+    }
+    QVERIFY(notePixels > 40);
+    // Grey, not the text colour, and still readable.
+    QVERIFY(darkest != Text);
+    QVERIFY2(ReadableColours::contrastRatio(darkest, Base) >= 4.5, qPrintable(darkest.name()));
+}
+
+void TestColorCheckListBox::toolTip_showsAWholeWordOnlyWhenItIsCutOff_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("fits") << QStringLiteral("big") << false;
+    QTest::newRow("cut off") << QStringLiteral("uncharacteristically-long-winded") << true;
+    QTest::newRow("cut off, looks like markup")
+        << QStringLiteral("<h1>BIG</h1> &amp; <b>bold</b>") << true;
+}
+
+void TestColorCheckListBox::toolTip_showsAWholeWordOnlyWhenItIsCutOff() {
+    QFETCH(QString, word);
+    QFETCH(bool, shown);
+
+    m_box->clear();
+    m_box->appendWords(words({word}));
+    m_window->resize(160, 160);
+    QTRY_COMPARE(m_window->width(), 160);
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+
+    const QPoint at = m_box->visualRect(m_box->model()->index(0, 0)).center();
+    QHelpEvent help(QEvent::ToolTip, at, m_box->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(m_box->viewport(), &help);
+
+    if (!shown) {
+        QVERIFY(!QToolTip::isVisible());
+        return;
+    }
+    QTRY_VERIFY(QToolTip::isVisible());
+    // Shown as the word's own characters, whatever they look like.
+    QTextDocument document;
+    document.setHtml(QToolTip::text());
+    QCOMPARE(document.toPlainText(), word);
+    QToolTip::hideText();
+}
+
+void TestColorCheckListBox::rows_reachAssistiveTechnologyWithWordAndTick() {
+    m_box->clear();
+    m_box->appendWords(words({QStringLiteral("glad"), QStringLiteral("merry")}));
+    m_box->setChecked(1, true);
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(m_box);
+    QVERIFY(list);
+    QCOMPARE(list->role(), QAccessible::List);
+    QCOMPARE(list->childCount(), 2);
+    const QStringList expected{QStringLiteral("glad"), QStringLiteral("merry")};
+    for (int row = 0; row < 2; ++row) {
+        QAccessibleInterface* item = list->child(row);
+        QVERIFY(item);
+        QCOMPARE(item->text(QAccessible::Name), expected.at(row));
+        QVERIFY(item->state().checkable);
+        QCOMPARE(bool(item->state().checked), row == 1);
+    }
+
+    // A tick made by the user reaches it too.
+    m_box->setChecked(0, true);
+    QVERIFY(list->child(0)->state().checked);
+    m_box->uncheckAll();
+    QVERIFY(!list->child(1)->state().checked);
+}
+
+void TestColorCheckListBox::contrastRatio_matchesKnownPairs_data() {
+    QTest::addColumn<QColor>("a");
+    QTest::addColumn<QColor>("b");
+    QTest::addColumn<double>("ratio");
+
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("same colour") << QColor(0x12, 0x60, 0x8a) << QColor(0x12, 0x60, 0x8a) << 1.0;
+    QTest::newRow("white on black, either order") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("grey 767676, the lightest to pass")
+        << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+    QTest::newRow("navy on white") << QColor(0, 0, 128) << QColor(Qt::white) << 16.0;
+    QTest::newRow("red on white") << QColor(Qt::red) << QColor(Qt::white) << 4.0;
+}
+
+void TestColorCheckListBox::contrastRatio_matchesKnownPairs() {
+    QFETCH(QColor, a);
+    QFETCH(QColor, b);
+    QFETCH(double, ratio);
+
+    QVERIFY2(qAbs(ReadableColours::contrastRatio(a, b) - ratio) < 0.01,
+             qPrintable(QString::number(ReadableColours::contrastRatio(a, b))));
+}
+
+void TestColorCheckListBox::readableOn_keepsReadableColoursAndShadesTheRest_data() {
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("navy on white kept") << QColor(0, 0, 128) << QColor(Qt::white) << true;
+    QTest::newRow("red on light grey darkened")
+        << QColor(Qt::red) << QColor(0xef, 0xef, 0xef) << false;
+    QTest::newRow("navy on near-black lightened")
+        << QColor(0, 0, 128) << QColor(0x22, 0x20, 0x20) << false;
+    QTest::newRow("link blue on near-black lightened")
+        << QColor(0x09, 0x86, 0xd3) << QColor(0x22, 0x20, 0x20) << false;
+    QTest::newRow("white on white becomes black")
+        << QColor(Qt::white) << QColor(Qt::white) << false;
+}
+
+void TestColorCheckListBox::readableOn_keepsReadableColoursAndShadesTheRest() {
+    QFETCH(QColor, colour);
+    QFETCH(QColor, background);
+    QFETCH(bool, kept);
+
+    const QColor readable = ReadableColours::readableOn(colour, background);
+    QVERIFY2(ReadableColours::contrastRatio(readable, background) >= 4.5,
+             qPrintable(readable.name()));
+    QCOMPARE(readable == colour, kept);
+    // A shade keeps the hue where the colour has one.
+    if (colour.hsvHue() >= 0 && readable.hsvHue() >= 0)
+        QVERIFY2(qAbs(readable.hsvHue() - colour.hsvHue()) <= 3, qPrintable(readable.name()));
 }
 
 QTEST_MAIN(TestColorCheckListBox)

@@ -2,6 +2,7 @@
 
 #include "app/GlyphButton.h"
 #include "app/HandlerGuard.h"
+#include "app/HyperlinkLabel.h"
 #include "app/JpegImage.h"
 #include "app/MainForm.h"
 #include "app/Pictures.h"
@@ -9,13 +10,18 @@
 #include "app/VerbaloomApplication.h"
 
 #include "controls/ColorCheckListBox.h"
+#include "controls/ReadableColours.h"
+
+#include "text/WordList.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -26,6 +32,7 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -35,6 +42,17 @@ private slots:
     void startUp_focusOnGenerateAndTabOrderAsDesigned();
     void pictures_drawUnscaledCroppedAndCentred();
     void glyphs_haveTheirSizes();
+    void pictures_at2x_haveTwiceThePixelsInTheSameSpace_data();
+    void pictures_at2x_haveTwiceThePixelsInTheSameSpace();
+    void palette_everyTextReadsAtLeast4point5To1_data();
+    void palette_everyTextReadsAtLeast4point5To1();
+    void placement_keepsDesignedBoundsOnlyWhereTheyFit_data();
+    void placement_keepsDesignedBoundsOnlyWhereTheyFit();
+    void smallScreen_windowOpensMovedAndShrunkOntoIt();
+    void highDensityScreen_windowDrawsThe2xPictures();
+    void shortcuts_ctrlSSavesAndCtrlQCloses();
+    void modalBox_showsPlainTextAndEnterPressesTheDefault_data();
+    void modalBox_showsPlainTextAndEnterPressesTheDefault();
     void enterKey_runsTheDefaultOrFocusedButton_data();
     void enterKey_runsTheDefaultOrFocusedButton();
     void layout_sharesClientWidthAmongColumnsInUse_data();
@@ -68,7 +86,66 @@ private:
 
     ScriptedModalBoxes* m_boxes = nullptr;
     std::unique_ptr<TfrmMain> m_window;
+    QPalette m_standardPalette;
 };
+
+namespace {
+
+// qt6ct's "darker" colour scheme, role by role.
+QPalette darkerPalette() {
+    QPalette palette;
+    const struct {
+        QPalette::ColorRole role;
+        QRgb colour;
+    } roles[] = {{QPalette::WindowText, 0xffffff},    {QPalette::Button, 0x424245},
+                 {QPalette::Light, 0x979797},         {QPalette::Midlight, 0x5e5c5b},
+                 {QPalette::Dark, 0x302f2e},          {QPalette::Mid, 0x4a4947},
+                 {QPalette::Text, 0xffffff},          {QPalette::BrightText, 0xffffff},
+                 {QPalette::ButtonText, 0xffffff},    {QPalette::Base, 0x3d3d3d},
+                 {QPalette::Window, 0x222020},        {QPalette::Shadow, 0xe7e4e0},
+                 {QPalette::Highlight, 0x12608a},     {QPalette::HighlightedText, 0xf9f9f9},
+                 {QPalette::Link, 0x0986d3},          {QPalette::LinkVisited, 0xa70b06},
+                 {QPalette::AlternateBase, 0x5c5b5a}, {QPalette::ToolTipBase, 0x3f3f36},
+                 {QPalette::ToolTipText, 0xffffff}};
+    for (const auto& entry : roles)
+        palette.setColor(entry.role, QColor::fromRgb(entry.colour));
+    return palette;
+}
+
+// The contrast of what is drawn in an area: its commonest colour is the
+// background, the pixel furthest from it the text.
+double measuredContrast(const QImage& area, QColor* textColour = nullptr) {
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x)
+            ++counts[area.pixel(x, y)];
+    }
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    }
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double ratio =
+            ReadableColours::contrastRatio(QColor::fromRgb(it.key()), QColor::fromRgb(background));
+        if (ratio > best) {
+            best = ratio;
+            if (textColour)
+                *textColour = QColor::fromRgb(it.key());
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+void TestMainWindow::initTestCase() {
+    m_standardPalette = QApplication::palette();
+}
 
 void TestMainWindow::init() {
     auto boxes = std::make_unique<ScriptedModalBoxes>();
@@ -81,6 +158,7 @@ void TestMainWindow::cleanup() {
     // An answer left over stands for a box that should have come and did not.
     QCOMPARE(m_boxes->unusedAnswers(), 0);
     m_window.reset();
+    QApplication::setPalette(m_standardPalette);
     m_boxes = nullptr;
 }
 
@@ -143,7 +221,7 @@ void TestMainWindow::controls_haveDesignedBoundsCaptionsAndHints_data() {
                                  << QStringLiteral("Generate simila words");
     QTest::newRow("btnSave") << QStringLiteral("btnSave") << QRect(288, 23, 89, 32)
                              << QStringLiteral("Save")
-                             << QStringLiteral("Save selected words to file");
+                             << QStringLiteral("Save selected words to file (Ctrl+S)");
     QTest::newRow("btnCopy") << QStringLiteral("btnCopy") << QRect(376, 23, 89, 32)
                              << QStringLiteral("Copy")
                              << QStringLiteral("Copy selected words to clipboard");
@@ -246,6 +324,247 @@ void TestMainWindow::glyphs_haveTheirSizes() {
     }
     QCOMPARE(Pictures::productIcon().availableSizes(),
              (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+}
+
+void TestMainWindow::pictures_at2x_haveTwiceThePixelsInTheSameSpace_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+
+    for (const auto& [name, size] :
+         std::initializer_list<std::pair<const char*, QSize>>{{"generate", {16, 17}},
+                                                              {"save", {20, 20}},
+                                                              {"save-disabled", {20, 20}},
+                                                              {"copy", {20, 20}},
+                                                              {"clean", {14, 15}},
+                                                              {"clean-disabled", {14, 15}},
+                                                              {"logo-small", {195, 53}},
+                                                              {"logo-large", {442, 120}}})
+        QTest::newRow(name) << QString::fromLatin1(name) << size;
+}
+
+void TestMainWindow::pictures_at2x_haveTwiceThePixelsInTheSameSpace() {
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        QImage picture;
+        if (name == QStringLiteral("logo-small"))
+            picture = Pictures::smallLogo(ratio);
+        else if (name == QStringLiteral("logo-large"))
+            picture = Pictures::largeLogo(ratio);
+        else
+            picture = Pictures::glyph(name, ratio).toImage();
+        QVERIFY2(!picture.isNull(), qPrintable(QString::number(ratio)));
+        const int scale = ratio > 1 ? 2 : 1;
+        QCOMPARE(picture.size(), size * scale);
+        QCOMPARE(picture.deviceIndependentSize().toSize(), size);
+    }
+}
+
+void TestMainWindow::palette_everyTextReadsAtLeast4point5To1_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<bool>("navyLink");
+
+    QTest::newRow("default") << QApplication::style()->standardPalette() << true;
+    QTest::newRow("darker") << darkerPalette() << false;
+}
+
+void TestMainWindow::palette_everyTextReadsAtLeast4point5To1() {
+    QFETCH(QPalette, palette);
+    QFETCH(bool, navyLink);
+
+    // Switched while the window is open, as a desktop's theme switch does.
+    showWindow();
+    QApplication::setPalette(palette);
+    TColorCheckListBox* column = m_window->ColumnTable[1];
+    column->appendWords(WordList{QStringLiteral("EEEE TTTT"), QStringLiteral("EEEE TTTT"),
+                                 QStringLiteral("EEEE TTTT"), QStringLiteral("EEEE TTTT")});
+    column->setChecked(1, true);
+    column->setChecked(3, true);
+    column->setItemIndex(2);
+    m_window->HeaderTable[1]->setText(QStringLiteral("EEEE TTTT"));
+    m_window->HeaderTable[2]->setText(QStringLiteral("nothing"));
+    for (int k = 1; k <= 2; ++k) {
+        m_window->ColumnTable[k]->show();
+        m_window->HeaderTable[k]->show();
+    }
+    m_window->FormResize();
+    auto* link = child<THyperlinkLabel>(QStringLiteral("lbLink"));
+    link->setText(QStringLiteral("https://verbaloom.example/"));
+    link->adjustSize();
+    QCoreApplication::processEvents();
+
+    struct Text {
+        const char* what;
+        QWidget* widget;
+        QRect area; // in the widget; empty for all of it
+    };
+    const QRect row0 = column->visualRect(column->model()->index(0, 0)).adjusted(16, 0, -20, 0);
+    const auto rowRect = [&](int row) { return row0.translated(0, 13 * row); };
+    const QList<Text> texts{
+        {"header", m_window->HeaderTable[1], {}},
+        {"row", column->viewport(), rowRect(0)},
+        {"ticked row", column->viewport(), rowRect(1)},
+        {"selected row", column->viewport(), rowRect(2)},
+        {"ticked and selected row", column->viewport(), rowRect(3)},
+        {"empty column's note", m_window->ColumnTable[2]->viewport(), QRect(0, 0, 200, 40)},
+        {"footer text before the link", child<QWidget>(QStringLiteral("lbText1")), {}},
+        {"footer link", link, {}},
+        {"footer text after the link", child<QWidget>(QStringLiteral("lbText2")), {}},
+        {"edit box", child<QWidget>(QStringLiteral("edWords")), QRect(3, 3, 200, 13)},
+        {"button caption", child<QWidget>(QStringLiteral("btnGenerate")), QRect(28, 8, 55, 16)},
+        {"level list", child<QWidget>(QStringLiteral("cbLevel")), QRect(3, 3, 50, 15)},
+    };
+    QStringList report;
+    for (const Text& text : texts) {
+        QImage image = text.widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (!text.area.isEmpty())
+            image = image.copy(text.area);
+        const double ratio = measuredContrast(image);
+        report << QStringLiteral("%1 %2:1").arg(QLatin1String(text.what)).arg(ratio, 0, 'f', 1);
+        QVERIFY2(ratio >= 4.5, qPrintable(report.last()));
+    }
+
+    // While the pointer is over the link.
+    const QPointF inside(2, 2);
+    QEnterEvent enter(inside, inside, link->mapToGlobal(inside));
+    QCoreApplication::sendEvent(link, &enter);
+    const double hot =
+        measuredContrast(link->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    report << QStringLiteral("footer link under the pointer %1:1").arg(hot, 0, 'f', 1);
+    QVERIFY2(hot >= 4.5, qPrintable(report.last()));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(link, &leave);
+    qInfo("%s", qPrintable(report.join(QStringLiteral(", "))));
+
+    // Navy where it reads, the palette's own link colour where it does not.
+    const QColor linkColour = link->palette().color(QPalette::WindowText);
+    if (navyLink)
+        QCOMPARE(linkColour, QColor(0, 0, 128));
+    else
+        QVERIFY2(qAbs(linkColour.hsvHue() - palette.color(QPalette::Link).hsvHue()) <= 3,
+                 qPrintable(linkColour.name()));
+}
+
+void TestMainWindow::placement_keepsDesignedBoundsOnlyWhereTheyFit_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("placed");
+
+    QTest::newRow("fits: designed bounds") << QRect(0, 0, 1280, 1024) << QRect(159, 153, 949, 598);
+    QTest::newRow("fits exactly") << QRect(159, 153, 949, 598) << QRect(159, 153, 949, 598);
+    QTest::newRow("1280x1024 at 150 percent: moved and narrowed")
+        << QRect(0, 0, 853, 683) << QRect(0, 85, 853, 598);
+    QTest::newRow("too low only: moved up, size kept")
+        << QRect(0, 0, 1280, 700) << QRect(159, 102, 949, 598);
+    QTest::newRow("panel along the top: moved down")
+        << QRect(0, 200, 1280, 824) << QRect(159, 200, 949, 598);
+    QTest::newRow("second screen to the right")
+        << QRect(1280, 0, 800, 600) << QRect(1280, 2, 800, 598);
+    QTest::newRow("800x600") << QRect(0, 0, 800, 600) << QRect(0, 2, 800, 598);
+    QTest::newRow("smaller than the size limit: held at the limit")
+        << QRect(0, 0, 640, 280) << QRect(0, 0, 701, 301);
+}
+
+void TestMainWindow::placement_keepsDesignedBoundsOnlyWhereTheyFit() {
+    QFETCH(QRect, available);
+    QFETCH(QRect, placed);
+
+    const QRect result = TfrmMain::placement(QRect(159, 153, 949, 598), available, QSize(701, 301));
+    QCOMPARE(result, placed);
+    QVERIFY(TfrmMain::FormCanResize(result.width(), result.height()));
+}
+
+void TestMainWindow::smallScreen_windowOpensMovedAndShrunkOntoIt() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen->availableGeometry() != QRect(0, 0, 800, 600))
+        QSKIP("Needs an 800 x 600 screen: ctest runs this as test_window_small_screen");
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    // The frame, once known, is taken off the window's own size.
+    QTRY_COMPARE(m_window->frameGeometry(), QRect(0, 2, 800, 598));
+}
+
+void TestMainWindow::highDensityScreen_windowDrawsThe2xPictures() {
+    if (m_window->devicePixelRatioF() != 2)
+        QSKIP("Needs two device pixels per pixel: ctest runs this as test_window_2x");
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+    const QPixmap glyph = child<GlyphButton>(QStringLiteral("btnGenerate"))->currentGlyph();
+    QCOMPARE(glyph.size(), QSize(32, 34));
+    QCOMPARE(glyph.deviceIndependentSize().toSize(), QSize(16, 17));
+    // The small logo, pixel for pixel, from the top-left corner as before.
+    const QImage logo = Pictures::smallLogo(2);
+    const QImage drawn = child<QLabel>(QStringLiteral("Image2"))->grab().toImage();
+    QCOMPARE(drawn.size(), QSize(384, 112));
+    for (const QPoint p : {QPoint(0, 0), QPoint(383, 105), QPoint(200, 60)})
+        QCOMPARE(drawn.pixelColor(p), logo.pixelColor(p));
+}
+
+void TestMainWindow::shortcuts_ctrlSSavesAndCtrlQCloses() {
+    showWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QSignalSpy saved(child<QPushButton>(QStringLiteral("btnSave")), &QPushButton::clicked);
+
+    // From the edit box too, which has keys of its own.
+    child<QWidget>(QStringLiteral("edWords"))->setFocus();
+    m_boxes->answerSaveDialog(QString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(saved.count(), 1);
+    QCOMPARE(m_boxes->boxes().size(), 1);
+    QVERIFY(m_boxes->boxes().first().isSaveDialog);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!m_window->isVisible());
+    QVERIFY(m_window->WordApp() == nullptr);
+}
+
+void TestMainWindow::modalBox_showsPlainTextAndEnterPressesTheDefault_data() {
+    QTest::addColumn<int>("defaultButton");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("answer");
+
+    QTest::newRow("enter presses No") << int(QMessageBox::No) << int(Qt::Key_Return)
+                                      << int(Qt::NoModifier) << int(QMessageBox::No);
+    QTest::newRow("Yes still has its key")
+        << int(QMessageBox::No) << int(Qt::Key_Y) << int(Qt::NoModifier) << int(QMessageBox::Yes);
+    QTest::newRow("without a default, enter presses Yes")
+        << int(QMessageBox::NoButton) << int(Qt::Key_Return) << int(Qt::NoModifier)
+        << int(QMessageBox::Yes);
+}
+
+void TestMainWindow::modalBox_showsPlainTextAndEnterPressesTheDefault() {
+    QFETCH(int, defaultButton);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, answer);
+
+    showWindow();
+    Qt::TextFormat format = Qt::RichText;
+    QString shown;
+    // The box is looked for until it shows; a box left open fails by time-out.
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, m_window.get(), [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        format = box->textFormat();
+        shown = box->text();
+        QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    });
+    poll.start();
+    ModalBoxes real;
+    const QMessageBox::StandardButton pressed = real.showMessageBox(
+        m_window.get(),
+        {QStringLiteral("Verbaloom"), QStringLiteral("<b>Clean</b> all?"), QMessageBox::Question,
+         QMessageBox::Yes | QMessageBox::No, QMessageBox::StandardButton(defaultButton)});
+    QCOMPARE(int(pressed), answer);
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(shown, QStringLiteral("<b>Clean</b> all?"));
 }
 
 void TestMainWindow::enterKey_runsTheDefaultOrFocusedButton_data() {

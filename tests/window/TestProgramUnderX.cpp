@@ -10,6 +10,8 @@ class TestProgramUnderX : public QObject {
 
 private slots:
     void program_opensDesignedWindowAndEndsWhenClosed();
+    void scaledDesktop_windowMovedAndNarrowedOntoTheScreen_data();
+    void scaledDesktop_windowMovedAndNarrowedOntoTheScreen();
 };
 
 void TestProgramUnderX::program_opensDesignedWindowAndEndsWhenClosed() {
@@ -36,6 +38,53 @@ void TestProgramUnderX::program_opensDesignedWindowAndEndsWhenClosed() {
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     QCOMPARE(probe.findMappedWindow(QStringLiteral("Verbaloom")), 0UL);
+}
+
+void TestProgramUnderX::scaledDesktop_windowMovedAndNarrowedOntoTheScreen_data() {
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<QRect>("bounds");
+
+    // The screen is 1280 x 1024 device pixels. At 150 % the designed bounds
+    // would be 1424 x 897 at 239,230: off the screen at the right and bottom.
+    // A pixel only half on the screen is left out at fractional scales.
+    QTest::newRow("150 percent: moved and narrowed")
+        << QStringLiteral("1.5") << QRect(0, 126, 1278, 897);
+    // 1186 x 748 at 199,191 would end 105 pixels beyond the right edge.
+    QTest::newRow("125 percent: moved left only")
+        << QStringLiteral("1.25") << QRect(93, 191, 1186, 748);
+}
+
+void TestProgramUnderX::scaledDesktop_windowMovedAndNarrowedOntoTheScreen() {
+    QFETCH(QString, scale);
+    QFETCH(QRect, bounds);
+
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        QSKIP("Needs an X display; ctest runs this under xvfb-run");
+    XDisplayProbe probe;
+    QVERIFY(probe.isOpen());
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+    program.setProcessEnvironment(environment);
+    program.setProgram(QStringLiteral(VERBALOOM_PROGRAM));
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start();
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+
+    unsigned long window = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((window = probe.findMappedWindow(QStringLiteral("Verbaloom"))) != 0,
+                             20000);
+    const QRect placed = probe.geometry(window);
+    QVERIFY2(QRect(0, 0, 1280, 1024).contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                      .arg(placed.x())
+                                                                      .arg(placed.y())
+                                                                      .arg(placed.width())
+                                                                      .arg(placed.height())));
+    QCOMPARE(placed, bounds);
+
+    probe.requestClose(window);
+    QTRY_COMPARE_WITH_TIMEOUT(program.state(), QProcess::NotRunning, 20000);
 }
 
 QTEST_GUILESS_MAIN(TestProgramUnderX)

@@ -53,7 +53,7 @@ QString XDisplayProbe::title(unsigned long window) const {
     return result;
 }
 
-unsigned long XDisplayProbe::findMappedWindow(const QString& wanted) const {
+unsigned long XDisplayProbe::findMappedWindow(const QString& wanted, unsigned long except) const {
     Display* d = display(m_display);
     Window root = 0;
     Window parent = 0;
@@ -64,7 +64,7 @@ unsigned long XDisplayProbe::findMappedWindow(const QString& wanted) const {
         return 0;
     for (unsigned int i = 0; i < count && !found; ++i) {
         XWindowAttributes attributes;
-        if (XGetWindowAttributes(d, children[i], &attributes) &&
+        if (children[i] != except && XGetWindowAttributes(d, children[i], &attributes) &&
             attributes.map_state == IsViewable && title(children[i]) == wanted)
             found = children[i];
     }

@@ -12,8 +12,9 @@ public:
     XDisplayProbe& operator=(const XDisplayProbe&) = delete;
 
     bool isOpen() const { return m_display != nullptr; }
-    // A mapped top-level window with exactly this title; 0 when there is none.
-    unsigned long findMappedWindow(const QString& title) const;
+    // A mapped top-level window with exactly this title, other than `except`;
+    // 0 when there is none.
+    unsigned long findMappedWindow(const QString& title, unsigned long except = 0) const;
     // Position on the screen and size.
     QRect geometry(unsigned long window) const;
     // Asks the window to close, as a window manager's close button does.
