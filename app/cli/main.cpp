@@ -45,6 +45,7 @@ const char helpText[] =
     "  --text TEXT         seed words as typed in the window: blanks at both ends\n"
     "                      are dropped, the rest is split at spaces.\n"
     "  -h, --help          shows this text.\n"
+    "  -v, --version       shows the version.\n"
     "\n"
     "Exit status: 0 when every lookup answered; 1 when a lookup failed (its\n"
     "message goes to standard error); 2 for a usage error (unknown option, level\n"
@@ -160,13 +161,20 @@ int main(int argc, char* argv[]) {
                                              QStringLiteral("FILE"));
     const QCommandLineOption textOption(QStringLiteral("text"), QString(), QStringLiteral("TEXT"));
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    parser.addOptions({levelOption, formatOption, thesaurusOption, textOption, helpOption});
+    const QCommandLineOption versionOption(
+        QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOptions(
+        {levelOption, formatOption, thesaurusOption, textOption, helpOption, versionOption});
     parser.addPositionalArgument(QStringLiteral("words"), QString(), QStringLiteral("WORD..."));
 
     if (!parser.parse(app.arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(helpOption)) {
         std::fputs(helpText, stdout);
+        return exitOk;
+    }
+    if (parser.isSet(versionOption)) {
+        std::fputs("verbaloom-cli " VERBALOOM_VERSION "\n", stdout);
         return exitOk;
     }
 
