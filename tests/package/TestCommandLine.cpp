@@ -98,10 +98,11 @@ void TestCommandLine::otherArguments_reachTheWindow_data() {
     QTest::addColumn<QStringList>("arguments");
 
     QTest::newRow("none") << QStringList{};
-    // Read as short options, these would hold a v or an h.
+    // Qt's own options; read as runs of one-letter options, they would hold a
+    // v (version) or an h (help).
     QTest::newRow("-reverse") << QStringList{QStringLiteral("-reverse")};
-    QTest::newRow("-qwindowtitle x")
-        << QStringList{QStringLiteral("-qwindowtitle"), QStringLiteral("x")};
+    QTest::newRow("-stylesheet FILE")
+        << QStringList{QStringLiteral("-stylesheet"), QStringLiteral("none.qss")};
 }
 
 void TestCommandLine::otherArguments_reachTheWindow() {
