@@ -30,3 +30,5 @@ target_link_libraries(verbaloom_brand_image PUBLIC verbaloom_link PRIVATE verbal
 
 add_executable(verbaloom-brand ${CMAKE_CURRENT_LIST_DIR}/brand/main.cpp)
 target_link_libraries(verbaloom-brand PRIVATE verbaloom_brand_image verbaloom_options)
+target_compile_definitions(verbaloom-brand PRIVATE VERBALOOM_VERSION="${PROJECT_VERSION}")
+install(TARGETS verbaloom-brand RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

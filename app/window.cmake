@@ -48,4 +48,5 @@ qt_add_resources(verbaloom_window verbaloom_pictures
 
 add_executable(verbaloom ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
 target_link_libraries(verbaloom PRIVATE verbaloom_window verbaloom_options)
-install(TARGETS verbaloom RUNTIME DESTINATION bin)
+target_compile_definitions(verbaloom PRIVATE VERBALOOM_VERSION="${PROJECT_VERSION}")
+install(TARGETS verbaloom RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

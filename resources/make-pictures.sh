@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Draws the window's pictures with ImageMagick (6 or 7): the product icon at
-# three sizes, the two JPEG logos and the button glyphs. The results are kept
-# in the repository; run this again only to change a picture.
+# three sizes from icon.svg, the two JPEG logos and the button glyphs. The
+# results are kept in the repository; run this again only to change a picture.
 set -euo pipefail
 cd "$(dirname "$0")"
 im=convert
@@ -12,16 +12,12 @@ navy='#1b2f6b'
 teal='#12707a'
 thread='#ffd23f'
 
-# Icon: a white V woven through three yellow threads on a teal tile.
+# Icon: a white V woven through three yellow threads on a teal tile, drawn in
+# icon.svg (installed as the scalable icon); the rasters are rendered from it,
+# which ImageMagick leaves to rsvg-convert (Debian: librsvg2-bin).
 icon() { # size file
     local s=$1 f=$2
-    $im -size 256x256 xc:none \
-        -fill "$teal" -draw "roundrectangle 8,8 247,247 40,40" \
-        -stroke "$thread" -strokewidth 16 \
-        -draw "line 30,80 226,80" -draw "line 30,128 226,128" -draw "line 30,176 226,176" \
-        -stroke white -strokewidth 34 -fill none \
-        -draw "stroke-linecap round stroke-linejoin round polyline 52,44 128,214 204,44" \
-        -resize "${s}x${s}" -strip "PNG32:$f"
+    $im -background none icon.svg -resize "${s}x${s}" -strip "PNG32:$f"
 }
 icon 16 icon16.png
 icon 32 icon32.png

@@ -28,7 +28,7 @@ const QString usage = QStringLiteral(
     "      file: or ftp:// (or be empty, which shows no link) and take at most\n"
     "      254 bytes. The file is replaced only once the new one is complete,\n"
     "      and keeps PROGRAM's permissions.\n"
-    "  verbaloom-brand --help\n"
+    "  verbaloom-brand --help | --version\n"
     "Exit status: 0 done, 1 refused or failed (nothing was changed), 2 bad usage.\n");
 
 QTextStream& out() {
@@ -114,6 +114,10 @@ int main(int argc, char* argv[]) {
 
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
         out() << usage;
+        return 0;
+    }
+    if (args.contains(QStringLiteral("--version"))) {
+        out() << "verbaloom-brand " VERBALOOM_VERSION << Qt::endl;
         return 0;
     }
     const QString command = args.isEmpty() ? QString() : args.takeFirst();

@@ -64,9 +64,11 @@ const char helpText[] =
     "                      package hunspell-en-us). Without a dictionary, seed\n"
     "                      words are looked up exactly and standard error says\n"
     "                      once that stems are off.\n"
-    "  --text TEXT         seed words as typed in the window: blanks at both ends\n"
-    "                      are dropped, the rest is split at spaces.\n"
+    "  --text TEXT         seed words as typed in the window: tabs and line breaks\n"
+    "                      become spaces, blanks at both ends are dropped, the\n"
+    "                      rest is split at spaces.\n"
     "  -h, --help          shows this text.\n"
+    "  -v, --version       shows the version.\n"
     "\n"
     "Exit status: 0 when every lookup answered; 1 when a lookup failed (its\n"
     "message goes to standard error); 2 for a usage error (unknown option, level\n"
@@ -189,14 +191,20 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption dictionaryOption(QStringLiteral("dictionary"), QString(),
                                               QStringLiteral("FILE"));
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption versionOption(
+        QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOptions({levelOption, formatOption, thesaurusOption, textOption, exactOption,
-                       dictionaryOption, helpOption});
+                       dictionaryOption, helpOption, versionOption});
     parser.addPositionalArgument(QStringLiteral("words"), QString(), QStringLiteral("WORD..."));
 
     if (!parser.parse(app.arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(helpOption)) {
         std::fputs(helpText, stdout);
+        return exitOk;
+    }
+    if (parser.isSet(versionOption)) {
+        std::fputs("verbaloom-cli " VERBALOOM_VERSION "\n", stdout);
         return exitOk;
     }
 
