@@ -37,6 +37,6 @@ public:
     const MyThesReader& reader() const { return *m_reader; }
 
 private:
-    std::shared_ptr<const MyThesReader> m_reader;
+    std::unique_ptr<const MyThesReader> m_reader;
     QUuid m_classId;
 };

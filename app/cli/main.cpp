@@ -66,9 +66,7 @@ int usageError(const QString& problem) {
     return exitUsage;
 }
 
-QString jsonString(const QString& text) {
-    QString out;
-    out.reserve(text.size() + 2);
+void appendJson(QString& out, QStringView text) {
     out += u'"';
     for (QChar c : text) {
         switch (c.unicode()) {
@@ -95,7 +93,6 @@ QString jsonString(const QString& text) {
         }
     }
     out += u'"';
-    return out;
 }
 
 struct Column {
@@ -108,13 +105,14 @@ QString formatJson(int level, const std::vector<Column>& columns) {
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (i > 0)
             out += QStringLiteral(", ");
-        out += QStringLiteral("{\"seed\": ") + jsonString(columns[i].seed) +
-               QStringLiteral(", \"words\": [");
+        out += QStringLiteral("{\"seed\": ");
+        appendJson(out, columns[i].seed);
+        out += QStringLiteral(", \"words\": [");
         const WordList& words = columns[i].words;
         for (qsizetype w = 0; w < words.count(); ++w) {
             if (w > 0)
                 out += QStringLiteral(", ");
-            out += jsonString(words.at(w));
+            appendJson(out, words.viewAt(w));
         }
         out += QStringLiteral("]}");
     }
@@ -131,10 +129,13 @@ QString formatTsv(const std::vector<Column>& columns) {
     }
     QString out = seeds.join(u'\t') + u'\n';
     for (qsizetype r = 0; r < rows; ++r) {
-        QStringList cells;
-        for (const Column& column : columns)
-            cells.append(r < column.words.count() ? column.words.at(r) : QString());
-        out += cells.join(u'\t') + u'\n';
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (c > 0)
+                out += u'\t';
+            if (r < columns[c].words.count())
+                out += columns[c].words.viewAt(r);
+        }
+        out += u'\n';
     }
     return out;
 }
@@ -208,8 +209,10 @@ int main(int argc, char* argv[]) {
     std::vector<Column> columns;
     columns.reserve(std::size_t(seeds.count()));
     try {
-        for (const QString& seed : seeds)
+        for (qsizetype i = 0; i < seeds.count(); ++i) {
+            const QString seed = seeds.at(i);
             columns.push_back({seed, LoadSynonymsByLevel(client, notifier, seed, level)});
+        }
     } catch (const std::exception& failure) {
         // As in the window, a failure of a seed word's own lookup ends the run there.
         writeErr(QStringLiteral("verbaloom-cli: %1\n").arg(reportText(failureMessage(failure))));

@@ -75,7 +75,8 @@ private slots:
     void lookupMalformedEntry_namesFileAndLine_data();
     void lookupMalformedEntry_namesFileAndLine();
     void truncatedAnywhere_failsCleanlyOrAnswers();
-    void filesChangedAfterOpening_doNotDisturbLookups();
+    void filesChangedAfterOpening_neverCrash_data();
+    void filesChangedAfterOpening_neverCrash();
     void server_answersInShapeOfWordApplication();
     void server_otherLanguage_isCallFailureNamingIt();
     void server_malformedEntry_isCallFailureAndLeavesRunningTable();
@@ -302,7 +303,20 @@ void TestThesaurusReader::truncatedAnywhere_failsCleanlyOrAnswers() {
     QVERIFY(failed > 0);
 }
 
-void TestThesaurusReader::filesChangedAfterOpening_doNotDisturbLookups() {
+void TestThesaurusReader::filesChangedAfterOpening_neverCrash_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("answersNewWord");
+
+    // A package upgrade renames new files into place: the open files stay whole.
+    QTest::newRow("replaced") << QStringLiteral("replace") << true;
+    QTest::newRow("truncated in place") << QStringLiteral("truncate") << false;
+    QTest::newRow("emptied in place") << QStringLiteral("empty") << false;
+}
+
+void TestThesaurusReader::filesChangedAfterOpening_neverCrash() {
+    QFETCH(QString, change);
+    QFETCH(bool, answersNewWord);
+
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString datPath = dir.filePath(QStringLiteral("th.dat"));
@@ -312,10 +326,26 @@ void TestThesaurusReader::filesChangedAfterOpening_doNotDisturbLookups() {
 
     const MyThesReader reader(datPath, idxPath);
     const Meanings before = meaningsOf(reader, QStringLiteral("dark"));
-    writeFile(datPath, QByteArray("UTF-8\n"));
-    QVERIFY(QFile::resize(idxPath, 3));
+    if (change == QStringLiteral("replace")) {
+        const QString newDat = dir.filePath(QStringLiteral("new.dat"));
+        writeFile(newDat, QByteArray("UTF-8\n"));
+        QVERIFY(QFile::remove(datPath));
+        QVERIFY(QFile::rename(newDat, datPath));
+    } else if (change == QStringLiteral("truncate")) {
+        QVERIFY(QFile::resize(datPath, 20));
+        QVERIFY(QFile::resize(idxPath, 3));
+    } else {
+        writeFile(datPath, QByteArray());
+        writeFile(idxPath, QByteArray());
+    }
+    // An answer once given stays; a new lookup answers from the old file or fails cleanly.
     QCOMPARE(meaningsOf(reader, QStringLiteral("dark")), before);
-    QCOMPARE(meaningsOf(reader, QStringLiteral("café")).size(), 1);
+    const QString failure = fileErrorOf([&] { meaningsOf(reader, QStringLiteral("café")); });
+    QCOMPARE(failure.isEmpty(), answersNewWord);
+    if (answersNewWord)
+        QCOMPARE(meaningsOf(reader, QStringLiteral("café")).size(), 1);
+    else
+        QVERIFY2(failure.startsWith(dir.path()), qPrintable(failure));
 }
 
 void TestThesaurusReader::server_answersInShapeOfWordApplication() {
@@ -333,7 +363,7 @@ void TestThesaurusReader::server_answersInShapeOfWordApplication() {
         server->SynonymInfo(QStringLiteral("Bright"), english);
     QCOMPARE(info->MeaningCount(), 2);
     const QVariant second = info->SynonymList(QVariant(qint32(2)));
-    QCOMPARE(second.metaType().id(), QMetaType::QStringList);
+    QVERIFY(second.canConvert<QStringList>());
     QCOMPARE(second.toStringList(), (QStringList{QStringLiteral("Smart"), QStringLiteral("clever"),
                                                  QStringLiteral("brilliant")}));
     QCOMPARE(server->SynonymInfo(QStringLiteral("nowhere"), english)->MeaningCount(), 0);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "thesaurus/SynonymAnswer.h"
+
+#include <QMetaType>
+
+#include <memory>
+
+/**
+ * The synonyms of one meaning as the in-process server hands them out: a
+ * reference into a shared answer, which fits inside a QVariant without a copy
+ * of any word. Converts to a QStringList for a caller that asks for text.
+ */
+struct MeaningWords {
+    std::shared_ptr<const SynonymAnswer> answer;
+    int meaning = 0;
+
+    QStringList toStringList() const { return answer ? answer->meaning(meaning) : QStringList(); }
+};
+Q_DECLARE_METATYPE(MeaningWords)
