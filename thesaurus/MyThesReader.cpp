@@ -198,7 +198,7 @@ void MyThesReader::scanIndex(bool intoHash) {
     qsizetype count = 0;
     std::string previous;
     quint64 nextBlock = 0;
-    m_sorted = true;
+    m_sorted = !intoHash;
     while ((result = lines.next(line)) != FileLines::Result::End) {
         ++lineNumber;
         std::string_view key;
@@ -540,8 +540,10 @@ std::shared_ptr<const SynonymAnswer> MyThesReader::answer(const QString& word) c
                 } else {
                     decoded = QString::fromUtf8(term.data(), qsizetype(term.size()));
                     text = decoded;
-                    if (text == u"\uFEFF")
-                        return; // a byte-order mark alone is no word
+                    // UTF-8 decoding drops a leading byte-order mark: one
+                    // alone leaves nothing, which is no word.
+                    if (text.isEmpty() || text == u"\uFEFF")
+                        return;
                 }
                 made->add(table.intern(text));
             });

@@ -7,9 +7,11 @@
 #include "thesaurus/RunningObjectTable.h"
 #include "thesaurus/SynonymExpansion.h"
 #include "thesaurus/ThesaurusClient.h"
+#include "thesaurus/ThesaurusServer.h"
 #include "thesaurus/ThesaurusServerRegistration.h"
 #include "thesaurus/WordApplication.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -133,6 +135,7 @@ private slots:
     void loadSynonyms_noMeaning_makesNoListCall();
     void callFailure_retriedOnFreshConnection_data();
     void callFailure_retriedOnFreshConnection();
+    void repeatedCallFailures_leaveOneServerAliveAndReplacedObjectsDisconnected();
     void otherFailure_onFirstAttempt_propagates_data();
     void otherFailure_onFirstAttempt_propagates();
     void connection_madeOnFirstCallAndReused();
@@ -251,6 +254,46 @@ void TestThesaurusClient::callFailure_retriedOnFreshConnection() {
     QCOMPARE(client.LoadSynonyms(QStringLiteral("quick")).words(),
              words(QStringLiteral("fast rapid")));
     QCOMPARE(owner.findChildren<TWordApplication*>().size(), 2);
+}
+
+void TestThesaurusClient::repeatedCallFailures_leaveOneServerAliveAndReplacedObjectsDisconnected() {
+    // A damaged entry fails every attempt: each lookup retires a connection.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString datPath = dir.filePath(QStringLiteral("th.dat"));
+    const QString idxPath = dir.filePath(QStringLiteral("th.idx"));
+    QVERIFY(QFile::copy(QStringLiteral(VERBALOOM_TEST_DATA "/th_fixture_utf8.dat"), datPath));
+    QFile idx(QStringLiteral(VERBALOOM_TEST_DATA "/th_fixture_utf8.idx"));
+    QVERIFY(idx.open(QIODevice::ReadOnly));
+    QFile damaged(idxPath);
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(idx.readAll().replace("dark|192", "dark|193"));
+    damaged.close();
+    std::vector<std::weak_ptr<ThesaurusServer>> started;
+    RunningObjectTable::instance().registerClass(WordServerIdentity::ClassId, [&] {
+        auto server =
+            std::make_shared<ThesaurusServer>(datPath, idxPath, WordServerIdentity::ClassId);
+        started.push_back(server);
+        return server;
+    });
+
+    QObject owner;
+    RecordingNotifier notifier;
+    ThesaurusClient client(&owner, notifier);
+    client.CreateWordApp();
+    constexpr int lookups = 5;
+    for (int i = 0; i < lookups; ++i)
+        QVERIFY(client.LoadSynonyms(QStringLiteral("dark")).isEmpty());
+
+    QCOMPARE(notifier.messages.size(), lookups);
+    QCOMPARE(int(started.size()), lookups + 1);
+    QCOMPARE(
+        std::count_if(started.begin(), started.end(), [](const auto& s) { return !s.expired(); }),
+        1);
+    const QList<TWordApplication*> objects = owner.findChildren<TWordApplication*>();
+    QCOMPARE(objects.size(), lookups + 1);
+    for (const TWordApplication* object : objects)
+        QCOMPARE(object->isConnected(), object == client.WordApp());
 }
 
 void TestThesaurusClient::otherFailure_onFirstAttempt_propagates_data() {
