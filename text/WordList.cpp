@@ -12,6 +12,12 @@ size_t slotHash(WordTable::Id key) {
 WordList::WordList(std::shared_ptr<WordTable> table)
     : m_table(std::move(table)) {}
 
+WordList WordList::distinct(std::shared_ptr<WordTable> table, std::vector<Id> ids) {
+    WordList list(std::move(table));
+    list.m_ids = std::move(ids);
+    return list;
+}
+
 WordList::WordList(std::initializer_list<QString> words) {
     for (const QString& word : words)
         append(word);
@@ -35,6 +41,8 @@ void WordList::appendId(Id id) {
 }
 
 qsizetype WordList::positionOf(Id folded) const {
+    if (m_index.empty() && count() >= scanLimit)
+        growIndex();
     if (m_index.empty()) {
         for (size_t i = 0; i < m_ids.size(); ++i) {
             if (m_table->foldedId(m_ids[i]) == folded)
@@ -52,15 +60,11 @@ qsizetype WordList::positionOf(Id folded) const {
     }
 }
 
-// Records the last word as the first position of its folded form.
+// Records the last word, new to the list, as the first position of its folded form.
 void WordList::indexLast() {
+    if (m_index.empty())
+        return; // made when first needed
     ++m_distinct;
-    if (m_index.empty()) {
-        if (count() < scanLimit)
-            return;
-        growIndex(); // indexes every word, the last one included
-        return;
-    }
     if (size_t(m_distinct) * 2 > m_index.size()) {
         growIndex();
         return;
@@ -73,11 +77,12 @@ void WordList::indexLast() {
     m_index[slot] = {folded + 1, qint32(m_ids.size() - 1)};
 }
 
-void WordList::growIndex() {
+void WordList::growIndex() const {
     size_t size = 64;
-    while (size < size_t(m_distinct) * 4)
+    while (size < m_ids.size() * 4)
         size *= 2;
     m_index.assign(size, Slot{0, 0});
+    m_distinct = 0;
     const size_t mask = size - 1;
     for (size_t i = 0; i < m_ids.size(); ++i) {
         const Id folded = m_table->foldedId(m_ids[i]);
@@ -87,6 +92,7 @@ void WordList::growIndex() {
                 break; // a later duplicate: the first position stays
             if (m_index[slot].key == 0) {
                 m_index[slot] = {folded + 1, qint32(i)};
+                ++m_distinct;
                 break;
             }
         }

@@ -24,6 +24,8 @@ public:
 
     WordList() = default;
     explicit WordList(std::shared_ptr<WordTable> table);
+    /** A list of ids of table known to hold no two words equal but for case. */
+    static WordList distinct(std::shared_ptr<WordTable> table, std::vector<Id> ids);
     WordList(std::initializer_list<QString> words);
 
     /** Appends a word; duplicates are allowed. */
@@ -59,16 +61,17 @@ private:
     // First position of folded id; -1 when absent.
     qsizetype positionOf(Id folded) const;
     void indexLast();
-    void growIndex();
+    void growIndex() const;
 
     std::shared_ptr<WordTable> m_table;
     std::vector<Id> m_ids;
-    // Open addressing from folded id + 1 to first position, made once the
-    // list outgrows a scan; a short list is scanned.
+    // Open addressing from folded id + 1 to first position, made when a list
+    // that has outgrown a scan is first searched: a list that is only read
+    // (a lookup's answer, a pass) never pays for one.
     struct Slot {
         Id key;
         qint32 position;
     };
-    std::vector<Slot> m_index;
-    qsizetype m_distinct = 0;
+    mutable std::vector<Slot> m_index;
+    mutable qsizetype m_distinct = 0; // distinct words in m_index
 };

@@ -549,6 +549,25 @@ std::shared_ptr<const SynonymAnswer> MyThesReader::answer(const QString& word) c
             });
             made->endMeaning();
         });
+        // The merged list every lookup of the word asks for, worked out once.
+        const std::size_t words = std::size_t(table.size());
+        if (m_seen.size() < words)
+            m_seen.resize(words + words / 2, 0);
+        if (++m_stamp == 0) {
+            std::fill(m_seen.begin(), m_seen.end(), 0);
+            m_stamp = 1;
+        }
+        std::vector<WordTable::Id> merged;
+        for (int m = 1; m <= made->meaningCount(); ++m) {
+            for (const WordTable::Id* id = made->begin(m); id != made->end(m); ++id) {
+                quint32& seen = m_seen[table.foldedId(*id)];
+                if (seen != m_stamp) {
+                    seen = m_stamp;
+                    merged.push_back(*id);
+                }
+            }
+        }
+        made->setMerged(std::move(merged));
         found = std::move(made);
     }
     if (m_answers.size() <= asked)

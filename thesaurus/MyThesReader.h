@@ -140,4 +140,7 @@ private:
     std::shared_ptr<const SynonymAnswer> m_none;
     mutable std::vector<char> m_buffer;
     mutable std::u16string m_wide;
+    // Folded ids met while merging one answer: a stamp per id, no clearing.
+    mutable std::vector<quint32> m_seen;
+    mutable quint32 m_stamp = 0;
 };

@@ -33,11 +33,16 @@ public:
         return words;
     }
 
+    /** Every meaning's ids in order, each word once ignoring case, first form kept. */
+    const std::vector<Id>& merged() const { return m_merged; }
+
     void add(Id id) { m_ids.push_back(id); }
     void endMeaning() { m_ends.push_back(quint32(m_ids.size())); }
+    void setMerged(std::vector<Id> merged) { m_merged = std::move(merged); }
 
 private:
     std::shared_ptr<WordTable> m_table;
     std::vector<Id> m_ids;
     std::vector<quint32> m_ends; // one past each meaning's last id
+    std::vector<Id> m_merged;
 };

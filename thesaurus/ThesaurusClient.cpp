@@ -56,26 +56,43 @@ WordList ThesaurusClient::LoadSynonyms(const QString& word) {
     }
 
     const int meaningCount = info->MeaningCount();
+    std::vector<QVariant> lists;
+    lists.reserve(std::size_t(std::max(meaningCount, 0)));
+    // Meanings 1 to n of one in-process answer merge to the list the answer keeps.
+    const SynonymAnswer* whole = nullptr;
     for (int meaning = 1; meaning <= meaningCount; ++meaning) {
-        const QVariant list = info->SynonymList(QVariant(qint32(meaning)));
-        if (list.metaType() == QMetaType::fromType<MeaningWords>()) {
-            // The in-process server's words come as ids: merged without any text.
-            const MeaningWords& words = *static_cast<const MeaningWords*>(list.constData());
-            if (result.isEmpty() && !result.table())
-                result = WordList(words.answer->table());
-            for (const WordTable::Id* id = words.answer->begin(meaning);
-                 id != words.answer->end(meaning); ++id) {
-                if (result.table() == words.answer->table())
-                    result.appendIdIfAbsent(*id);
-                else
-                    result.appendIfAbsent(words.answer->table()->view(*id));
-            }
-        } else if (list.metaType().id() == QMetaType::QStringList) {
-            for (const QString& synonym : list.toStringList())
-                result.appendIfAbsent(synonym);
-        } else {
+        lists.push_back(info->SynonymList(QVariant(qint32(meaning))));
+        const QVariant& list = lists.back();
+        const MeaningWords* words = list.metaType() == QMetaType::fromType<MeaningWords>()
+                                        ? static_cast<const MeaningWords*>(list.constData())
+                                        : nullptr;
+        if (meaning == 1)
+            whole = words ? words->answer.get() : nullptr;
+        if (!words || words->answer.get() != whole || words->meaning != meaning)
+            whole = nullptr;
+        if (!words && list.metaType().id() != QMetaType::QStringList)
             throw EOleSysError(EOleSysError::systemMessage(OleError::TypeMismatch),
                                OleError::TypeMismatch);
+    }
+    if (whole)
+        return WordList::distinct(whole->table(), whole->merged());
+    for (const QVariant& list : lists) {
+        if (list.metaType() != QMetaType::fromType<MeaningWords>()) {
+            for (const QString& synonym : list.toStringList())
+                result.appendIfAbsent(synonym);
+            continue;
+        }
+        // The in-process server's words come as ids: merged without any text.
+        const MeaningWords& words = *static_cast<const MeaningWords*>(list.constData());
+        const std::shared_ptr<WordTable>& table = words.answer->table();
+        if (result.isEmpty() && result.table() != table)
+            result = WordList(table);
+        for (const WordTable::Id* id = words.answer->begin(words.meaning);
+             id != words.answer->end(words.meaning); ++id) {
+            if (result.table() == table)
+                result.appendIdIfAbsent(*id);
+            else
+                result.appendIfAbsent(table->view(*id));
         }
     }
     return result;
