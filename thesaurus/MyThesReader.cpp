@@ -473,23 +473,30 @@ std::optional<std::string> MyThesReader::lookupKey(const QString& word) const {
 
 template <typename OnLine>
 void MyThesReader::readEntry(std::string_view key, const Hit& hit, OnLine&& onLine) const {
-    char before = 0;
-    const bool startsLine =
-        ::pread(m_dat.handle(), &before, 1, off_t(hit.offset - 1)) == 1 && before == '\n';
-    // Most entries are a few hundred bytes: a small first read.
-    FileLines lines(m_dat.handle(), hit.offset, m_datSize, maxDatLine, m_buffer, 2048);
+    // Read from the byte before the entry, which must end the line before it:
+    // one read checks both.
+    FileLines lines(m_dat.handle(), hit.offset - 1, m_datSize, maxDatLine, m_buffer, 1024);
     std::string_view header;
-    const FileLines::Result result = lines.next(header);
+    const bool startsLine = lines.next(header) == FileLines::Result::Line && header.empty() &&
+                            lines.position() == hit.offset;
+    FileLines::Result result = FileLines::Result::End;
+    if (startsLine)
+        result = lines.next(header);
     std::string_view headerKey;
     quint64 count = 0;
     if (!startsLine || result != FileLines::Result::Line ||
-        !splitKeyNumber(header, headerKey, count) || headerKey != key || count > maxMeanings)
+        !splitKeyNumber(header, headerKey, count) || headerKey != key || count > maxMeanings) {
+        if (!startsLine) {
+            FileLines at(m_dat.handle(), hit.offset, m_datSize, maxDatLine, m_buffer, 1024);
+            result = at.next(header);
+        }
         failDat(hit.offset,
                 QStringLiteral("expected the entry of %1 (headword|meaning count) at offset %2 "
                                "given by %3, found %4")
                     .arg(quote(key))
                     .arg(hit.offset)
                     .arg(indexPlace(hit), quote(header, result == FileLines::Result::TooLong)));
+    }
     for (quint64 i = 0; i < count; ++i) {
         std::string_view line;
         const FileLines::Result got = lines.next(line);

@@ -68,7 +68,14 @@ int usageError(const QString& problem) {
 
 void appendJson(QString& out, QStringView text) {
     out += u'"';
-    for (QChar c : text) {
+    // Runs that need no escaping go in whole.
+    qsizetype plain = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() >= 0x20 && c != u'"' && c != u'\\')
+            continue;
+        out += text.sliced(plain, i - plain);
+        plain = i + 1;
         switch (c.unicode()) {
         case u'"':
             out += QStringLiteral("\\\"");
@@ -86,12 +93,10 @@ void appendJson(QString& out, QStringView text) {
             out += QStringLiteral("\\t");
             break;
         default:
-            if (c.unicode() < 0x20)
-                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-            else
-                out += c;
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
         }
     }
+    out += text.sliced(plain);
     out += u'"';
 }
 
