@@ -30,9 +30,6 @@ private:
     std::shared_ptr<const SynonymAnswer> m_answer;
 };
 
-// The connection an event sink holds; no events are sent.
-struct EventConnection {};
-
 } // namespace
 
 ThesaurusServer::ThesaurusServer(const QString& datPath, const QString& idxPath,
@@ -51,12 +48,6 @@ std::shared_ptr<IWordApplication> ThesaurusServer::QueryApplication(const QUuid&
     if (iid != WordServerIdentity::ApplicationInterfaceId)
         return nullptr;
     return shared_from_this();
-}
-
-std::shared_ptr<void> ThesaurusServer::Advise(const QUuid& eventIid) {
-    if (eventIid != WordServerIdentity::EventInterfaceId)
-        return nullptr;
-    return std::make_shared<EventConnection>();
 }
 
 std::shared_ptr<ISynonymInfo> ThesaurusServer::SynonymInfo(const QString& word,

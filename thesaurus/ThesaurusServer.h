@@ -29,7 +29,6 @@ public:
     ~ThesaurusServer() override;
 
     std::shared_ptr<IWordApplication> QueryApplication(const QUuid& iid) override;
-    std::shared_ptr<void> Advise(const QUuid& eventIid) override;
 
     std::shared_ptr<ISynonymInfo> SynonymInfo(const QString& word,
                                               const QVariant& languageId) override;

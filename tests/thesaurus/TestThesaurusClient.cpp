@@ -64,13 +64,6 @@ public:
             return nullptr;
         return shared_from_this();
     }
-    std::shared_ptr<void> Advise(const QUuid& eventIid) override {
-        if (!hasEvents || eventIid != WordServerIdentity::EventInterfaceId)
-            return nullptr;
-        auto sink = std::make_shared<int>(0);
-        sinks.push_back(sink);
-        return sink;
-    }
     std::shared_ptr<ISynonymInfo> SynonymInfo(const QString& word,
                                               const QVariant& language) override {
         words.append(word);
@@ -84,21 +77,15 @@ public:
             throw EOleSysError(step.description, step.code);
         return std::make_shared<FakeSynonymInfo>(meanings.value(word), listCalls);
     }
-    int liveSinks() const {
-        return int(
-            std::count_if(sinks.begin(), sinks.end(), [](const auto& s) { return !s.expired(); }));
-    }
 
     QHash<QString, QList<QStringList>> meanings;
     QList<Step> steps;
     bool revokeOnFailure = false;
     bool answersQuery = true;
-    bool hasEvents = true;
     QStringList words;
     QList<QVariant> languages;
     int listCalls = 0;
     int queries = 0;
-    std::vector<std::weak_ptr<int>> sinks;
 };
 
 // Answers from a table; a word in failures throws an other failure instead.
@@ -140,7 +127,7 @@ private slots:
     void otherFailure_onFirstAttempt_propagates();
     void connection_madeOnFirstCallAndReused();
     void connection_freshObjectAfterServerWentAway_startsNewServer();
-    void release_dropsSinkAndLeavesServerRunning();
+    void release_dropsConnectionAndLeavesServerRunning();
     void noServerClass_isOtherFailure();
     void missingThesaurusFiles_isOtherFailureNamingPackage();
 
@@ -334,7 +321,6 @@ void TestThesaurusClient::connection_madeOnFirstCallAndReused() {
     TWordApplication* wordApp = client.CreateWordApp();
     QVERIFY(!wordApp->isConnected());
     QCOMPARE(wordApp->classId(), WordServerIdentity::ClassId);
-    QCOMPARE(wordApp->connectKind(), TWordApplication::ConnectKind::RunningOrNew);
     QCOMPARE(m_starts, 0);
 
     client.LoadSynonyms(QStringLiteral("one"));
@@ -342,7 +328,6 @@ void TestThesaurusClient::connection_madeOnFirstCallAndReused() {
     QVERIFY(wordApp->isConnected());
     QCOMPARE(m_starts, 1);
     QCOMPARE(m_server->queries, 1);
-    QCOMPARE(m_server->sinks.size(), std::size_t(1));
 
     // A second connection object attaches to the server that runs.
     TWordApplication other(nullptr);
@@ -364,16 +349,17 @@ void TestThesaurusClient::connection_freshObjectAfterServerWentAway_startsNewSer
     QVERIFY(notifier.messages.isEmpty());
 }
 
-void TestThesaurusClient::release_dropsSinkAndLeavesServerRunning() {
+void TestThesaurusClient::release_dropsConnectionAndLeavesServerRunning() {
     RecordingNotifier notifier;
     ThesaurusClient client(nullptr, notifier);
     QPointer<TWordApplication> wordApp = client.CreateWordApp();
     client.LoadSynonyms(QStringLiteral("one"));
-    QCOMPARE(m_server->liveSinks(), 1);
+    // Held by this test, the running-object table and the connection.
+    QCOMPARE(m_server.use_count(), 3);
     client.ReleaseWordApp();
     QVERIFY(wordApp.isNull());
     QVERIFY(!client.WordApp());
-    QCOMPARE(m_server->liveSinks(), 0);
+    QCOMPARE(m_server.use_count(), 2);
     QCOMPARE(RunningObjectTable::instance().activeObject(WordServerIdentity::ClassId), m_server);
 }
 

@@ -354,9 +354,7 @@ void TestThesaurusReader::server_answersInShapeOfWordApplication() {
                                                     WordServerIdentity::ClassId);
     QCOMPARE(server->QueryApplication(WordServerIdentity::ApplicationInterfaceId).get(),
              static_cast<IWordApplication*>(server.get()));
-    QVERIFY(!server->QueryApplication(WordServerIdentity::EventInterfaceId));
-    QVERIFY(server->Advise(WordServerIdentity::EventInterfaceId));
-    QVERIFY(!server->Advise(WordServerIdentity::ApplicationInterfaceId));
+    QVERIFY(!server->QueryApplication(QUuid::createUuid()));
 
     const QVariant english = QVariant::fromValue<qint32>(LanguageUsEnglish);
     const std::shared_ptr<ISynonymInfo> info =
