@@ -1,12 +1,10 @@
 #include "text/WordList.h"
 
+#include <algorithm>
+
 namespace {
 // Below this many words a scan beats keeping an index.
 constexpr qsizetype scanLimit = 16;
-
-size_t slotHash(WordTable::Id key) {
-    return size_t(key) * 0x9E3779B97F4A7C15ull >> 20;
-}
 } // namespace
 
 WordList::WordList(std::shared_ptr<WordTable> table)
@@ -41,68 +39,37 @@ void WordList::appendId(Id id) {
 }
 
 qsizetype WordList::positionOf(Id folded) const {
-    if (m_index.empty() && count() >= scanLimit)
-        growIndex();
-    if (m_index.empty()) {
+    if (m_positions.empty() && count() >= scanLimit)
+        buildIndex();
+    if (m_positions.empty()) {
         for (size_t i = 0; i < m_ids.size(); ++i) {
             if (m_table->foldedId(m_ids[i]) == folded)
                 return qsizetype(i);
         }
         return -1;
     }
-    const size_t mask = m_index.size() - 1;
-    for (size_t slot = slotHash(folded) & mask;; slot = (slot + 1) & mask) {
-        const Slot& s = m_index[slot];
-        if (s.key == folded + 1)
-            return s.position;
-        if (s.key == 0)
-            return -1;
-    }
+    return folded < m_positions.size() ? m_positions[folded] : -1;
 }
 
 // Records the last word, new to the list, as the first position of its folded form.
 void WordList::indexLast() {
-    if (m_index.empty())
+    if (m_positions.empty())
         return; // made when first needed
-    ++m_distinct;
-    if (size_t(m_distinct) * 2 > m_index.size()) {
-        growIndex();
-        return;
-    }
     const Id folded = m_table->foldedId(m_ids.back());
-    const size_t mask = m_index.size() - 1;
-    size_t slot = slotHash(folded) & mask;
-    while (m_index[slot].key != 0)
-        slot = (slot + 1) & mask;
-    m_index[slot] = {folded + 1, qint32(m_ids.size() - 1)};
+    if (folded >= m_positions.size())
+        m_positions.resize(std::max<size_t>(folded + 1, size_t(m_table->size())), -1);
+    m_positions[folded] = qint32(m_ids.size() - 1);
 }
 
-void WordList::growIndex() const {
-    size_t size = 64;
-    while (size < m_ids.size() * 4)
-        size *= 2;
-    m_index.assign(size, Slot{0, 0});
-    m_distinct = 0;
-    const size_t mask = size - 1;
-    for (size_t i = 0; i < m_ids.size(); ++i) {
-        const Id folded = m_table->foldedId(m_ids[i]);
-        size_t slot = slotHash(folded) & mask;
-        for (;; slot = (slot + 1) & mask) {
-            if (m_index[slot].key == folded + 1)
-                break; // a later duplicate: the first position stays
-            if (m_index[slot].key == 0) {
-                m_index[slot] = {folded + 1, qint32(i)};
-                ++m_distinct;
-                break;
-            }
-        }
-    }
+void WordList::buildIndex() const {
+    m_positions.assign(size_t(m_table->size()), -1);
+    for (size_t i = m_ids.size(); i-- > 0;)
+        m_positions[m_table->foldedId(m_ids[i])] = qint32(i); // the first position wins
 }
 
 void WordList::clear() {
     m_ids.clear();
-    m_index.clear();
-    m_distinct = 0;
+    m_positions.clear();
 }
 
 qsizetype WordList::indexOf(QStringView word) const {
@@ -127,8 +94,7 @@ bool WordList::appendIdIfAbsent(Id id) {
 bool WordList::appendIfAbsent(const WordList& source, qsizetype index) {
     if (m_ids.empty() && m_table != source.m_table) {
         m_table = source.m_table;
-        m_index.clear();
-        m_distinct = 0;
+        m_positions.clear();
     }
     if (m_table == source.m_table)
         return appendIdIfAbsent(source.idAt(index));

@@ -61,17 +61,12 @@ private:
     // First position of folded id; -1 when absent.
     qsizetype positionOf(Id folded) const;
     void indexLast();
-    void growIndex() const;
+    void buildIndex() const;
 
     std::shared_ptr<WordTable> m_table;
     std::vector<Id> m_ids;
-    // Open addressing from folded id + 1 to first position, made when a list
-    // that has outgrown a scan is first searched: a list that is only read
-    // (a lookup's answer, a pass) never pays for one.
-    struct Slot {
-        Id key;
-        qint32 position;
-    };
-    mutable std::vector<Slot> m_index;
-    mutable qsizetype m_distinct = 0; // distinct words in m_index
+    // First position by folded id (-1: absent), made when a list that has
+    // outgrown a scan is first searched: a list that is only read (a lookup's
+    // answer, a pass) never pays for one. Indexed by id, a check is one load.
+    mutable std::vector<qint32> m_positions;
 };

@@ -90,11 +90,14 @@ template <typename OnTerm> void forEachTerm(std::string_view terms, OnTerm&& onT
 }
 
 // "key|number" split at its last bar; false when it is not of that form.
+// Read from the end: the digits, then the bar, in one pass.
 bool splitKeyNumber(std::string_view line, std::string_view& key, quint64& number) {
-    const std::size_t bar = line.rfind('|');
-    if (bar == std::string_view::npos || bar == 0 || !parseNumber(line.substr(bar + 1), number))
+    std::size_t digits = line.size();
+    while (digits > 0 && line[digits - 1] >= '0' && line[digits - 1] <= '9')
+        --digits;
+    if (digits < 2 || line[digits - 1] != '|' || !parseNumber(line.substr(digits), number))
         return false;
-    key = line.substr(0, bar);
+    key = line.substr(0, digits - 1);
     return true;
 }
 
