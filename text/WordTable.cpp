@@ -58,7 +58,8 @@ size_t WordTable::hashOf(QStringView word) const {
         h = mix(h ^ chunk ^ k1, m_seed ^ k2);
     }
     quint64 tail = 0;
-    std::memcpy(&tail, bytes, size);
+    if (size > 0)
+        std::memcpy(&tail, bytes, size);
     return size_t(mix(h ^ tail ^ k2, m_seed ^ k1));
 }
 
@@ -70,7 +71,8 @@ size_t WordTable::slotOf(QStringView word, size_t hash) const {
             return slot;
         const Word& held = m_words[taken - 1];
         if (held.hash == hash && held.size == size_t(word.size()) &&
-            std::memcmp(held.text, word.utf16(), held.size * sizeof(char16_t)) == 0)
+            (held.size == 0 ||
+             std::memcmp(held.text, word.utf16(), held.size * sizeof(char16_t)) == 0))
             return slot;
     }
 }
@@ -118,7 +120,8 @@ const char16_t* WordTable::store(QStringView word) {
         m_freeSize = chunk;
     }
     char16_t* text = m_free;
-    std::copy_n(word.utf16(), size, text);
+    if (size > 0)
+        std::copy_n(word.utf16(), size, text);
     m_free += size;
     m_freeSize -= size;
     return text;
