@@ -105,8 +105,21 @@ struct Column {
     WordList words;
 };
 
+// Room for the output: the words, their quotes and separators, and the frame.
+qsizetype outputSize(const std::vector<Column>& columns) {
+    qsizetype size = 64;
+    for (const Column& column : columns) {
+        size += column.seed.size() + 32;
+        for (qsizetype w = 0; w < column.words.count(); ++w)
+            size += column.words.viewAt(w).size() + 4;
+    }
+    return size;
+}
+
 QString formatJson(int level, const std::vector<Column>& columns) {
-    QString out = QStringLiteral("{\"level\": %1, \"columns\": [").arg(level);
+    QString out;
+    out.reserve(outputSize(columns));
+    out += QStringLiteral("{\"level\": %1, \"columns\": [").arg(level);
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (i > 0)
             out += QStringLiteral(", ");
@@ -132,7 +145,9 @@ QString formatTsv(const std::vector<Column>& columns) {
         seeds.append(column.seed);
         rows = std::max(rows, column.words.count());
     }
-    QString out = seeds.join(u'\t') + u'\n';
+    QString out;
+    out.reserve(outputSize(columns));
+    out += seeds.join(u'\t') + u'\n';
     for (qsizetype r = 0; r < rows; ++r) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
             if (c > 0)
