@@ -317,36 +317,51 @@ const MyThesReader::Block& MyThesReader::block(std::size_t index) const {
     const BlockStart& start = m_blockStarts[index];
     const quint64 end =
         index + 1 < m_blockStarts.size() ? m_blockStarts[index + 1].start : m_idxSize;
-    auto loaded = std::make_unique<Block>();
-    FileLines lines(m_idx.handle(), start.start, end, maxIndexLine, m_buffer,
-                    std::size_t(end - start.start));
-    std::string_view line;
-    FileLines::Result result;
-    qint64 lineNumber = start.line;
-    while ((result = lines.next(line)) != FileLines::Result::End) {
-        std::string_view key;
-        quint64 offset = 0;
-        // Sound when it was opened: anything else now means the file changed under us.
-        if (result == FileLines::Result::TooLong || !splitKeyNumber(line, key, offset) ||
-            offset < m_firstEntry || offset >= m_datSize ||
-            (loaded->lines.empty() && key != start.key) ||
-            (!loaded->lines.empty() &&
-             key < std::string_view(loaded->text)
-                       .substr(loaded->lines.back().keyStart, loaded->lines.back().keySize)))
-            throw ThesaurusFileError(m_idxPath, lineNumber,
-                                     QStringLiteral("changed since it was opened; found %1")
-                                         .arg(quote(line, result == FileLines::Result::TooLong)));
-        loaded->lines.push_back({quint32(loaded->text.size()), quint32(key.size()), offset});
-        loaded->text.append(key);
-        ++lineNumber;
+    auto loaded = std::make_unique<Block>(std::size_t(end - start.start), '\0');
+    std::size_t total = 0;
+    while (total < loaded->size()) {
+        const ssize_t got = ::pread(m_idx.handle(), loaded->data() + total, loaded->size() - total,
+                                    off_t(start.start + total));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            failRead(m_idxPath, errno);
+        if (got == 0)
+            break;
+        total += std::size_t(got);
     }
-    if (lines.errorNumber() != 0)
-        failRead(m_idxPath, lines.errorNumber());
-    if (loaded->lines.empty())
+    loaded->resize(total);
+    // Sound when it was opened: a block that does not start as it did means
+    // the file changed under us. Lines are checked as a search reaches them.
+    m_blocks[index] = std::move(loaded);
+    quint64 offset = 0;
+    if (blockLine(index, 0, offset) != start.key) {
+        m_blocks[index].reset();
         throw ThesaurusFileError(m_idxPath, start.line,
                                  QStringLiteral("changed since it was opened"));
-    m_blocks[index] = std::move(loaded);
+    }
     return *m_blocks[index];
+}
+
+std::string_view MyThesReader::blockLine(std::size_t index, std::size_t pos,
+                                         quint64& datOffset) const {
+    const std::string_view text(*m_blocks[index]);
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos)
+        end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    std::string_view key;
+    if (!splitKeyNumber(line, key, datOffset) || datOffset < m_firstEntry ||
+        datOffset >= m_datSize) {
+        const qint64 lineNumber = m_blockStarts[index].line +
+                                  std::count(text.begin(), text.begin() + qsizetype(pos), '\n');
+        throw ThesaurusFileError(
+            m_idxPath, lineNumber,
+            QStringLiteral("changed since it was opened; found %1").arg(quote(line)));
+    }
+    return key;
 }
 
 std::optional<MyThesReader::Hit> MyThesReader::find(std::string_view key) const {
@@ -369,15 +384,26 @@ std::optional<MyThesReader::Hit> MyThesReader::find(std::string_view key) const 
                                         });
     if (after != m_blockStarts.begin()) {
         const std::size_t index = std::size_t(after - m_blockStarts.begin()) - 1;
-        const Block& found = block(index);
-        const std::string_view text(found.text);
-        const auto line = std::lower_bound(found.lines.begin(), found.lines.end(), key,
-                                           [text](const BlockLine& l, std::string_view k) {
-                                               return text.substr(l.keyStart, l.keySize) < k;
-                                           });
-        if (line != found.lines.end() && text.substr(line->keyStart, line->keySize) == key)
-            return Hit{line->datOffset,
-                       m_blockStarts[index].line + qint64(line - found.lines.begin())};
+        const std::string_view text(block(index));
+        // The first line whose key is not below key: lines before lo are
+        // below it, lines from hi on are not.
+        std::size_t lo = 0;
+        std::size_t hi = text.size();
+        while (lo < hi) {
+            const std::size_t mid = lo + (hi - lo) / 2;
+            const std::size_t feed = mid > lo ? text.rfind('\n', mid - 1) : std::string_view::npos;
+            const std::size_t start = feed == std::string_view::npos || feed < lo ? lo : feed + 1;
+            quint64 offset = 0;
+            if (blockLine(index, start, offset) < key) {
+                const std::size_t end = text.find('\n', start);
+                lo = end == std::string_view::npos ? text.size() : end + 1;
+            } else {
+                hi = start;
+            }
+        }
+        quint64 offset = 0;
+        if (lo < text.size() && blockLine(index, lo, offset) == key)
+            return Hit{offset, -1, index, lo};
     }
     if (after != m_blockStarts.end() && after->key == key)
         return Hit{after->datOffset, after->line};
@@ -445,7 +471,13 @@ qint64 MyThesReader::datLineAt(quint64 offset) const {
 QString MyThesReader::indexPlace(const Hit& hit) const {
     if (hit.idxLine == 0)
         return m_datPath; // the headwords were found in the .dat itself
-    return QStringLiteral("%1, line %2").arg(m_idxPath).arg(hit.idxLine);
+    qint64 line = hit.idxLine;
+    if (line < 0) {
+        const std::string_view text(*m_blocks[hit.block]);
+        line = m_blockStarts[hit.block].line +
+               std::count(text.begin(), text.begin() + qsizetype(hit.pos), '\n');
+    }
+    return QStringLiteral("%1, line %2").arg(m_idxPath).arg(line);
 }
 
 void MyThesReader::failDat(quint64 offset, const QString& problem) const {

@@ -74,7 +74,9 @@ public:
 private:
     struct Hit {
         quint64 offset;
-        qint64 idxLine; // 0: found by walking the .dat
+        qint64 idxLine; // 0: found by walking the .dat; -1: in block at pos, counted when needed
+        std::size_t block = 0;
+        std::size_t pos = 0;
     };
     // A sorted index is cut into blocks; each starts at a line, whose key is kept.
     struct BlockStart {
@@ -83,15 +85,8 @@ private:
         quint64 datOffset;
         qint64 line;
     };
-    struct BlockLine {
-        quint32 keyStart;
-        quint32 keySize;
-        quint64 datOffset;
-    };
-    struct Block {
-        std::string text;
-        std::vector<BlockLine> lines;
-    };
+    // A block's lines as the file has them; searched in place.
+    using Block = std::string;
     struct HashEntry {
         quint32 keyStart;
         quint32 keySize;
@@ -106,6 +101,8 @@ private:
     void addHashed(std::string_view key, quint64 datOffset, qint64 line);
     std::optional<Hit> find(std::string_view key) const;
     const Block& block(std::size_t index) const;
+    // The key and offset of the line starting at pos in a block; throws when it is not one.
+    std::string_view blockLine(std::size_t index, std::size_t pos, quint64& datOffset) const;
     std::optional<std::string> lookupKey(const QString& word) const;
     template <typename OnLine>
     void readEntry(std::string_view key, const Hit& hit, OnLine&& onLine) const;
