@@ -69,6 +69,8 @@ private slots:
     void lookup_data();
     void lookup();
     void headwords_followIndex();
+    void headwordOf_spellsAsTheThesaurus_data();
+    void headwordOf_spellsAsTheThesaurus();
     void terms_areIndependentTerminatedStrings();
     void openMalformed_namesFileAndLine_data();
     void openMalformed_namesFileAndLine();
@@ -138,6 +140,30 @@ void TestThesaurusReader::headwords_followIndex() {
     QCOMPARE(indexed.headwords(), expected);
     const MyThesReader built(fixture(QStringLiteral("th_fixture_utf8.dat")), QString());
     QCOMPARE(built.headwords(), expected);
+}
+
+void TestThesaurusReader::headwordOf_spellsAsTheThesaurus_data() {
+    QTest::addColumn<QString>("dat");
+    QTest::addColumn<bool>("withIndex");
+
+    for (const char* encoding : {"utf8", "latin1"}) {
+        for (bool withIndex : {true, false})
+            QTest::addRow("%s, %s", encoding, withIndex ? "indexed" : "no index")
+                << QStringLiteral("th_fixture_%1.dat").arg(QLatin1String(encoding)) << withIndex;
+    }
+}
+
+void TestThesaurusReader::headwordOf_spellsAsTheThesaurus() {
+    QFETCH(QString, dat);
+    QFETCH(bool, withIndex);
+
+    QString idx = fixture(dat);
+    idx.replace(QStringLiteral(".dat"), QStringLiteral(".idx"));
+    const MyThesReader reader(fixture(dat), withIndex ? idx : QString());
+    QCOMPARE(reader.headwordOf(QStringLiteral("BRIGHT")), std::optional(QStringLiteral("bright")));
+    QCOMPARE(reader.headwordOf(QStringLiteral("Café")), std::optional(QStringLiteral("café")));
+    QCOMPARE(reader.headwordOf(QStringLiteral("brigh")), std::nullopt);
+    QCOMPARE(reader.headwordOf(QStringLiteral("日本")), std::nullopt);
 }
 
 void TestThesaurusReader::terms_areIndependentTerminatedStrings() {
