@@ -17,4 +17,7 @@ struct MeaningWords {
 
     QStringList toStringList() const { return answer ? answer->meaning(meaning) : QStringList(); }
 };
+// Nothing in it points into itself, so a QVariant may hold it inline and move
+// it with its bytes: no allocation per meaning handed out.
+Q_DECLARE_TYPEINFO(MeaningWords, Q_RELOCATABLE_TYPE);
 Q_DECLARE_METATYPE(MeaningWords)
