@@ -23,7 +23,7 @@ int TColorCheckListBox::count() const {
     return m_model->count();
 }
 
-const QString& TColorCheckListBox::word(int row) const {
+QString TColorCheckListBox::word(int row) const {
     return m_model->word(row);
 }
 

@@ -13,7 +13,7 @@ public:
     explicit TColorCheckListBox(QWidget* parent = nullptr);
 
     int count() const;
-    const QString& word(int row) const;
+    QString word(int row) const;
     void clear();
     // Appends every word as an unticked row.
     void appendWords(const WordList& words);

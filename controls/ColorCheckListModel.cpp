@@ -22,10 +22,10 @@ void ColorCheckListModel::uncheckAll() {
 }
 
 void ColorCheckListModel::clear() {
-    if (m_words.isEmpty())
+    if (m_ids.empty())
         return;
     beginResetModel();
-    m_words.clear();
+    m_ids.clear();
     m_ticks.clear();
     endResetModel();
 }
@@ -42,7 +42,22 @@ void ColorCheckListModel::appendWords(const WordList& words) {
         beginResetModel();
     else
         beginInsertRows(QModelIndex(), first, int(first + added - 1));
-    m_words.append(words.words());
+    if (wasEmpty || m_table == words.table()) {
+        m_table = words.table();
+        for (qsizetype i = 0; i < added; ++i)
+            m_ids.push_back(words.idAt(i));
+    } else {
+        // Rows from another thesaurus: carried over by their text.
+        WordList carried;
+        for (int row = 0; row < first; ++row)
+            carried.append(m_table->view(m_ids[std::size_t(row)]));
+        for (qsizetype i = 0; i < added; ++i)
+            carried.append(words.viewAt(i));
+        m_table = carried.table();
+        m_ids.clear();
+        for (qsizetype i = 0; i < carried.count(); ++i)
+            m_ids.push_back(carried.idAt(i));
+    }
     m_ticks.resize(m_ticks.size() + std::size_t(added), 0);
     if (wasEmpty)
         endResetModel();
@@ -59,7 +74,7 @@ QVariant ColorCheckListModel::data(const QModelIndex& index, int role) const {
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return m_words.at(index.row());
+        return word(index.row());
     case Qt::CheckStateRole:
         return isChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
     default:

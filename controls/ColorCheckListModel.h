@@ -1,21 +1,24 @@
 #pragma once
 
-#include <QAbstractListModel>
-#include <QStringList>
+#include "text/WordTable.h"
 
+#include <QAbstractListModel>
+
+#include <memory>
 #include <vector>
 
 class WordList;
 
-// Words plus one tick bit per row. Flat storage keeps filling ten columns of
-// many thousand rows cheap, which QListWidgetItem per row is not.
+// Word ids plus one tick bit per row; a row's text is made only when it is
+// painted or asked for. Filling ten columns of many thousand rows copies
+// integers, not strings.
 class ColorCheckListModel : public QAbstractListModel {
     Q_OBJECT
 public:
     explicit ColorCheckListModel(QObject* parent = nullptr);
 
-    int count() const { return int(m_words.size()); }
-    const QString& word(int row) const { return m_words.at(row); }
+    int count() const { return int(m_ids.size()); }
+    QString word(int row) const { return m_table->text(m_ids.at(std::size_t(row))); }
     bool isChecked(int row) const { return m_ticks.at(std::size_t(row)) != 0; }
     void setChecked(int row, bool checked);
     void toggle(int row) { setChecked(row, !isChecked(row)); }
@@ -31,6 +34,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    QStringList m_words;
+    std::shared_ptr<const WordTable> m_table;
+    std::vector<WordTable::Id> m_ids;
     std::vector<char> m_ticks;
 };

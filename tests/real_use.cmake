@@ -1,7 +1,7 @@
 # The built program used through its window, on a virtual X server of its own:
 # mouse and keyboard through xdotool, the clipboard read back with xclip.
 find_package(X11 REQUIRED)
-find_program(XVFB_RUN xvfb-run REQUIRED)
+find_program(XVFB Xvfb REQUIRED)
 add_executable(test_real_use
     real_use/TestRealUse.cpp
     real_use/XScreenReader.cpp real_use/XScreenReader.h
@@ -14,7 +14,7 @@ target_compile_definitions(test_real_use PRIVATE
     VERBALOOM_CLI="$<TARGET_FILE:verbaloom-cli>")
 add_dependencies(test_real_use verbaloom verbaloom-cli)
 add_test(NAME test_real_use
-         COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24 -nolisten tcp"
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/run-under-xvfb 1280x1024x24
                  $<TARGET_FILE:test_real_use>)
 set_tests_properties(test_real_use PROPERTIES ENVIRONMENT "LANG=C.UTF-8;QT_QPA_PLATFORM=xcb"
                                               TIMEOUT 300)

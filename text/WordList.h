@@ -1,74 +1,72 @@
 #pragma once
 
+#include "text/WordTable.h"
+
 #include <QString>
 #include <QStringList>
 
-#include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 /**
  * An ordered list of words that may hold duplicates.
  *
- * indexOf() compares without regard to letter case (Unicode case folding) and
- * answers from a folded-key hash index, so merging large lists stays linear.
+ * The words are ids into a shared WordTable: copying a list copies integers,
+ * and text is made only when a word is asked for. indexOf() compares without
+ * regard to letter case (Unicode case folding) through the table's folded ids.
+ * A list made empty takes the table of the first list merged into it; words
+ * from a list on another table are carried over by their text.
  */
 class WordList {
 public:
+    using Id = WordTable::Id;
+
     WordList() = default;
+    explicit WordList(std::shared_ptr<WordTable> table);
+    /** A list of ids of table known to hold no two words equal but for case. */
+    static WordList distinct(std::shared_ptr<WordTable> table, std::vector<Id> ids);
     WordList(std::initializer_list<QString> words);
 
     /** Appends a word; duplicates are allowed. */
-    void append(const QString& word);
-    qsizetype count() const { return m_words.size(); }
-    bool isEmpty() const { return m_words.isEmpty(); }
+    void append(QStringView word);
+    /** Appends the word held as id in table(). */
+    void appendId(Id id);
+    qsizetype count() const { return qsizetype(m_ids.size()); }
+    bool isEmpty() const { return m_ids.empty(); }
     /** The word at a zero-based position. */
-    const QString& at(qsizetype index) const { return m_words.at(index); }
+    QString at(qsizetype index) const { return m_table->text(idAt(index)); }
+    QStringView viewAt(qsizetype index) const { return m_table->view(idAt(index)); }
+    Id idAt(qsizetype index) const { return m_ids[size_t(index)]; }
+    /** The table the ids belong to; null until the first word. */
+    const std::shared_ptr<WordTable>& table() const { return m_table; }
     void clear();
     /** First position of a word, ignoring case; -1 when absent. */
-    qsizetype indexOf(const QString& word) const;
-    bool contains(const QString& word) const { return indexOf(word) >= 0; }
+    qsizetype indexOf(QStringView word) const;
+    bool contains(QStringView word) const { return indexOf(word) >= 0; }
     /** Appends the word unless an equal word (ignoring case) is already held. */
-    bool appendIfAbsent(const QString& word);
-    /** appendIfAbsent(source.at(index)), reusing the folding source has done. */
+    bool appendIfAbsent(QStringView word);
+    /** appendIfAbsent(source.at(index)), by id when both share a table. */
     bool appendIfAbsent(const WordList& source, qsizetype index);
-    void reserve(qsizetype size);
+    /** appendIfAbsent of the word held as id in table(). */
+    bool appendIdIfAbsent(Id id);
+    void reserve(qsizetype size) { m_ids.reserve(size_t(size)); }
 
-    const QStringList& words() const { return m_words; }
-    QStringList::const_iterator begin() const { return m_words.cbegin(); }
-    QStringList::const_iterator end() const { return m_words.cend(); }
+    QStringList words() const;
 
-    friend bool operator==(const WordList& a, const WordList& b) { return a.m_words == b.m_words; }
+    friend bool operator==(const WordList& a, const WordList& b) { return a.words() == b.words(); }
 
 private:
-    // word's folded form; null when word is its own folded form.
-    static QString foldedKey(const QString& word);
-    static std::size_t hashKey(const QString& key);
-    // The slot holding key's first position, or the free slot where it would go.
-    std::size_t findSlot(const QString& key, std::size_t hash) const;
-    bool claimSlot(const QString& key, std::size_t hash);
-    void appendWord(const QString& word, const QString& folded, std::size_t hash);
-    void growSlots(std::size_t minimumDistinct);
+    WordTable& ensureTable();
+    // First position of folded id; -1 when absent.
+    qsizetype positionOf(Id folded) const;
+    void indexLast();
+    void buildIndex() const;
 
-    // Folding of one word: its hash, and its folded form when that differs
-    // from the word (null otherwise, which saves a copy per word).
-    struct Key {
-        std::size_t hash;
-        QString folded;
-    };
-    const QString& keyAt(qsizetype index) const {
-        const QString& folded = m_keys[std::size_t(index)].folded;
-        return folded.isNull() ? m_words.at(index) : folded;
-    }
-
-    QStringList m_words;
-    std::vector<Key> m_keys;
-    // Open addressing: the first position of a key (-1 when free) and a tag
-    // from its hash, which rules most other keys out without touching them.
-    struct Slot {
-        qint32 position;
-        quint32 tag;
-    };
-    std::vector<Slot> m_slots;
-    qsizetype m_distinct = 0; // number of distinct keys
+    std::shared_ptr<WordTable> m_table;
+    std::vector<Id> m_ids;
+    // First position by folded id (-1: absent), made when a list that has
+    // outgrown a scan is first searched: a list that is only read (a lookup's
+    // answer, a pass) never pays for one. Indexed by id, a check is one load.
+    mutable std::vector<qint32> m_positions;
 };

@@ -10,7 +10,6 @@
 namespace WordServerIdentity {
 inline const QUuid ClassId{QStringLiteral("{000209FF-0000-0000-C000-000000000046}")};
 inline const QUuid ApplicationInterfaceId{QStringLiteral("{00020970-0000-0000-C000-000000000046}")};
-inline const QUuid EventInterfaceId{QStringLiteral("{00020A01-0000-0000-C000-000000000046}")};
 } // namespace WordServerIdentity
 
 /** Language identifier of United States English. */
@@ -45,10 +44,4 @@ public:
     virtual ~IAutomationServer() = default;
     /** The application interface when iid names it; nullptr when it is not supported. */
     virtual std::shared_ptr<IWordApplication> QueryApplication(const QUuid& iid) = 0;
-    /**
-     * Attaches an event sink to the event interface eventIid. The returned
-     * connection detaches it when the last reference goes; nullptr when the
-     * server has no such event interface.
-     */
-    virtual std::shared_ptr<void> Advise(const QUuid& eventIid) = 0;
 };

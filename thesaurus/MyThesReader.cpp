@@ -1,47 +1,40 @@
 #include "thesaurus/MyThesReader.h"
 
+#include "thesaurus/FileLines.h"
 #include "thesaurus/ThesaurusFileError.h"
 
+#include <QFileInfo>
+#include <QHashFunctions>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <limits>
+
+#include <unistd.h>
 
 namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 // Far above any real entry; guards against a count that would walk the whole file.
 constexpr std::size_t maxMeanings = 100000;
+constexpr std::size_t maxEncodingLine = 256;
+constexpr std::size_t maxIndexLine = 4096;
+constexpr std::size_t maxDatLine = std::size_t(1) << 20;
+// Bytes of a sorted index behind one kept key: a lookup reads one such block.
+constexpr quint64 indexBlockSize = 4096;
+// What a message quotes of a file at most.
+constexpr std::size_t excerptSize = 80;
 
-// The line starting at pos without its line end; pos moves past the line feed.
-std::string_view takeLine(std::string_view text, std::size_t& pos) {
-    const std::size_t start = pos;
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) {
-        end = text.size();
-        pos = end;
-    } else {
-        pos = end + 1;
-    }
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    return line;
-}
-
-bool parseNumber(std::string_view digits, std::size_t& value) {
+bool parseNumber(std::string_view digits, quint64& value) {
     if (digits.empty() || digits.size() > 18)
         return false;
     value = 0;
     for (char c : digits) {
         if (c < '0' || c > '9')
             return false;
-        value = value * 10 + std::size_t(c - '0');
+        value = value * 10 + quint64(c - '0');
     }
     return true;
-}
-
-std::size_t skipByteOrderMark(std::string_view text) {
-    return text.substr(0, byteOrderMark.size()) == byteOrderMark ? byteOrderMark.size() : 0;
 }
 
 bool parseEncoding(std::string_view line, MyThesReader::Encoding& encoding) {
@@ -55,11 +48,6 @@ bool parseEncoding(std::string_view line, MyThesReader::Encoding& encoding) {
         return true;
     }
     return false;
-}
-
-QString unsupportedEncoding(std::string_view line) {
-    return QStringLiteral("unsupported encoding '%1' (UTF-8 and ISO8859-1 are read)")
-        .arg(QString::fromUtf8(line.data(), qsizetype(line.size())));
 }
 
 // The size of a term ending in ')' without its annotation; 0 for an antonym.
@@ -84,9 +72,8 @@ bool isAscii(std::string_view bytes) {
     return any < 0x80;
 }
 
-// Calls onTerm(start, size, end) for every term of a meaning's terms that is
-// kept: annotations taken off, antonyms and empty terms left out. end is where
-// the term's field ends: its bar, or the end of the line.
+// Calls onTerm(term) for every term of a meaning's terms that is kept:
+// annotations taken off, antonyms and empty terms left out.
 template <typename OnTerm> void forEachTerm(std::string_view terms, OnTerm&& onTerm) {
     std::size_t start = 0;
     while (start <= terms.size()) {
@@ -97,9 +84,21 @@ template <typename OnTerm> void forEachTerm(std::string_view terms, OnTerm&& onT
         if (size > 0 && terms[end - 1] == ')')
             size = withoutAnnotation(terms.data() + start, size);
         if (size > 0)
-            onTerm(start, size, end);
+            onTerm(terms.substr(start, size));
         start = end + 1;
     }
+}
+
+// "key|number" split at its last bar; false when it is not of that form.
+// Read from the end: the digits, then the bar, in one pass.
+bool splitKeyNumber(std::string_view line, std::string_view& key, quint64& number) {
+    std::size_t digits = line.size();
+    while (digits > 0 && line[digits - 1] >= '0' && line[digits - 1] <= '9')
+        --digits;
+    if (digits < 2 || line[digits - 1] != '|' || !parseNumber(line.substr(digits), number))
+        return false;
+    key = line.substr(0, digits - 1);
+    return true;
 }
 
 } // namespace
@@ -107,156 +106,327 @@ template <typename OnTerm> void forEachTerm(std::string_view terms, OnTerm&& onT
 MyThesReader::MyThesReader(const QString& datPath, const QString& idxPath)
     : m_datPath(datPath)
     , m_idxPath(idxPath)
-    , m_dat(datPath) {
-    m_datText = m_dat.bytes();
-    if (m_datText.size() > std::numeric_limits<quint32>::max())
-        throw ThesaurusFileError(m_datPath, 0, QStringLiteral("is larger than 4 GB"));
+    , m_dat(datPath)
+    , m_idx(idxPath)
+    , m_seed(QHashSeed::globalSeed())
+    , m_table(std::make_shared<WordTable>())
+    , m_none(std::make_shared<SynonymAnswer>(m_table)) {
+    openFile(m_dat, maxDatSize, m_datSize);
     readEncoding();
     if (m_idxPath.isEmpty()) {
-        buildIndexFromDat();
-    } else {
-        m_idx = FileSnapshot(m_idxPath);
-        parseIndex();
+        walkDat();
+        return;
     }
-    buildSlots();
+    openFile(m_idx, maxIdxSize, m_idxSize);
+    scanIndex(false);
+    if (!m_sorted) {
+        m_blockStarts.clear();
+        scanIndex(true);
+    }
+}
+
+MyThesReader::~MyThesReader() = default;
+
+void MyThesReader::openFile(QFile& file, qint64 maxSize, quint64& size) {
+    const QString path = file.fileName();
+    const QFileInfo info(path);
+    // A device or a pipe could block a read or never end.
+    if (info.exists() && !info.isFile())
+        throw ThesaurusFileError(path, 0, QStringLiteral("is not a regular file"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw ThesaurusFileError(path, 0,
+                                 QStringLiteral("cannot be read (%1)").arg(file.errorString()));
+    const qint64 bytes = file.size();
+    if (bytes > maxSize)
+        throw ThesaurusFileError(path, 0,
+                                 QStringLiteral("is %1 MB, more than a thesaurus file can be "
+                                                "(at most %2 MB)")
+                                     .arg(bytes >> 20)
+                                     .arg(maxSize >> 20));
+    size = quint64(std::max<qint64>(bytes, 0));
+}
+
+void MyThesReader::failRead(const QString& path, int error) const {
+    throw ThesaurusFileError(
+        path, 0,
+        QStringLiteral("cannot be read (%1)").arg(QString::fromLocal8Bit(strerror(error))));
 }
 
 void MyThesReader::readEncoding() {
-    std::size_t pos = skipByteOrderMark(m_datText);
-    if (pos >= m_datText.size())
+    FileLines lines(m_dat.handle(), 0, m_datSize, maxEncodingLine, m_buffer, 4096);
+    std::string_view line;
+    const FileLines::Result result = lines.next(line);
+    if (lines.errorNumber() != 0)
+        failRead(m_datPath, lines.errorNumber());
+    if (line.substr(0, byteOrderMark.size()) == byteOrderMark)
+        line.remove_prefix(byteOrderMark.size());
+    if (result == FileLines::Result::End || (line.empty() && lines.position() >= m_datSize))
         throw ThesaurusFileError(m_datPath, 1, QStringLiteral("the file is empty"));
-    const std::string_view line = takeLine(m_datText, pos);
-    if (!parseEncoding(line, m_encoding))
-        throw ThesaurusFileError(m_datPath, 1, unsupportedEncoding(line));
-    m_firstEntry = pos;
+    if (result == FileLines::Result::TooLong || !parseEncoding(line, m_encoding))
+        throw ThesaurusFileError(
+            m_datPath, 1,
+            QStringLiteral("unsupported encoding %1 (UTF-8 and ISO8859-1 are read)")
+                .arg(quote(line, result == FileLines::Result::TooLong)));
+    m_firstEntry = lines.position();
 }
 
-void MyThesReader::parseIndex() {
-    const std::string_view text = m_idx.bytes();
-    std::size_t pos = skipByteOrderMark(text);
-    if (pos >= text.size())
+void MyThesReader::scanIndex(bool intoHash) {
+    FileLines lines(m_idx.handle(), 0, m_idxSize, maxIndexLine, m_buffer);
+    std::string_view line;
+    FileLines::Result result = lines.next(line);
+    if (line.substr(0, byteOrderMark.size()) == byteOrderMark)
+        line.remove_prefix(byteOrderMark.size());
+    if (result == FileLines::Result::End)
         throw ThesaurusFileError(m_idxPath, 1, QStringLiteral("the file is empty"));
-    const std::string_view encodingLine = takeLine(text, pos);
     Encoding encoding;
-    if (!parseEncoding(encodingLine, encoding))
-        throw ThesaurusFileError(m_idxPath, 1, unsupportedEncoding(encodingLine));
+    if (result == FileLines::Result::TooLong || !parseEncoding(line, encoding))
+        throw ThesaurusFileError(
+            m_idxPath, 1,
+            QStringLiteral("unsupported encoding %1 (UTF-8 and ISO8859-1 are read)")
+                .arg(quote(line, result == FileLines::Result::TooLong)));
     if (encoding != m_encoding)
-        throw ThesaurusFileError(m_idxPath, 1,
-                                 QStringLiteral("encoding %1 differs from that of %2")
-                                     .arg(quote(encodingLine), m_datPath));
+        throw ThesaurusFileError(
+            m_idxPath, 1,
+            QStringLiteral("encoding %1 differs from that of %2").arg(quote(line), m_datPath));
 
-    std::size_t expected = 0;
-    if (pos >= text.size() || !parseNumber(takeLine(text, pos), expected))
+    quint64 expected = 0;
+    result = lines.next(line);
+    if (result != FileLines::Result::Line || !parseNumber(line, expected))
         throw ThesaurusFileError(m_idxPath, 2,
                                  QStringLiteral("the entry count is missing or not a number"));
-    m_index.reserve(std::min(expected, text.size() / 3));
 
-    // Offsets are only range-checked here; whether one starts its entry is
-    // checked when that entry is looked up, keeping the start cheap.
-    qsizetype lineNumber = 2;
-    while (pos < text.size()) {
+    // Every line is checked here, and the order; lookups then trust the
+    // structure and read only the blocks they need.
+    qint64 lineNumber = 2;
+    qsizetype count = 0;
+    std::string previous;
+    quint64 nextBlock = 0;
+    m_sorted = !intoHash;
+    while ((result = lines.next(line)) != FileLines::Result::End) {
         ++lineNumber;
-        const std::string_view line = takeLine(text, pos);
-        const std::size_t bar = line.rfind('|');
-        std::size_t offset = 0;
-        if (bar == std::string_view::npos || bar == 0 || !parseNumber(line.substr(bar + 1), offset))
-            throw ThesaurusFileError(
-                m_idxPath, lineNumber,
-                QStringLiteral("expected headword|offset, found %1").arg(quote(line)));
-        if (offset < m_firstEntry || offset >= m_datText.size())
+        std::string_view key;
+        quint64 offset = 0;
+        if (result == FileLines::Result::TooLong || !splitKeyNumber(line, key, offset))
+            throw ThesaurusFileError(m_idxPath, lineNumber,
+                                     QStringLiteral("expected headword|offset, found %1")
+                                         .arg(quote(line, result == FileLines::Result::TooLong)));
+        if (offset < m_firstEntry || offset >= m_datSize)
             throw ThesaurusFileError(
                 m_idxPath, lineNumber,
                 QStringLiteral("offset %1 of %2 lies outside the entries of %3")
                     .arg(offset)
-                    .arg(quote(line.substr(0, bar)), m_datPath));
-        m_index.push_back({line.data(), quint32(bar), quint32(offset)});
+                    .arg(quote(key), m_datPath));
+        ++count;
+        if (intoHash) {
+            addHashed(key, offset, lineNumber);
+            continue;
+        }
+        if (m_sorted && count > 1 && key < std::string_view(previous))
+            m_sorted = false; // checked to the end all the same, then hashed
+        previous.assign(key);
+        if (m_sorted && lines.lineStart() >= nextBlock) {
+            m_blockStarts.push_back({previous, lines.lineStart(), offset, lineNumber});
+            nextBlock = lines.lineStart() + indexBlockSize;
+        }
     }
-    if (m_index.size() != expected)
-        throw ThesaurusFileError(m_idxPath, lineNumber,
-                                 QStringLiteral("the index announces %1 entries but holds %2")
-                                     .arg(expected)
-                                     .arg(m_index.size()));
+    if (lines.errorNumber() != 0)
+        failRead(m_idxPath, lines.errorNumber());
+    if (quint64(count) != expected)
+        throw ThesaurusFileError(
+            m_idxPath, lineNumber,
+            QStringLiteral("the index announces %1 entries but holds %2").arg(expected).arg(count));
+    m_entryCount = count;
+    if (m_sorted)
+        m_blocks.resize(m_blockStarts.size());
 }
 
-void MyThesReader::buildIndexFromDat() {
-    std::size_t pos = m_firstEntry;
-    qsizetype lineNumber = 1;
-    while (pos < m_datText.size()) {
-        const std::size_t offset = pos;
+void MyThesReader::walkDat() {
+    FileLines lines(m_dat.handle(), m_firstEntry, m_datSize, maxDatLine, m_buffer);
+    std::string_view header;
+    FileLines::Result result;
+    qint64 lineNumber = 1;
+    while ((result = lines.next(header)) != FileLines::Result::End) {
+        const quint64 offset = lines.lineStart();
         ++lineNumber;
-        const std::string_view header = takeLine(m_datText, pos);
-        if (header.empty())
+        if (result == FileLines::Result::Line && header.empty())
             continue; // a blank line between entries carries nothing
-        const std::size_t bar = header.rfind('|');
-        std::size_t count = 0;
-        if (bar == std::string_view::npos || bar == 0 ||
-            !parseNumber(header.substr(bar + 1), count) || count > maxMeanings)
-            throw ThesaurusFileError(
-                m_datPath, lineNumber,
-                QStringLiteral("expected headword|meaning count, found %1").arg(quote(header)));
-        for (std::size_t i = 0; i < count; ++i) {
-            if (pos >= m_datText.size())
+        std::string_view key;
+        quint64 count = 0;
+        if (result == FileLines::Result::TooLong || !splitKeyNumber(header, key, count) ||
+            count > maxMeanings)
+            throw ThesaurusFileError(m_datPath, lineNumber,
+                                     QStringLiteral("expected headword|meaning count, found %1")
+                                         .arg(quote(header, result == FileLines::Result::TooLong)));
+        // The key is kept before the view goes with the next line.
+        addHashed(key, offset, lineNumber);
+        const qint64 headerLine = lineNumber;
+        for (quint64 i = 0; i < count; ++i) {
+            std::string_view meaning;
+            result = lines.next(meaning);
+            ++lineNumber;
+            if (result == FileLines::Result::End) {
+                const HashEntry& entry = m_entries.back();
                 throw ThesaurusFileError(
-                    m_datPath, lineNumber,
+                    m_datPath, headerLine,
                     QStringLiteral("entry %1 announces %2 meanings but the file ends after %3")
-                        .arg(quote(header.substr(0, bar)))
+                        .arg(quote(std::string_view(m_keys).substr(entry.keyStart, entry.keySize)))
                         .arg(count)
                         .arg(i));
-            takeLine(m_datText, pos);
+            }
+            if (result == FileLines::Result::TooLong)
+                throw ThesaurusFileError(m_datPath, lineNumber,
+                                         QStringLiteral("a line is longer than %1 bytes: %2")
+                                             .arg(maxDatLine)
+                                             .arg(quote(meaning, true)));
         }
-        lineNumber += qsizetype(count);
-        m_index.push_back({header.data(), quint32(bar), quint32(offset)});
     }
+    if (lines.errorNumber() != 0)
+        failRead(m_datPath, lines.errorNumber());
+    m_entryCount = qsizetype(m_entries.size());
 }
 
-void MyThesReader::buildSlots() {
-    std::size_t size = 16;
-    while (size < m_index.size() * 2)
-        size *= 2;
-    m_slots.reset(static_cast<Slot*>(allocateLarge(size * sizeof(Slot))));
-    if (!m_slots)
-        throw ThesaurusFileError(m_idxPath.isEmpty() ? m_datPath : m_idxPath, 0,
-                                 QStringLiteral("its index does not fit into memory"));
-    std::uninitialized_fill_n(m_slots.get(), size, Slot{0, {nullptr, 0, 0}});
-    m_slotMask = size - 1;
-    for (const IndexEntry& entry : m_index) {
-        const std::string_view key = entry.keyView();
-        const std::size_t hash = std::hash<std::string_view>{}(key);
-        std::size_t slot = hash & m_slotMask;
-        while (m_slots[slot].entry.key && m_slots[slot].entry.keyView() != key)
-            slot = (slot + 1) & m_slotMask;
-        if (!m_slots[slot].entry.key)
-            m_slots[slot] = {hash, entry}; // a repeated headword: the first one answers
+void MyThesReader::addHashed(std::string_view key, quint64 datOffset, qint64 line) {
+    if (m_slots.size() < (m_entries.size() + 1) * 2) {
+        std::vector<quint32> grown(std::max<std::size_t>(1024, m_slots.size() * 2), 0);
+        const std::size_t mask = grown.size() - 1;
+        for (quint32 i = 0; i < quint32(m_entries.size()); ++i) {
+            const HashEntry& entry = m_entries[i];
+            std::size_t slot =
+                qHashBits(m_keys.data() + entry.keyStart, entry.keySize, m_seed) & mask;
+            while (grown[slot] != 0)
+                slot = (slot + 1) & mask;
+            grown[slot] = i + 1;
+        }
+        m_slots = std::move(grown);
     }
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t slot = qHashBits(key.data(), key.size(), m_seed) & mask;
+    for (; m_slots[slot] != 0; slot = (slot + 1) & mask) {
+        const HashEntry& held = m_entries[m_slots[slot] - 1];
+        if (std::string_view(m_keys).substr(held.keyStart, held.keySize) == key)
+            return; // a repeated headword: the first one answers
+    }
+    m_slots[slot] = quint32(m_entries.size() + 1);
+    m_entries.push_back({quint32(m_keys.size()), quint32(key.size()), datOffset, line});
+    m_keys.append(key);
 }
 
-const MyThesReader::IndexEntry* MyThesReader::find(std::string_view key) const {
-    const std::size_t hash = std::hash<std::string_view>{}(key);
-    std::size_t slot = hash & m_slotMask;
-    for (;;) {
-        const Slot& candidate = m_slots[slot];
-        const IndexEntry& entry = candidate.entry;
-        if (!entry.key)
-            return nullptr;
-        if (candidate.hash == hash && entry.keySize == key.size()) {
-            // The entry's own header names the key in a sound file, and is read
-            // next anyway; the index's copy is only needed when it does not.
-            const std::string_view header = m_datText.substr(entry.offset, key.size() + 1);
-            if (header.size() == key.size() + 1 && header.back() == '|' &&
-                header.substr(0, key.size()) == key)
-                return &entry;
-            if (entry.keyView() == key)
-                return &entry;
-        }
-        slot = (slot + 1) & m_slotMask;
+const MyThesReader::Block& MyThesReader::block(std::size_t index) const {
+    if (m_blocks[index])
+        return *m_blocks[index];
+    const BlockStart& start = m_blockStarts[index];
+    const quint64 end =
+        index + 1 < m_blockStarts.size() ? m_blockStarts[index + 1].start : m_idxSize;
+    auto loaded = std::make_unique<Block>(std::size_t(end - start.start), '\0');
+    std::size_t total = 0;
+    while (total < loaded->size()) {
+        const ssize_t got = ::pread(m_idx.handle(), loaded->data() + total, loaded->size() - total,
+                                    off_t(start.start + total));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            failRead(m_idxPath, errno);
+        if (got == 0)
+            break;
+        total += std::size_t(got);
     }
+    loaded->resize(total);
+    // Sound when it was opened: a block that does not start as it did means
+    // the file changed under us. Lines are checked as a search reaches them.
+    m_blocks[index] = std::move(loaded);
+    quint64 offset = 0;
+    if (blockLine(index, 0, offset) != start.key) {
+        m_blocks[index].reset();
+        throw ThesaurusFileError(m_idxPath, start.line,
+                                 QStringLiteral("changed since it was opened"));
+    }
+    return *m_blocks[index];
+}
+
+std::string_view MyThesReader::blockLine(std::size_t index, std::size_t pos,
+                                         quint64& datOffset) const {
+    const std::string_view text(*m_blocks[index]);
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos)
+        end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    std::string_view key;
+    if (!splitKeyNumber(line, key, datOffset) || datOffset < m_firstEntry ||
+        datOffset >= m_datSize) {
+        const qint64 lineNumber = m_blockStarts[index].line +
+                                  std::count(text.begin(), text.begin() + qsizetype(pos), '\n');
+        throw ThesaurusFileError(
+            m_idxPath, lineNumber,
+            QStringLiteral("changed since it was opened; found %1").arg(quote(line)));
+    }
+    return key;
+}
+
+std::optional<MyThesReader::Hit> MyThesReader::find(std::string_view key) const {
+    if (!m_sorted) {
+        if (m_slots.empty())
+            return std::nullopt;
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t slot = qHashBits(key.data(), key.size(), m_seed) & mask;
+             m_slots[slot] != 0; slot = (slot + 1) & mask) {
+            const HashEntry& held = m_entries[m_slots[slot] - 1];
+            if (std::string_view(m_keys).substr(held.keyStart, held.keySize) == key)
+                return Hit{held.datOffset, m_idxPath.isEmpty() ? 0 : held.line};
+        }
+        return std::nullopt;
+    }
+    // The first block starting at or after key; key, if held, is in the one before or starts it.
+    const auto after = std::lower_bound(m_blockStarts.begin(), m_blockStarts.end(), key,
+                                        [](const BlockStart& start, std::string_view k) {
+                                            return std::string_view(start.key) < k;
+                                        });
+    if (after != m_blockStarts.begin()) {
+        const std::size_t index = std::size_t(after - m_blockStarts.begin()) - 1;
+        const std::string_view text(block(index));
+        // The first line whose key is not below key: lines before lo are
+        // below it, lines from hi on are not.
+        std::size_t lo = 0;
+        std::size_t hi = text.size();
+        while (lo < hi) {
+            const std::size_t mid = lo + (hi - lo) / 2;
+            const std::size_t feed = mid > lo ? text.rfind('\n', mid - 1) : std::string_view::npos;
+            const std::size_t start = feed == std::string_view::npos || feed < lo ? lo : feed + 1;
+            quint64 offset = 0;
+            if (blockLine(index, start, offset) < key) {
+                const std::size_t end = text.find('\n', start);
+                lo = end == std::string_view::npos ? text.size() : end + 1;
+            } else {
+                hi = start;
+            }
+        }
+        quint64 offset = 0;
+        if (lo < text.size() && blockLine(index, lo, offset) == key)
+            return Hit{offset, -1, index, lo};
+    }
+    if (after != m_blockStarts.end() && after->key == key)
+        return Hit{after->datOffset, after->line};
+    return std::nullopt;
 }
 
 QStringList MyThesReader::headwords() const {
     QStringList words;
-    words.reserve(qsizetype(m_index.size()));
-    for (const IndexEntry& entry : m_index)
-        words.append(decode(entry.keyView()));
+    if (!m_sorted) {
+        for (const HashEntry& entry : m_entries)
+            words.append(decode(std::string_view(m_keys).substr(entry.keyStart, entry.keySize)));
+        return words;
+    }
+    std::vector<char> buffer;
+    FileLines lines(m_idx.handle(), m_blockStarts.empty() ? m_idxSize : m_blockStarts[0].start,
+                    m_idxSize, maxIndexLine, buffer);
+    std::string_view line;
+    while (lines.next(line) == FileLines::Result::Line) {
+        std::string_view key;
+        quint64 offset = 0;
+        if (splitKeyNumber(line, key, offset))
+            words.append(decode(key));
+    }
     return words;
 }
 
@@ -267,180 +437,209 @@ QString MyThesReader::decode(std::string_view bytes) const {
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
-QString MyThesReader::quote(std::string_view bytes) const {
+// File content in a message: quoted, and cut short so that a hostile file
+// cannot fill a message box or a terminal.
+QString MyThesReader::quote(std::string_view bytes, bool cut) const {
+    if (bytes.size() > excerptSize) {
+        std::size_t size = excerptSize;
+        while (m_encoding == Encoding::Utf8 && size > 0 &&
+               (static_cast<unsigned char>(bytes[size]) & 0xC0) == 0x80)
+            --size; // not inside a character
+        bytes = bytes.substr(0, size);
+        cut = true;
+    }
+    if (cut)
+        return u'\'' + decode(bytes) + QStringLiteral("…' (cut)");
     return u'\'' + decode(bytes) + u'\'';
 }
 
-qsizetype MyThesReader::datLineAt(std::size_t offset) const {
-    offset = std::min(offset, m_datText.size());
-    return 1 +
-           qsizetype(std::count(m_datText.begin(), m_datText.begin() + qsizetype(offset), '\n'));
+qint64 MyThesReader::datLineAt(quint64 offset) const {
+    std::vector<char> buffer(64 * 1024);
+    qint64 line = 1;
+    for (quint64 pos = 0; pos < offset;) {
+        const ssize_t got =
+            ::pread(m_dat.handle(), buffer.data(),
+                    std::size_t(std::min<quint64>(buffer.size(), offset - pos)), off_t(pos));
+        if (got <= 0)
+            break;
+        line += std::count(buffer.data(), buffer.data() + got, '\n');
+        pos += quint64(got);
+    }
+    return line;
 }
 
-QString MyThesReader::indexLineOf(const IndexEntry& entry) const {
-    const std::string_view idx = m_idx.bytes();
-    if (idx.empty() || entry.key < idx.data() || entry.key >= idx.data() + idx.size())
-        return m_datPath; // the index was built from the .dat itself
-    const qsizetype line = 1 + qsizetype(std::count(idx.data(), entry.key, '\n'));
+QString MyThesReader::indexPlace(const Hit& hit) const {
+    if (hit.idxLine == 0)
+        return m_datPath; // the headwords were found in the .dat itself
+    qint64 line = hit.idxLine;
+    if (line < 0) {
+        const std::string_view text(*m_blocks[hit.block]);
+        line = m_blockStarts[hit.block].line +
+               std::count(text.begin(), text.begin() + qsizetype(hit.pos), '\n');
+    }
     return QStringLiteral("%1, line %2").arg(m_idxPath).arg(line);
 }
 
-void MyThesReader::failDat(std::size_t offset, const QString& problem) const {
+void MyThesReader::failDat(quint64 offset, const QString& problem) const {
     throw ThesaurusFileError(m_datPath, datLineAt(offset), problem);
 }
 
-std::vector<std::string_view> MyThesReader::meaningLines(const QString& word) const {
-    // The key is the word's lower-cased form in the file's encoding; plain
-    // ASCII words, nearly all lookups, take the path without allocations.
-    char ascii[64];
-    QByteArray encoded;
-    std::string_view key;
-    const qsizetype size = word.size();
-    bool isShortAscii = size <= qsizetype(sizeof ascii);
-    for (qsizetype i = 0; isShortAscii && i < size; ++i) {
-        const char16_t c = word.at(i).unicode();
-        isShortAscii = c < 0x80;
-        ascii[i] = char(c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c);
-    }
-    if (isShortAscii) {
-        key = std::string_view(ascii, std::size_t(size));
-    } else {
-        const QString lower = word.toLower();
-        if (m_encoding == Encoding::Latin1) {
-            for (QChar c : lower) {
-                if (c.unicode() > 0xFF)
-                    return {}; // cannot be a headword of this file
+std::optional<std::string> MyThesReader::lookupKey(const QString& word) const {
+    // The key is the word's lower-cased form in the file's encoding.
+    std::string key;
+    key.reserve(std::size_t(word.size()));
+    for (QChar c : word) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80) {
+            const QString lower = word.toLower();
+            if (m_encoding == Encoding::Utf8)
+                return lower.toStdString();
+            for (QChar l : lower) {
+                if (l.unicode() > 0xFF)
+                    return std::nullopt; // cannot be a headword of this file
             }
-            encoded = lower.toLatin1();
-        } else {
-            encoded = lower.toUtf8();
+            const QByteArray latin1 = lower.toLatin1();
+            return std::string(latin1.constData(), std::size_t(latin1.size()));
         }
-        key = std::string_view(encoded.constData(), std::size_t(encoded.size()));
+        key.push_back(char(u >= u'A' && u <= u'Z' ? u + (u'a' - u'A') : u));
     }
-    const IndexEntry* found = find(key);
-    if (!found)
-        return {};
-    const std::string_view keyView = key;
+    return key;
+}
 
-    std::size_t pos = found->offset;
-    const std::string_view header = takeLine(m_datText, pos);
-    const std::size_t bar = header.rfind('|');
-    std::size_t count = 0;
-    if (m_datText[found->offset - 1] != '\n' || bar == std::string_view::npos ||
-        header.substr(0, bar) != keyView || !parseNumber(header.substr(bar + 1), count) ||
-        count > maxMeanings)
-        failDat(found->offset,
+template <typename OnLine>
+void MyThesReader::readEntry(std::string_view key, const Hit& hit, OnLine&& onLine) const {
+    // Read from the byte before the entry, which must end the line before it:
+    // one read checks both.
+    FileLines lines(m_dat.handle(), hit.offset - 1, m_datSize, maxDatLine, m_buffer, 1024);
+    std::string_view header;
+    const bool startsLine = lines.next(header) == FileLines::Result::Line && header.empty() &&
+                            lines.position() == hit.offset;
+    FileLines::Result result = FileLines::Result::End;
+    if (startsLine)
+        result = lines.next(header);
+    std::string_view headerKey;
+    quint64 count = 0;
+    if (!startsLine || result != FileLines::Result::Line ||
+        !splitKeyNumber(header, headerKey, count) || headerKey != key || count > maxMeanings) {
+        if (!startsLine) {
+            FileLines at(m_dat.handle(), hit.offset, m_datSize, maxDatLine, m_buffer, 1024);
+            result = at.next(header);
+        }
+        failDat(hit.offset,
                 QStringLiteral("expected the entry of %1 (headword|meaning count) at offset %2 "
                                "given by %3, found %4")
-                    .arg(quote(keyView))
-                    .arg(found->offset)
-                    .arg(indexLineOf(*found), quote(header)));
-
-    std::vector<std::string_view> lines;
-    lines.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (pos >= m_datText.size())
-            failDat(found->offset,
+                    .arg(quote(key))
+                    .arg(hit.offset)
+                    .arg(indexPlace(hit), quote(header, result == FileLines::Result::TooLong)));
+    }
+    for (quint64 i = 0; i < count; ++i) {
+        std::string_view line;
+        const FileLines::Result got = lines.next(line);
+        if (got == FileLines::Result::End) {
+            if (lines.errorNumber() != 0)
+                failRead(m_datPath, lines.errorNumber());
+            failDat(hit.offset,
                     QStringLiteral("entry %1 announces %2 meanings but the file ends after %3")
-                        .arg(quote(keyView))
+                        .arg(quote(key))
                         .arg(count)
                         .arg(i));
-        const std::size_t lineStart = pos;
-        const std::string_view line = takeLine(m_datText, pos);
+        }
+        if (got == FileLines::Result::TooLong)
+            failDat(lines.lineStart(),
+                    QStringLiteral("meaning %1 of %2 is longer than %3 bytes: %4")
+                        .arg(i + 1)
+                        .arg(quote(key))
+                        .arg(maxDatLine)
+                        .arg(quote(line, true)));
         if (line.find('|') == std::string_view::npos)
-            failDat(lineStart, QStringLiteral("meaning %1 of %2 is not (part of speech)|term|...")
-                                   .arg(i + 1)
-                                   .arg(quote(keyView)));
-        lines.push_back(line);
+            failDat(lines.lineStart(),
+                    QStringLiteral("meaning %1 of %2 is not (part of speech)|term|...")
+                        .arg(i + 1)
+                        .arg(quote(key)));
+        onLine(line);
     }
-    return lines;
 }
 
-QStringList MyThesReader::synonyms(std::string_view meaningLine) const {
-    QStringList result;
-    const std::size_t posEnd = meaningLine.find('|');
-    if (posEnd == std::string_view::npos)
-        return result;
-    const std::string_view terms = meaningLine.substr(posEnd + 1);
-    if (terms.empty())
-        return result;
-
-    // One character per byte: the whole line is widened into one buffer, each
-    // term ending in a null, and every term is a slice sharing that buffer.
-    // A meaning then costs one allocation instead of one per term. The same
-    // pass counts the terms and sees whether any byte is beyond ASCII.
-    QString line(qsizetype(terms.size()), Qt::Uninitialized);
-    char16_t* const out = reinterpret_cast<char16_t*>(line.data());
-    unsigned char high = 0;
-    qsizetype bars = 0;
-    for (std::size_t i = 0; i < terms.size(); ++i) {
-        const auto c = static_cast<unsigned char>(terms[i]);
-        high |= c;
-        bars += c == '|';
-        out[i] = c == '|' ? u'\0' : char16_t(c);
+std::shared_ptr<const SynonymAnswer> MyThesReader::answer(const QString& word) const {
+    const WordTable::Id asked = m_table->intern(word);
+    if (asked < m_answers.size() && m_answers[asked])
+        return m_answers[asked];
+    std::shared_ptr<const SynonymAnswer> found = m_none;
+    const std::optional<std::string> key = lookupKey(word);
+    const std::optional<Hit> hit = key ? find(*key) : std::nullopt;
+    if (hit) {
+        auto made = std::make_shared<SynonymAnswer>(m_table);
+        WordTable& table = *m_table;
+        readEntry(*key, *hit, [&](std::string_view line) {
+            forEachTerm(line.substr(line.find('|') + 1), [&](std::string_view term) {
+                QStringView text;
+                QString decoded;
+                if (m_encoding == Encoding::Latin1 || isAscii(term)) {
+                    m_wide.resize(term.size());
+                    for (std::size_t i = 0; i < term.size(); ++i)
+                        m_wide[i] = char16_t(static_cast<unsigned char>(term[i]));
+                    text = QStringView(m_wide.data(), qsizetype(m_wide.size()));
+                } else {
+                    decoded = QString::fromUtf8(term.data(), qsizetype(term.size()));
+                    text = decoded;
+                    // UTF-8 decoding drops a leading byte-order mark: one
+                    // alone leaves nothing, which is no word.
+                    if (text.isEmpty() || text == u"\uFEFF")
+                        return;
+                }
+                made->add(table.intern(text));
+            });
+            made->endMeaning();
+        });
+        // The merged list every lookup of the word asks for, worked out once.
+        const std::size_t words = std::size_t(table.size());
+        if (m_seen.size() < words)
+            m_seen.resize(words + words / 2, 0);
+        if (++m_stamp == 0) {
+            std::fill(m_seen.begin(), m_seen.end(), 0);
+            m_stamp = 1;
+        }
+        std::vector<WordTable::Id> merged;
+        for (int m = 1; m <= made->meaningCount(); ++m) {
+            for (const WordTable::Id* id = made->begin(m); id != made->end(m); ++id) {
+                quint32& seen = m_seen[table.foldedId(*id)];
+                if (seen != m_stamp) {
+                    seen = m_stamp;
+                    merged.push_back(*id);
+                }
+            }
+        }
+        made->setMerged(std::move(merged));
+        found = std::move(made);
     }
-    result.reserve(bars + 1);
-    if (high >= 0x80 && m_encoding == Encoding::Utf8) {
-        splitDecoded(terms, result);
-        return result;
-    }
-    // Slices are made in batches whose references are taken in one step:
-    // one atomic operation per batch rather than per term.
-    struct Span {
-        qsizetype start;
-        qsizetype size;
-    };
-    Span spans[64];
-    int spanCount = 0;
-    QString::DataPointer& whole = line.data_ptr();
-    const auto flush = [&] {
-        if (spanCount == 0)
-            return;
-        whole.d->ref_.fetchAndAddRelaxed(spanCount);
-        for (int i = 0; i < spanCount; ++i)
-            result.append(
-                QString(QString::DataPointer(whole.d, whole.ptr + spans[i].start, spans[i].size)));
-        spanCount = 0;
-    };
-    forEachTerm(terms, [&](std::size_t start, std::size_t size, std::size_t end) {
-        if (start + size != end)
-            out[start + size] = u'\0'; // an annotation was taken off
-        spans[spanCount++] = {qsizetype(start), qsizetype(size)};
-        if (spanCount == int(std::size(spans)))
-            flush();
-    });
-    flush();
-    return result;
-}
-
-void MyThesReader::splitDecoded(std::string_view terms, QStringList& result) const {
-    forEachTerm(terms, [&](std::size_t start, std::size_t size, std::size_t) {
-        result.append(decode(terms.substr(start, size)));
-    });
+    if (m_answers.size() <= asked)
+        m_answers.resize(std::size_t(m_table->size()));
+    m_answers[asked] = found;
+    return found;
 }
 
 std::vector<QStringList> MyThesReader::lookup(const QString& word) const {
+    const std::shared_ptr<const SynonymAnswer> found = answer(word);
     std::vector<QStringList> meanings;
-    for (std::string_view line : meaningLines(word))
-        meanings.push_back(synonyms(line));
+    for (int m = 1; m <= found->meaningCount(); ++m)
+        meanings.push_back(found->meaning(m));
     return meanings;
 }
 
 std::optional<QString> MyThesReader::headwordOf(const QString& word) const {
-    // Keys are lower-cased headwords in the file's own encoding, as for meaningLines().
-    const QString lower = word.toLower();
-    QByteArray key;
-    if (m_encoding == Encoding::Latin1) {
-        for (QChar c : lower) {
-            if (c.unicode() > 0xFF)
-                return std::nullopt;
-        }
-        key = lower.toLatin1();
-    } else {
-        key = lower.toUtf8();
-    }
-    const IndexEntry* found = find(std::string_view(key.constData(), std::size_t(key.size())));
-    if (!found)
+    const std::optional<std::string> key = lookupKey(word);
+    if (!key || !find(*key))
         return std::nullopt;
-    return decode(found->keyView());
+    return decode(*key);
+}
+
+std::vector<QByteArray> MyThesReader::meaningLines(const QString& word) const {
+    std::vector<QByteArray> lines;
+    const std::optional<std::string> key = lookupKey(word);
+    const std::optional<Hit> hit = key ? find(*key) : std::nullopt;
+    if (hit)
+        readEntry(*key, *hit, [&](std::string_view line) {
+            lines.emplace_back(line.data(), qsizetype(line.size()));
+        });
+    return lines;
 }

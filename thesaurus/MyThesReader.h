@@ -1,101 +1,143 @@
 #pragma once
 
-#include "thesaurus/FileSnapshot.h"
-#include "thesaurus/LargeAllocation.h"
+#include "text/WordTable.h"
+#include "thesaurus/SynonymAnswer.h"
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 /**
- * A MyThes thesaurus (.dat with an optional .idx) read whole into memory.
+ * A MyThes thesaurus (.dat with an optional .idx), read where a lookup needs it.
  *
- * The files are read once, when the reader is made, so later changes to them
- * (a package upgrade) cannot disturb it. Their structure is checked then
- * (encoding, index lines and offsets); an entry's own lines are checked when
- * it is looked up. Every failure is a ThesaurusFileError naming file and line.
+ * Opening checks sizes and structure: the encoding, every index line, and
+ * whether the index is sorted. A sorted index is searched in its own text, a
+ * block at a time as lookups reach it; an unsorted one, or a .dat without
+ * index, gets a table of its headwords under a hash keyed per process. An
+ * entry's lines are read and checked when it is first looked up, and its
+ * answer is kept for later lookups; a malformed entry is never kept.
+ *
+ * The files stay open: one replaced on disk (a package upgrade) goes on
+ * answering from the old file, and one truncated or rewritten in place gives
+ * a ThesaurusFileError, never a crash. Every failure is a ThesaurusFileError
+ * naming file and line, quoting at most a short excerpt of the file.
  */
 class MyThesReader {
 public:
     enum class Encoding { Utf8, Latin1 };
 
     /**
-     * Reads datPath and idxPath. With an empty idxPath the index is built by
-     * walking the .dat. Throws ThesaurusFileError.
+     * Opens datPath and idxPath. With an empty idxPath the headwords are
+     * found by walking the .dat. Throws ThesaurusFileError.
      */
     MyThesReader(const QString& datPath, const QString& idxPath);
+    ~MyThesReader();
     MyThesReader(const MyThesReader&) = delete;
     MyThesReader& operator=(const MyThesReader&) = delete;
 
     const QString& datPath() const { return m_datPath; }
     const QString& idxPath() const { return m_idxPath; }
     Encoding encoding() const { return m_encoding; }
-    qsizetype entryCount() const { return qsizetype(m_index.size()); }
-    /** Every headword in the order of the index. */
+    qsizetype entryCount() const { return m_entryCount; }
+    /** Every headword in the order of the index; reads the whole index. */
     QStringList headwords() const;
 
-    /**
-     * The raw meaning lines of word, looked up by its lower-cased form; none
-     * when it is not a headword. The views point into the reader's memory.
-     * Throws ThesaurusFileError when the entry is malformed.
-     */
-    std::vector<std::string_view> meaningLines(const QString& word) const;
+    /** The words every answer of this thesaurus names by id. */
+    const std::shared_ptr<WordTable>& wordTable() const { return m_table; }
 
     /**
-     * The synonyms of one meaning line: its terms after the part-of-speech
-     * field in file order, with " (generic term)", " (similar term)" and
-     * " (related term)" removed, antonyms and empty terms left out.
+     * Every meaning's synonyms of word, looked up by its lower-cased form:
+     * the terms after the part-of-speech field in file order, with
+     * " (generic term)", " (similar term)" and " (related term)" removed,
+     * antonyms, empty terms and lone byte-order marks left out. No meaning
+     * when it is not a headword. Throws ThesaurusFileError when the entry is
+     * malformed.
      */
-    QStringList synonyms(std::string_view meaningLine) const;
-
-    /** Every meaning's synonyms of word; empty when it is not a headword. */
+    std::shared_ptr<const SynonymAnswer> answer(const QString& word) const;
+    /** answer() as text. */
     std::vector<QStringList> lookup(const QString& word) const;
-
-    /**
-     * The headword of word's entry as the thesaurus spells it, found without
-     * regard to letter case; none when word has no entry.
-     */
+    /** The headword word is looked up as, spelled as the thesaurus has it; none when absent. */
     std::optional<QString> headwordOf(const QString& word) const;
+    /** The raw meaning lines of word's entry; none when it is not a headword. */
+    std::vector<QByteArray> meaningLines(const QString& word) const;
+
+    /** Files beyond these sizes are refused before anything is read. */
+    static constexpr qint64 maxDatSize = qint64(1) << 30;
+    static constexpr qint64 maxIdxSize = qint64(256) << 20;
 
 private:
-    // Compact: the key's bytes stay in the snapshot they were read from.
-    struct IndexEntry {
-        const char* key;
+    struct Hit {
+        quint64 offset;
+        qint64 idxLine; // 0: found by walking the .dat; -1: in block at pos, counted when needed
+        std::size_t block = 0;
+        std::size_t pos = 0;
+    };
+    // A sorted index is cut into blocks; each starts at a line, whose key is kept.
+    struct BlockStart {
+        std::string key;
+        quint64 start;
+        quint64 datOffset;
+        qint64 line;
+    };
+    // A block's lines as the file has them; searched in place.
+    using Block = std::string;
+    struct HashEntry {
+        quint32 keyStart;
         quint32 keySize;
-        quint32 offset;
-        std::string_view keyView() const { return {key, keySize}; }
+        quint64 datOffset;
+        qint64 line;
     };
 
+    void openFile(QFile& file, qint64 maxSize, quint64& size);
     void readEncoding();
-    void parseIndex();
-    void buildIndexFromDat();
-    void buildSlots();
-    const IndexEntry* find(std::string_view key) const;
+    void scanIndex(bool intoHash);
+    void walkDat();
+    void addHashed(std::string_view key, quint64 datOffset, qint64 line);
+    std::optional<Hit> find(std::string_view key) const;
+    const Block& block(std::size_t index) const;
+    // The key and offset of the line starting at pos in a block; throws when it is not one.
+    std::string_view blockLine(std::size_t index, std::size_t pos, quint64& datOffset) const;
+    std::optional<std::string> lookupKey(const QString& word) const;
+    template <typename OnLine>
+    void readEntry(std::string_view key, const Hit& hit, OnLine&& onLine) const;
     QString decode(std::string_view bytes) const;
-    QString quote(std::string_view bytes) const;
-    void splitDecoded(std::string_view terms, QStringList& result) const;
-    qsizetype datLineAt(std::size_t offset) const;
-    QString indexLineOf(const IndexEntry& entry) const;
-    [[noreturn]] void failDat(std::size_t offset, const QString& problem) const;
+    QString quote(std::string_view bytes, bool cut = false) const;
+    qint64 datLineAt(quint64 offset) const;
+    QString indexPlace(const Hit& hit) const;
+    [[noreturn]] void failDat(quint64 offset, const QString& problem) const;
+    [[noreturn]] void failRead(const QString& path, int error) const;
 
     QString m_datPath;
     QString m_idxPath;
-    FileSnapshot m_dat;
-    FileSnapshot m_idx;
-    std::string_view m_datText;   // all of m_dat
-    std::size_t m_firstEntry = 0; // offset of the line after the encoding line
+    QFile m_dat;
+    QFile m_idx;
+    quint64 m_datSize = 0;
+    quint64 m_idxSize = 0;
+    quint64 m_firstEntry = 0; // offset of the line after the encoding line
     Encoding m_encoding = Encoding::Utf8;
-    std::vector<IndexEntry> m_index; // in file order
-    // Open addressing over copies of the entries (free slots have no key):
-    // one probe reaches the key and offset without another indirection.
-    struct Slot {
-        std::size_t hash;
-        IndexEntry entry;
-    };
-    std::unique_ptr<Slot[], LargeFree> m_slots;
-    std::size_t m_slotMask = 0;
+    qsizetype m_entryCount = 0;
+    size_t m_seed;
+
+    bool m_sorted = false;
+    std::vector<BlockStart> m_blockStarts;
+    mutable std::vector<std::unique_ptr<Block>> m_blocks;
+
+    std::string m_keys; // hashed headwords, one after another
+    std::vector<HashEntry> m_entries;
+    std::vector<quint32> m_slots; // entry + 1; 0 is free
+
+    std::shared_ptr<WordTable> m_table;
+    mutable std::vector<std::shared_ptr<const SynonymAnswer>> m_answers; // by id of the word asked
+    std::shared_ptr<const SynonymAnswer> m_none;
+    mutable std::vector<char> m_buffer;
+    mutable std::u16string m_wide;
+    // Folded ids met while merging one answer: a stamp per id, no clearing.
+    mutable std::vector<quint32> m_seen;
+    mutable quint32 m_stamp = 0;
 };

@@ -2,17 +2,16 @@
 
 #include "thesaurus/AutomationInterfaces.h"
 
-#include <QHash>
 #include <QUuid>
 
 #include <functional>
 #include <memory>
 
 /**
- * The process-wide table of automation servers: class factories registered
- * by class id, and the servers of each class that are running. A running
- * server stays running when its connections go, until it is revoked.
- * Used from the one user-interface thread only.
+ * The process-wide table of automation servers: the one class that can be
+ * started, and the one server that runs. A running server stays running when
+ * its connections go, until it is revoked. Used from the one user-interface
+ * thread only.
  */
 class RunningObjectTable {
 public:
@@ -21,13 +20,13 @@ public:
 
     static RunningObjectTable& instance();
 
-    /** Makes factory the class behind classId, replacing any earlier one. */
+    /** Makes factory the class behind classId, replacing any earlier class. */
     void registerClass(const QUuid& classId, ClassFactory factory);
     void unregisterClass(const QUuid& classId);
-    bool isClassRegistered(const QUuid& classId) const { return m_classes.contains(classId); }
 
     /** The running server of classId; nullptr when none runs. */
     std::shared_ptr<IAutomationServer> activeObject(const QUuid& classId) const;
+    /** Makes server the one running, in place of any other. */
     void registerActiveObject(const QUuid& classId, std::shared_ptr<IAutomationServer> server);
     /**
      * Takes the running server of classId off the table; with a server given,
@@ -45,6 +44,8 @@ public:
 private:
     RunningObjectTable() = default;
 
-    QHash<QUuid, ClassFactory> m_classes;
-    QHash<QUuid, std::shared_ptr<IAutomationServer>> m_running;
+    QUuid m_classId;
+    ClassFactory m_factory;
+    QUuid m_runningClassId;
+    std::shared_ptr<IAutomationServer> m_running;
 };

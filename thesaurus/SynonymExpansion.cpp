@@ -13,8 +13,8 @@ WordList LoadSynonymsList(SynonymLookup& lookup, MessageNotifier& notifier, cons
     WordList result;
     QString failure;
     try {
-        for (const QString& word : words)
-            MergeNewWords(result, lookup.LoadSynonyms(word));
+        for (qsizetype i = 0; i < words.count(); ++i)
+            MergeNewWords(result, lookup.LoadSynonyms(words.at(i)));
     } catch (const std::exception& error) {
         failure = failureMessage(error);
     } catch (...) {

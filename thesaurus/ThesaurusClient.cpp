@@ -1,5 +1,6 @@
 #include "thesaurus/ThesaurusClient.h"
 
+#include "thesaurus/MeaningWords.h"
 #include "thesaurus/MessageNotifier.h"
 #include "thesaurus/OleErrors.h"
 #include "thesaurus/WordApplication.h"
@@ -41,7 +42,9 @@ WordList ThesaurusClient::LoadSynonyms(const QString& word) {
         info = m_wordApp->SynonymInfo(word, language);
     } catch (const EOleException&) {
         // The connection may have gone bad: one more try on a fresh one. The
-        // old object stays with its owner until the window goes.
+        // old object stays with its owner until the window goes, but lets go
+        // of its server, which would otherwise keep a whole thesaurus alive.
+        m_wordApp->Disconnect();
         CreateWordApp();
         try {
             info = m_wordApp->SynonymInfo(word, language);
@@ -52,24 +55,45 @@ WordList ThesaurusClient::LoadSynonyms(const QString& word) {
         }
     }
 
-    // Every list is asked for first, in meaning order, so that the result is
-    // sized once; merging them afterwards gives the same words in the same order.
     const int meaningCount = info->MeaningCount();
-    std::vector<QStringList> lists;
+    std::vector<QVariant> lists;
     lists.reserve(std::size_t(std::max(meaningCount, 0)));
-    qsizetype total = 0;
+    // Meanings 1 to n of one in-process answer merge to the list the answer keeps.
+    const SynonymAnswer* whole = nullptr;
     for (int meaning = 1; meaning <= meaningCount; ++meaning) {
-        const QVariant list = info->SynonymList(QVariant(qint32(meaning)));
-        if (list.metaType().id() != QMetaType::QStringList)
+        lists.push_back(info->SynonymList(QVariant(qint32(meaning))));
+        const QVariant& list = lists.back();
+        const MeaningWords* words = list.metaType() == QMetaType::fromType<MeaningWords>()
+                                        ? static_cast<const MeaningWords*>(list.constData())
+                                        : nullptr;
+        if (meaning == 1)
+            whole = words ? words->answer.get() : nullptr;
+        if (!words || words->answer.get() != whole || words->meaning != meaning)
+            whole = nullptr;
+        if (!words && list.metaType().id() != QMetaType::QStringList)
             throw EOleSysError(EOleSysError::systemMessage(OleError::TypeMismatch),
                                OleError::TypeMismatch);
-        lists.push_back(list.toStringList());
-        total += lists.back().size();
     }
-    result.reserve(total);
-    for (const QStringList& list : lists) {
-        for (const QString& synonym : list)
-            result.appendIfAbsent(synonym);
+    if (whole)
+        return WordList::distinct(whole->table(), whole->merged());
+    for (const QVariant& list : lists) {
+        if (list.metaType() != QMetaType::fromType<MeaningWords>()) {
+            for (const QString& synonym : list.toStringList())
+                result.appendIfAbsent(synonym);
+            continue;
+        }
+        // The in-process server's words come as ids: merged without any text.
+        const MeaningWords& words = *static_cast<const MeaningWords*>(list.constData());
+        const std::shared_ptr<WordTable>& table = words.answer->table();
+        if (result.isEmpty() && result.table() != table)
+            result = WordList(table);
+        for (const WordTable::Id* id = words.answer->begin(words.meaning);
+             id != words.answer->end(words.meaning); ++id) {
+            if (result.table() == table)
+                result.appendIdIfAbsent(*id);
+            else
+                result.appendIfAbsent(table->view(*id));
+        }
     }
     return result;
 }

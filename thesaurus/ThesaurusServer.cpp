@@ -1,52 +1,46 @@
 #include "thesaurus/ThesaurusServer.h"
 
+#include "thesaurus/MeaningWords.h"
 #include "thesaurus/MyThesReader.h"
 #include "thesaurus/OleErrors.h"
 #include "thesaurus/RunningObjectTable.h"
 #include "thesaurus/ThesaurusFileError.h"
 
-#include <string_view>
-#include <vector>
-
 namespace {
 
-// One word's meanings; a meaning's terms are converted when they are asked for.
+// One word's meanings, handed out as references into its shared answer.
 class ThesaurusSynonymInfo : public ISynonymInfo {
 public:
-    ThesaurusSynonymInfo(std::shared_ptr<const MyThesReader> reader,
-                         std::vector<std::string_view> meanings)
-        : m_reader(std::move(reader))
-        , m_meanings(std::move(meanings)) {}
+    explicit ThesaurusSynonymInfo(std::shared_ptr<const SynonymAnswer> answer)
+        : m_answer(std::move(answer)) {}
 
-    int MeaningCount() override { return int(m_meanings.size()); }
+    int MeaningCount() override { return m_answer->meaningCount(); }
 
     QVariant SynonymList(const QVariant& meaning) override {
-        bool ok = false;
-        const int number = meaning.toInt(&ok);
-        if (!ok)
-            throw EOleException(QString(), OleError::TypeMismatch);
-        if (number < 1 || number > int(m_meanings.size()))
+        const int number = meaning.toInt();
+        if (number < 1 || number > m_answer->meaningCount())
             throw EOleException(QStringLiteral("Meaning %1 does not exist; there are %2")
                                     .arg(number)
-                                    .arg(m_meanings.size()),
+                                    .arg(m_answer->meaningCount()),
                                 OleError::InvalidArgument);
-        return QVariant(m_reader->synonyms(m_meanings[std::size_t(number - 1)]));
+        return QVariant::fromValue(MeaningWords{m_answer, number});
     }
 
 private:
-    std::shared_ptr<const MyThesReader> m_reader; // keeps the viewed bytes alive
-    std::vector<std::string_view> m_meanings;
+    std::shared_ptr<const SynonymAnswer> m_answer;
 };
-
-// The connection an event sink holds; no events are sent.
-struct EventConnection {};
 
 } // namespace
 
 ThesaurusServer::ThesaurusServer(const QString& datPath, const QString& idxPath,
                                  const QUuid& classId)
-    : m_reader(std::make_shared<const MyThesReader>(datPath, idxPath))
-    , m_classId(classId) {}
+    : m_reader(std::make_unique<const MyThesReader>(datPath, idxPath))
+    , m_classId(classId) {
+    // A caller that wants text gets it from the same variant.
+    static const bool converts = QMetaType::registerConverter<MeaningWords, QStringList>(
+        [](const MeaningWords& words) { return words.toStringList(); });
+    Q_UNUSED(converts);
+}
 
 ThesaurusServer::~ThesaurusServer() = default;
 
@@ -54,12 +48,6 @@ std::shared_ptr<IWordApplication> ThesaurusServer::QueryApplication(const QUuid&
     if (iid != WordServerIdentity::ApplicationInterfaceId)
         return nullptr;
     return shared_from_this();
-}
-
-std::shared_ptr<void> ThesaurusServer::Advise(const QUuid& eventIid) {
-    if (eventIid != WordServerIdentity::EventInterfaceId)
-        return nullptr;
-    return std::make_shared<EventConnection>();
 }
 
 std::shared_ptr<ISynonymInfo> ThesaurusServer::SynonymInfo(const QString& word,
@@ -74,15 +62,15 @@ std::shared_ptr<ISynonymInfo> ThesaurusServer::SynonymInfo(const QString& word,
                 .arg(language),
             OleError::InvalidArgument);
 
-    std::vector<std::string_view> meanings;
+    std::shared_ptr<const SynonymAnswer> answer;
     try {
-        meanings = m_reader->meaningLines(word);
+        answer = m_reader->answer(word);
     } catch (const ThesaurusFileError& failure) {
         // Out of service: the retry's fresh connection starts a server that reads the files anew.
         RunningObjectTable::instance().revokeActiveObject(m_classId, this);
         throw EOleException(failure.message(), OleError::Fail);
     }
-    return std::make_shared<ThesaurusSynonymInfo>(m_reader, std::move(meanings));
+    return std::make_shared<ThesaurusSynonymInfo>(std::move(answer));
 }
 
 std::optional<QString> ThesaurusServer::HeadwordOf(const QString& word) {

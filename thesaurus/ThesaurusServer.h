@@ -31,7 +31,6 @@ public:
     ~ThesaurusServer() override;
 
     std::shared_ptr<IWordApplication> QueryApplication(const QUuid& iid) override;
-    std::shared_ptr<void> Advise(const QUuid& eventIid) override;
 
     std::shared_ptr<ISynonymInfo> SynonymInfo(const QString& word,
                                               const QVariant& languageId) override;
@@ -41,6 +40,6 @@ public:
     const MyThesReader& reader() const { return *m_reader; }
 
 private:
-    std::shared_ptr<const MyThesReader> m_reader;
+    std::unique_ptr<const MyThesReader> m_reader;
     QUuid m_classId;
 };

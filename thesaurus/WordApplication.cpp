@@ -17,16 +17,11 @@ void TWordApplication::Connect() {
     try {
         std::shared_ptr<IAutomationServer> server =
             RunningObjectTable::instance().attachOrStart(classId());
-        std::shared_ptr<void> sink = server->Advise(WordServerIdentity::EventInterfaceId);
-        if (!sink)
-            throw EOleSysError(EOleSysError::systemMessage(OleError::NoInterface),
-                               OleError::NoInterface);
         std::shared_ptr<IWordApplication> application =
             server->QueryApplication(WordServerIdentity::ApplicationInterfaceId);
         if (!application)
             throw EOleSysError(EOleSysError::systemMessage(OleError::NoInterface),
                                OleError::NoInterface);
-        m_eventSink = std::move(sink);
         m_application = std::move(application);
     } catch (const EOleSysError& failure) {
         // Whatever the server threw while starting, connecting is never a call
@@ -38,7 +33,6 @@ void TWordApplication::Connect() {
 }
 
 void TWordApplication::Disconnect() {
-    m_eventSink.reset();
     m_application.reset();
 }
 

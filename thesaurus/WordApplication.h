@@ -16,23 +16,19 @@
 class TWordApplication : public QObject {
     Q_OBJECT
 public:
-    enum class ConnectKind { RunningOrNew, NewInstance, RunningInstance };
-
     explicit TWordApplication(QObject* owner);
     ~TWordApplication() override;
 
     QUuid classId() const { return WordServerIdentity::ClassId; }
-    ConnectKind connectKind() const { return ConnectKind::RunningOrNew; }
-    bool autoConnect() const { return false; }
     bool isConnected() const { return m_application != nullptr; }
 
     /**
      * Connects unless connected: attaches to the running server of classId()
-     * or starts one, attaches the event sink and asks for the application
-     * interface. Every failure here is an EOleSysError, never a call failure.
+     * or starts one, and asks for the application interface. Every failure
+     * here is an EOleSysError, never a call failure.
      */
     void Connect();
-    /** Detaches the event sink and drops the interface. */
+    /** Drops the interface, and with it this object's hold on the server. */
     void Disconnect();
 
     /** _Application.SynonymInfo, connecting first when needed. */
@@ -47,5 +43,4 @@ public:
 
 private:
     std::shared_ptr<IWordApplication> m_application;
-    std::shared_ptr<void> m_eventSink;
 };

@@ -90,11 +90,16 @@ int usageError(const QString& problem) {
     return exitUsage;
 }
 
-QString jsonString(const QString& text) {
-    QString out;
-    out.reserve(text.size() + 2);
+void appendJson(QString& out, QStringView text) {
     out += u'"';
-    for (QChar c : text) {
+    // Runs that need no escaping go in whole.
+    qsizetype plain = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() >= 0x20 && c != u'"' && c != u'\\')
+            continue;
+        out += text.sliced(plain, i - plain);
+        plain = i + 1;
         switch (c.unicode()) {
         case u'"':
             out += QStringLiteral("\\\"");
@@ -112,14 +117,11 @@ QString jsonString(const QString& text) {
             out += QStringLiteral("\\t");
             break;
         default:
-            if (c.unicode() < 0x20)
-                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-            else
-                out += c;
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
         }
     }
+    out += text.sliced(plain);
     out += u'"';
-    return out;
 }
 
 struct Column {
@@ -128,21 +130,38 @@ struct Column {
     WordList words;
 };
 
+// Room for the output: the words, their quotes and separators, and the frame.
+qsizetype outputSize(const std::vector<Column>& columns) {
+    qsizetype size = 64;
+    for (const Column& column : columns) {
+        size += column.seed.size() + 32;
+        for (qsizetype w = 0; w < column.words.count(); ++w)
+            size += column.words.viewAt(w).size() + 4;
+    }
+    return size;
+}
+
 QString formatJson(int level, const std::vector<Column>& columns) {
-    QString out = QStringLiteral("{\"level\": %1, \"columns\": [").arg(level);
+    QString out;
+    out.reserve(outputSize(columns));
+    out += QStringLiteral("{\"level\": %1, \"columns\": [").arg(level);
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (i > 0)
             out += QStringLiteral(", ");
         const std::optional<QString>& headword = columns[i].headword;
-        out += QStringLiteral("{\"seed\": ") + jsonString(columns[i].seed) +
-               QStringLiteral(", \"headword\": ") +
-               (headword ? jsonString(*headword) : QStringLiteral("null")) +
-               QStringLiteral(", \"words\": [");
+        out += QStringLiteral("{\"seed\": ");
+        appendJson(out, columns[i].seed);
+        out += QStringLiteral(", \"headword\": ");
+        if (headword)
+            appendJson(out, *headword);
+        else
+            out += QStringLiteral("null");
+        out += QStringLiteral(", \"words\": [");
         const WordList& words = columns[i].words;
         for (qsizetype w = 0; w < words.count(); ++w) {
             if (w > 0)
                 out += QStringLiteral(", ");
-            out += jsonString(words.at(w));
+            appendJson(out, words.viewAt(w));
         }
         out += QStringLiteral("]}");
     }
@@ -157,12 +176,17 @@ QString formatTsv(const std::vector<Column>& columns) {
         seeds.append(column.seed);
         rows = std::max(rows, column.words.count());
     }
-    QString out = seeds.join(u'\t') + u'\n';
+    QString out;
+    out.reserve(outputSize(columns));
+    out += seeds.join(u'\t') + u'\n';
     for (qsizetype r = 0; r < rows; ++r) {
-        QStringList cells;
-        for (const Column& column : columns)
-            cells.append(r < column.words.count() ? column.words.at(r) : QString());
-        out += cells.join(u'\t') + u'\n';
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (c > 0)
+                out += u'\t';
+            if (r < columns[c].words.count())
+                out += columns[c].words.viewAt(r);
+        }
+        out += u'\n';
     }
     return out;
 }
@@ -267,7 +291,8 @@ int main(int argc, char* argv[]) {
     std::vector<Column> columns;
     columns.reserve(std::size_t(seeds.count()));
     try {
-        for (const QString& seed : seeds) {
+        for (qsizetype i = 0; i < seeds.count(); ++i) {
+            const QString seed = seeds.at(i);
             const SeedResolver::Entry entry = resolver.resolve(seed);
             if (!entry.headword)
                 writeErr(QStringLiteral("verbaloom-cli: no entry for %1\n").arg(seed));

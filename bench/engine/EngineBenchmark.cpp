@@ -4,6 +4,7 @@
 
 #include "thesaurus/AutomationInterfaces.h"
 #include "thesaurus/MessageNotifier.h"
+#include "thesaurus/MyThesReader.h"
 #include "thesaurus/SynonymExpansion.h"
 #include "thesaurus/ThesaurusClient.h"
 #include "thesaurus/ThesaurusLocator.h"
@@ -203,8 +204,20 @@ void BM_FirstLookup(benchmark::State& state) {
     }
 }
 
+// Opening alone: the reader checks both files and is ready for a first lookup.
+void BM_OpenThesaurus(benchmark::State& state) {
+    if (skipWithoutThesaurus(state))
+        return;
+    const ThesaurusFiles files = *installedThesaurus();
+    for (auto _ : state) {
+        MyThesReader reader(files.datPath, files.idxPath);
+        benchmark::DoNotOptimize(reader.entryCount());
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_OpenThesaurus)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ServerLookups)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibmythesLookups)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibmythesLookupsAsLists)->Unit(benchmark::kMillisecond);

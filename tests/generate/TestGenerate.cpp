@@ -42,7 +42,6 @@ public:
     std::shared_ptr<IWordApplication> QueryApplication(const QUuid&) override {
         return shared_from_this();
     }
-    std::shared_ptr<void> Advise(const QUuid&) override { return std::make_shared<int>(0); }
     std::shared_ptr<ISynonymInfo> SynonymInfo(const QString& word, const QVariant&) override {
         if (failing.contains(word))
             throw EOleSysError(QStringLiteral("The thesaurus went away"), OleError::Fail);

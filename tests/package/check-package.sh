@@ -68,7 +68,10 @@ if columns=$("$root/usr/bin/verbaloom-cli" --level 2 good big); then
     rows=$(($(wc -l <<<"$columns") - 1))
     [ "$seeds" = "$(printf 'good\tbig')" ] || fail "verbaloom-cli's seed line is: $seeds"
     [ "$rows" -ge 100 ] || fail "verbaloom-cli found only $rows rows for good and big at level 2"
-    cut -f 2 <<<"$columns" | grep -qx large || fail "verbaloom-cli did not find large for big"
+    # Not grep -q: it stops reading early, and under pipefail cut's SIGPIPE
+    # would fail the pipeline although the word was found.
+    cut -f 2 <<<"$columns" | grep -x large >/dev/null ||
+        fail "verbaloom-cli did not find large for big"
 else
     fail "verbaloom-cli failed against the installed thesaurus"
 fi

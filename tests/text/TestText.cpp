@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 class TestText : public QObject {
     Q_OBJECT
 
@@ -19,6 +21,8 @@ private slots:
     void wordList_findIgnoresCase();
     void wordList_findKeepsFirstPositionAcrossDuplicatesAndClear();
     void wordList_appendIfAbsentKeepsFormFirstMet();
+    void wordList_mergeMatchesPlainModel_data();
+    void wordList_mergeMatchesPlainModel();
     void selectionRows_data();
     void selectionRows();
 };
@@ -176,6 +180,45 @@ void TestText::wordList_appendIfAbsentKeepsFormFirstMet() {
     QVERIFY(!list.appendIfAbsent(QStringLiteral("light")));
     QVERIFY(list.appendIfAbsent(QStringLiteral("lite")));
     QCOMPARE(list.words(), (QStringList{QStringLiteral("Light"), QStringLiteral("lite")}));
+}
+
+void TestText::wordList_mergeMatchesPlainModel_data() {
+    QTest::addColumn<bool>("sharedTable");
+    // Long enough that the lists index their words instead of scanning them.
+    QTest::newRow("lists on one table") << true;
+    QTest::newRow("lists on two tables") << false;
+}
+
+void TestText::wordList_mergeMatchesPlainModel() {
+    QFETCH(bool, sharedTable);
+
+    // Every third word comes back in other letter cases, later.
+    QStringList incoming;
+    for (int i = 0; i < 60; ++i) {
+        incoming.append(QStringLiteral("Word%1").arg(i));
+        if (i % 3 == 0)
+            incoming.append(QStringLiteral("WORD%1").arg(i / 2));
+    }
+    WordList source;
+    for (const QString& word : incoming)
+        source.append(word);
+    WordList target = sharedTable ? WordList(source.table()) : WordList();
+    for (int i = 0; i < 20; ++i)
+        target.append(QStringLiteral("word%1").arg(i * 5));
+
+    QStringList expected = target.words();
+    for (const QString& word : incoming) {
+        const bool held = std::any_of(expected.begin(), expected.end(), [&](const QString& w) {
+            return w.toCaseFolded() == word.toCaseFolded();
+        });
+        if (!held)
+            expected.append(word);
+    }
+    for (qsizetype i = 0; i < source.count(); ++i)
+        target.appendIfAbsent(source, i);
+    QCOMPARE(target.words(), expected);
+    QCOMPARE(target.indexOf(QStringLiteral("wOrD59")), expected.indexOf(QStringLiteral("Word59")));
+    QCOMPARE(target.indexOf(QStringLiteral("word100")), qsizetype(-1));
 }
 
 void TestText::selectionRows_data() {

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 const QString fixtureDat = QStringLiteral(VERBALOOM_TEST_DATA "/th_fixture_utf8.dat");
@@ -15,16 +17,39 @@ struct Run {
     QByteArray err;
 };
 
-Run runCli(const QStringList& arguments) {
+Run runCli(const QStringList& arguments, int hangLimitMs = 60000) {
     QProcess process;
     process.start(QStringLiteral(VERBALOOM_CLI), arguments);
     Run run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(hangLimitMs) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
         return run;
+    }
     run.exitCode = process.exitCode();
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write a test file");
+}
+
+QByteArray fixtureBytes(const QString& name) {
+    QFile file(QStringLiteral(VERBALOOM_TEST_DATA "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read a fixture");
+    return file.readAll();
+}
+
+// A file of size bytes that takes no room on disk.
+void writeSparse(const QString& path, const QByteArray& head, qint64 size) {
+    writeFile(path, head);
+    if (!QFile::resize(path, size))
+        qFatal("cannot grow a test file");
 }
 
 } // namespace
@@ -40,6 +65,10 @@ private slots:
     void help_explainsOptions();
     void missingThesaurus_exits1WithMessage();
     void reportedLookupFailure_exits1AfterOutput();
+    void hostileThesaurus_endsSoonWithShortMessage_data();
+    void hostileThesaurus_endsSoonWithShortMessage();
+    void unsortedIndex_answersAsSortedOne();
+    void byteOrderMarkTerm_isDropped();
 };
 
 void TestCli::output_data() {
@@ -182,6 +211,87 @@ void TestCli::reportedLookupFailure_exits1AfterOutput() {
     QCOMPARE(run.out, QByteArray("dark\tcafé\n\tcoffee shop\n\tbistro\n\tcrème\n"));
     QVERIFY2(run.err.startsWith("Error: Problem with MS Word application\n"), run.err.constData());
     QCOMPARE(run.err.count("Problem with MS Word application"), 1);
+}
+
+void TestCli::hostileThesaurus_endsSoonWithShortMessage_data() {
+    QTest::addColumn<QByteArray>("dat");
+    QTest::addColumn<qint64>("datSize"); // grown sparsely to this size; 0: as written
+    QTest::addColumn<QByteArray>("idx"); // null: no index
+    QTest::addColumn<qint64>("idxSize");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray dat = fixtureBytes(QStringLiteral("th_fixture_utf8.dat"));
+    const QByteArray idx = fixtureBytes(QStringLiteral("th_fixture_utf8.idx"));
+    const QByteArray longLine(20 << 20, 'a');
+    constexpr qint64 huge = qint64(3) << 29; // 1.5 GB
+    QTest::newRow(".dat of one 20 MB line")
+        << longLine << qint64(0) << QByteArray() << qint64(0) << QByteArray("(cut)");
+    QTest::newRow("20 MB meaning line, no index")
+        << QByteArray("UTF-8\ndark|1\n(adj)|") + longLine << qint64(0) << QByteArray() << qint64(0)
+        << QByteArray("(cut)");
+    QTest::newRow("20 MB meaning line, indexed")
+        << QByteArray("UTF-8\ndark|1\n(adj)|") + longLine << qint64(0)
+        << QByteArray("UTF-8\n1\ndark|6\n") << qint64(0) << QByteArray("(cut)");
+    QTest::newRow("20 MB index line") << dat << qint64(0) << QByteArray("UTF-8\n4\n") + longLine
+                                      << qint64(0) << QByteArray("(cut)");
+    QTest::newRow("1.5 GB sparse .dat")
+        << QByteArray("UTF-8\n") << huge << QByteArray() << qint64(0) << QByteArray(" MB");
+    QTest::newRow("1.5 GB sparse .dat with a sound index")
+        << dat << huge << idx << qint64(0) << QByteArray(" MB");
+    QTest::newRow("1.5 GB sparse .idx") << dat << qint64(0) << idx << huge << QByteArray(" MB");
+}
+
+void TestCli::hostileThesaurus_endsSoonWithShortMessage() {
+    QFETCH(QByteArray, dat);
+    QFETCH(qint64, datSize);
+    QFETCH(QByteArray, idx);
+    QFETCH(qint64, idxSize);
+    QFETCH(QByteArray, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString datPath = dir.filePath(QStringLiteral("th.dat"));
+    datSize > 0 ? writeSparse(datPath, dat, datSize) : writeFile(datPath, dat);
+    if (!idx.isNull()) {
+        const QString idxPath = dir.filePath(QStringLiteral("th.idx"));
+        idxSize > 0 ? writeSparse(idxPath, idx, idxSize) : writeFile(idxPath, idx);
+    }
+
+    // A generous limit: a hang fails here, speed belongs to the benchmarks.
+    const Run run = runCli({QStringLiteral("--thesaurus"), datPath, QStringLiteral("dark")}, 20000);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.size() < 600, run.err.left(600).constData());
+    QVERIFY2(run.err.contains(expected), run.err.constData());
+    QVERIFY2(run.err.contains(datPath.toUtf8()) || run.err.contains("th.idx"), run.err.constData());
+}
+
+void TestCli::unsortedIndex_answersAsSortedOne() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QFile::copy(fixtureDat, dir.filePath(QStringLiteral("th.dat"))));
+    QList<QByteArray> lines = fixtureBytes(QStringLiteral("th_fixture_utf8.idx")).split('\n');
+    std::reverse(lines.begin() + 2, lines.end() - 1); // headwords, behind the header
+    writeFile(dir.filePath(QStringLiteral("th.idx")), lines.join('\n'));
+
+    const QStringList words{QStringLiteral("none"), QStringLiteral("dark"), QStringLiteral("café"),
+                            QStringLiteral("bright"), QStringLiteral("brigh")};
+    const Run sorted = runCli(QStringList{QStringLiteral("--thesaurus"), fixtureDat} + words);
+    const Run unsorted = runCli(
+        QStringList{QStringLiteral("--thesaurus"), dir.filePath(QStringLiteral("th.dat"))} + words);
+    QCOMPARE(sorted.exitCode, 0);
+    QCOMPARE(unsorted.exitCode, 0);
+    QCOMPARE(unsorted.out, sorted.out);
+}
+
+void TestCli::byteOrderMarkTerm_isDropped() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString datPath = dir.filePath(QStringLiteral("th.dat"));
+    writeFile(datPath, QByteArray("\xEF\xBB\xBFUTF-8\nmark|1\n(noun)|\xEF\xBB\xBF|sign|"
+                                  "\xEF\xBB\xBF (related term)|\xEF\xBB\xBFtoken\n"));
+    const Run run = runCli({QStringLiteral("--thesaurus"), datPath, QStringLiteral("mark")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray("mark\nsign\ntoken\n"));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -37,11 +37,11 @@ QStringList normalised(const mentry& meaning) {
 
 // Entries libmythes cannot read faithfully: it splits lines of MAX_LN_LEN
 // bytes or more and turns an empty field into garbage.
-bool beyondLibmythes(const std::vector<std::string_view>& lines) {
-    for (std::string_view line : lines) {
+bool beyondLibmythes(const std::vector<QByteArray>& lines) {
+    for (const QByteArray& line : lines) {
         if (line.size() >= MAX_LN_LEN - 1)
             return true;
-        if (line.find("||") != std::string_view::npos || line.ends_with('|'))
+        if (line.contains("||") || line.endsWith('|'))
             return true;
     }
     return false;

@@ -7,9 +7,11 @@
 #include "thesaurus/RunningObjectTable.h"
 #include "thesaurus/SynonymExpansion.h"
 #include "thesaurus/ThesaurusClient.h"
+#include "thesaurus/ThesaurusServer.h"
 #include "thesaurus/ThesaurusServerRegistration.h"
 #include "thesaurus/WordApplication.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,13 +64,6 @@ public:
             return nullptr;
         return shared_from_this();
     }
-    std::shared_ptr<void> Advise(const QUuid& eventIid) override {
-        if (!hasEvents || eventIid != WordServerIdentity::EventInterfaceId)
-            return nullptr;
-        auto sink = std::make_shared<int>(0);
-        sinks.push_back(sink);
-        return sink;
-    }
     std::shared_ptr<ISynonymInfo> SynonymInfo(const QString& word,
                                               const QVariant& language) override {
         words.append(word);
@@ -82,21 +77,15 @@ public:
             throw EOleSysError(step.description, step.code);
         return std::make_shared<FakeSynonymInfo>(meanings.value(word), listCalls);
     }
-    int liveSinks() const {
-        return int(
-            std::count_if(sinks.begin(), sinks.end(), [](const auto& s) { return !s.expired(); }));
-    }
 
     QHash<QString, QList<QStringList>> meanings;
     QList<Step> steps;
     bool revokeOnFailure = false;
     bool answersQuery = true;
-    bool hasEvents = true;
     QStringList words;
     QList<QVariant> languages;
     int listCalls = 0;
     int queries = 0;
-    std::vector<std::weak_ptr<int>> sinks;
 };
 
 // Answers from a table; a word in failures throws an other failure instead.
@@ -133,11 +122,12 @@ private slots:
     void loadSynonyms_noMeaning_makesNoListCall();
     void callFailure_retriedOnFreshConnection_data();
     void callFailure_retriedOnFreshConnection();
+    void repeatedCallFailures_leaveOneServerAliveAndReplacedObjectsDisconnected();
     void otherFailure_onFirstAttempt_propagates_data();
     void otherFailure_onFirstAttempt_propagates();
     void connection_madeOnFirstCallAndReused();
     void connection_freshObjectAfterServerWentAway_startsNewServer();
-    void release_dropsSinkAndLeavesServerRunning();
+    void release_dropsConnectionAndLeavesServerRunning();
     void noServerClass_isOtherFailure();
     void missingThesaurusFiles_isOtherFailureNamingPackage();
 
@@ -253,6 +243,46 @@ void TestThesaurusClient::callFailure_retriedOnFreshConnection() {
     QCOMPARE(owner.findChildren<TWordApplication*>().size(), 2);
 }
 
+void TestThesaurusClient::repeatedCallFailures_leaveOneServerAliveAndReplacedObjectsDisconnected() {
+    // A damaged entry fails every attempt: each lookup retires a connection.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString datPath = dir.filePath(QStringLiteral("th.dat"));
+    const QString idxPath = dir.filePath(QStringLiteral("th.idx"));
+    QVERIFY(QFile::copy(QStringLiteral(VERBALOOM_TEST_DATA "/th_fixture_utf8.dat"), datPath));
+    QFile idx(QStringLiteral(VERBALOOM_TEST_DATA "/th_fixture_utf8.idx"));
+    QVERIFY(idx.open(QIODevice::ReadOnly));
+    QFile damaged(idxPath);
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(idx.readAll().replace("dark|192", "dark|193"));
+    damaged.close();
+    std::vector<std::weak_ptr<ThesaurusServer>> started;
+    RunningObjectTable::instance().registerClass(WordServerIdentity::ClassId, [&] {
+        auto server =
+            std::make_shared<ThesaurusServer>(datPath, idxPath, WordServerIdentity::ClassId);
+        started.push_back(server);
+        return server;
+    });
+
+    QObject owner;
+    RecordingNotifier notifier;
+    ThesaurusClient client(&owner, notifier);
+    client.CreateWordApp();
+    constexpr int lookups = 5;
+    for (int i = 0; i < lookups; ++i)
+        QVERIFY(client.LoadSynonyms(QStringLiteral("dark")).isEmpty());
+
+    QCOMPARE(notifier.messages.size(), lookups);
+    QCOMPARE(int(started.size()), lookups + 1);
+    QCOMPARE(
+        std::count_if(started.begin(), started.end(), [](const auto& s) { return !s.expired(); }),
+        1);
+    const QList<TWordApplication*> objects = owner.findChildren<TWordApplication*>();
+    QCOMPARE(objects.size(), lookups + 1);
+    for (const TWordApplication* object : objects)
+        QCOMPARE(object->isConnected(), object == client.WordApp());
+}
+
 void TestThesaurusClient::otherFailure_onFirstAttempt_propagates_data() {
     QTest::addColumn<bool>("failWhileConnecting");
     QTest::newRow("call answered with an other failure") << false;
@@ -291,7 +321,6 @@ void TestThesaurusClient::connection_madeOnFirstCallAndReused() {
     TWordApplication* wordApp = client.CreateWordApp();
     QVERIFY(!wordApp->isConnected());
     QCOMPARE(wordApp->classId(), WordServerIdentity::ClassId);
-    QCOMPARE(wordApp->connectKind(), TWordApplication::ConnectKind::RunningOrNew);
     QCOMPARE(m_starts, 0);
 
     client.LoadSynonyms(QStringLiteral("one"));
@@ -299,7 +328,6 @@ void TestThesaurusClient::connection_madeOnFirstCallAndReused() {
     QVERIFY(wordApp->isConnected());
     QCOMPARE(m_starts, 1);
     QCOMPARE(m_server->queries, 1);
-    QCOMPARE(m_server->sinks.size(), std::size_t(1));
 
     // A second connection object attaches to the server that runs.
     TWordApplication other(nullptr);
@@ -321,16 +349,17 @@ void TestThesaurusClient::connection_freshObjectAfterServerWentAway_startsNewSer
     QVERIFY(notifier.messages.isEmpty());
 }
 
-void TestThesaurusClient::release_dropsSinkAndLeavesServerRunning() {
+void TestThesaurusClient::release_dropsConnectionAndLeavesServerRunning() {
     RecordingNotifier notifier;
     ThesaurusClient client(nullptr, notifier);
     QPointer<TWordApplication> wordApp = client.CreateWordApp();
     client.LoadSynonyms(QStringLiteral("one"));
-    QCOMPARE(m_server->liveSinks(), 1);
+    // Held by this test, the running-object table and the connection.
+    QCOMPARE(m_server.use_count(), 3);
     client.ReleaseWordApp();
     QVERIFY(wordApp.isNull());
     QVERIFY(!client.WordApp());
-    QCOMPARE(m_server->liveSinks(), 0);
+    QCOMPARE(m_server.use_count(), 2);
     QCOMPARE(RunningObjectTable::instance().activeObject(WordServerIdentity::ClassId), m_server);
 }
 

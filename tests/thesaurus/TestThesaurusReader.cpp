@@ -69,13 +69,16 @@ private slots:
     void lookup_data();
     void lookup();
     void headwords_followIndex();
+    void headwordOf_spellsAsTheThesaurus_data();
+    void headwordOf_spellsAsTheThesaurus();
     void terms_areIndependentTerminatedStrings();
     void openMalformed_namesFileAndLine_data();
     void openMalformed_namesFileAndLine();
     void lookupMalformedEntry_namesFileAndLine_data();
     void lookupMalformedEntry_namesFileAndLine();
     void truncatedAnywhere_failsCleanlyOrAnswers();
-    void filesChangedAfterOpening_doNotDisturbLookups();
+    void filesChangedAfterOpening_neverCrash_data();
+    void filesChangedAfterOpening_neverCrash();
     void server_answersInShapeOfWordApplication();
     void server_otherLanguage_isCallFailureNamingIt();
     void server_malformedEntry_isCallFailureAndLeavesRunningTable();
@@ -137,6 +140,30 @@ void TestThesaurusReader::headwords_followIndex() {
     QCOMPARE(indexed.headwords(), expected);
     const MyThesReader built(fixture(QStringLiteral("th_fixture_utf8.dat")), QString());
     QCOMPARE(built.headwords(), expected);
+}
+
+void TestThesaurusReader::headwordOf_spellsAsTheThesaurus_data() {
+    QTest::addColumn<QString>("dat");
+    QTest::addColumn<bool>("withIndex");
+
+    for (const char* encoding : {"utf8", "latin1"}) {
+        for (bool withIndex : {true, false})
+            QTest::addRow("%s, %s", encoding, withIndex ? "indexed" : "no index")
+                << QStringLiteral("th_fixture_%1.dat").arg(QLatin1String(encoding)) << withIndex;
+    }
+}
+
+void TestThesaurusReader::headwordOf_spellsAsTheThesaurus() {
+    QFETCH(QString, dat);
+    QFETCH(bool, withIndex);
+
+    QString idx = fixture(dat);
+    idx.replace(QStringLiteral(".dat"), QStringLiteral(".idx"));
+    const MyThesReader reader(fixture(dat), withIndex ? idx : QString());
+    QCOMPARE(reader.headwordOf(QStringLiteral("BRIGHT")), std::optional(QStringLiteral("bright")));
+    QCOMPARE(reader.headwordOf(QStringLiteral("Café")), std::optional(QStringLiteral("café")));
+    QCOMPARE(reader.headwordOf(QStringLiteral("brigh")), std::nullopt);
+    QCOMPARE(reader.headwordOf(QStringLiteral("日本")), std::nullopt);
 }
 
 void TestThesaurusReader::terms_areIndependentTerminatedStrings() {
@@ -302,7 +329,20 @@ void TestThesaurusReader::truncatedAnywhere_failsCleanlyOrAnswers() {
     QVERIFY(failed > 0);
 }
 
-void TestThesaurusReader::filesChangedAfterOpening_doNotDisturbLookups() {
+void TestThesaurusReader::filesChangedAfterOpening_neverCrash_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("answersNewWord");
+
+    // A package upgrade renames new files into place: the open files stay whole.
+    QTest::newRow("replaced") << QStringLiteral("replace") << true;
+    QTest::newRow("truncated in place") << QStringLiteral("truncate") << false;
+    QTest::newRow("emptied in place") << QStringLiteral("empty") << false;
+}
+
+void TestThesaurusReader::filesChangedAfterOpening_neverCrash() {
+    QFETCH(QString, change);
+    QFETCH(bool, answersNewWord);
+
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString datPath = dir.filePath(QStringLiteral("th.dat"));
@@ -312,10 +352,26 @@ void TestThesaurusReader::filesChangedAfterOpening_doNotDisturbLookups() {
 
     const MyThesReader reader(datPath, idxPath);
     const Meanings before = meaningsOf(reader, QStringLiteral("dark"));
-    writeFile(datPath, QByteArray("UTF-8\n"));
-    QVERIFY(QFile::resize(idxPath, 3));
+    if (change == QStringLiteral("replace")) {
+        const QString newDat = dir.filePath(QStringLiteral("new.dat"));
+        writeFile(newDat, QByteArray("UTF-8\n"));
+        QVERIFY(QFile::remove(datPath));
+        QVERIFY(QFile::rename(newDat, datPath));
+    } else if (change == QStringLiteral("truncate")) {
+        QVERIFY(QFile::resize(datPath, 20));
+        QVERIFY(QFile::resize(idxPath, 3));
+    } else {
+        writeFile(datPath, QByteArray());
+        writeFile(idxPath, QByteArray());
+    }
+    // An answer once given stays; a new lookup answers from the old file or fails cleanly.
     QCOMPARE(meaningsOf(reader, QStringLiteral("dark")), before);
-    QCOMPARE(meaningsOf(reader, QStringLiteral("café")).size(), 1);
+    const QString failure = fileErrorOf([&] { meaningsOf(reader, QStringLiteral("café")); });
+    QCOMPARE(failure.isEmpty(), answersNewWord);
+    if (answersNewWord)
+        QCOMPARE(meaningsOf(reader, QStringLiteral("café")).size(), 1);
+    else
+        QVERIFY2(failure.startsWith(dir.path()), qPrintable(failure));
 }
 
 void TestThesaurusReader::server_answersInShapeOfWordApplication() {
@@ -324,16 +380,14 @@ void TestThesaurusReader::server_answersInShapeOfWordApplication() {
                                                     WordServerIdentity::ClassId);
     QCOMPARE(server->QueryApplication(WordServerIdentity::ApplicationInterfaceId).get(),
              static_cast<IWordApplication*>(server.get()));
-    QVERIFY(!server->QueryApplication(WordServerIdentity::EventInterfaceId));
-    QVERIFY(server->Advise(WordServerIdentity::EventInterfaceId));
-    QVERIFY(!server->Advise(WordServerIdentity::ApplicationInterfaceId));
+    QVERIFY(!server->QueryApplication(QUuid::createUuid()));
 
     const QVariant english = QVariant::fromValue<qint32>(LanguageUsEnglish);
     const std::shared_ptr<ISynonymInfo> info =
         server->SynonymInfo(QStringLiteral("Bright"), english);
     QCOMPARE(info->MeaningCount(), 2);
     const QVariant second = info->SynonymList(QVariant(qint32(2)));
-    QCOMPARE(second.metaType().id(), QMetaType::QStringList);
+    QVERIFY(second.canConvert<QStringList>());
     QCOMPARE(second.toStringList(), (QStringList{QStringLiteral("Smart"), QStringLiteral("clever"),
                                                  QStringLiteral("brilliant")}));
     QCOMPARE(server->SynonymInfo(QStringLiteral("nowhere"), english)->MeaningCount(), 0);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <string_view>
+#include <vector>
+
+/**
+ * Reads the lines of a byte range of an open file through positioned reads,
+ * a chunk at a time into a buffer the caller lends, so that walking a file
+ * holds no more of it than its longest line. A file that shrinks meanwhile
+ * simply ends early.
+ */
+class FileLines {
+public:
+    enum class Result { Line, End, TooLong };
+
+    /** Lines of fd from start up to end; a line may be at most maxLine bytes. */
+    FileLines(int fd, quint64 start, quint64 end, std::size_t maxLine, std::vector<char>& buffer,
+              std::size_t firstChunk = 64 * 1024);
+
+    /**
+     * The next line without its line feed or a carriage return before it; it
+     * stays valid until the next call. TooLong leaves line at the line's
+     * first maxLine bytes. A read error ends the range (errorNumber() tells).
+     */
+    Result next(std::string_view& line);
+    /** File offset of the line last returned, and of the byte after its line feed. */
+    quint64 lineStart() const { return m_lineStart; }
+    quint64 position() const { return m_filePos - quint64(m_end - m_begin); }
+    /** errno of a failed read; 0 when none failed. */
+    int errorNumber() const { return m_error; }
+
+private:
+    bool fill();
+
+    int m_fd;
+    quint64 m_filePos; // where the next read starts
+    quint64 m_fileEnd;
+    std::size_t m_maxLine;
+    std::size_t m_chunk;
+    std::vector<char>& m_buffer;
+    std::size_t m_begin = 0; // unread bytes are [m_begin, m_end)
+    std::size_t m_end = 0;
+    quint64 m_lineStart = 0;
+    int m_error = 0;
+};
