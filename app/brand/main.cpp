@@ -42,7 +42,7 @@ const QString usage = QStringLiteral(
     "      replaced and the link stays. The new file is a new file: other hard\n"
     "      links to PROGRAM keep the old content and the old link address.\n"
     "  verbaloom-brand --help\n"
-    "PROGRAM must be a regular file of at most 256 MiB.\n"
+    "PROGRAM must be a regular file of at most 64 MiB.\n"
     "Exit status: 0 done, 1 refused or failed (nothing was changed), 2 bad usage.\n");
 
 QTextStream& out() {
@@ -60,7 +60,7 @@ QTextStream& err() {
 }
 
 // Far beyond any build of the program, and small enough to hold in memory.
-constexpr qint64 maxProgramSize = qint64(256) << 20;
+constexpr qint64 maxProgramSize = qint64(64) << 20;
 
 QString systemError(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
