@@ -213,6 +213,12 @@ void TestThesaurusFaults::truncatedWhileRunning_reportedThenRecoveredOnGoodFiles
     }
     verifySaveAndCopy("vivid,coffee shop,\r\nsmart,\r\n\r\n",
                       QStringLiteral("vivid\tcoffee shop\t\r\nsmart\t\r\n\r\n"));
+    // The running server answers from the files as it read them.
+    generate(QStringLiteral("bright café"));
+    QCOMPARE(m_boxes->boxes().size(), 1);
+    verifyColumns({{QStringLiteral("brilliant"), QStringLiteral("vivid"), QStringLiteral("clever"),
+                    QStringLiteral("smart")},
+                   {QStringLiteral("bistro"), QStringLiteral("coffee shop")}});
 
     // The broken entry makes the server give up; no new one can start on the
     // cut files: the retry reports that, and so does the next word's lookup.
