@@ -42,7 +42,8 @@ const QString usage = QStringLiteral(
     "      replaced and the link stays. The new file is a new file: other hard\n"
     "      links to PROGRAM keep the old content and the old link address.\n"
     "  verbaloom-brand --help\n"
-    "PROGRAM must be a regular file of at most 64 MiB.\n"
+    "PROGRAM must be a regular file of at most 64 MiB, and OUT, where it exists,\n"
+    "a regular file.\n"
     "Exit status: 0 done, 1 refused or failed (nothing was changed), 2 bad usage.\n");
 
 QTextStream& out() {
@@ -149,6 +150,10 @@ QStringList keepOwnerAndMode(int fd, const struct stat& old) {
 // write reports the system's reason.
 void writeProgram(const QString& path, const QByteArray& bytes, const struct stat& program,
                   bool inPlace) {
+    // Renaming over a FIFO or a device (as root, /dev/null) would replace it.
+    struct stat target {};
+    if (::stat(QFile::encodeName(path).constData(), &target) == 0 && !S_ISREG(target.st_mode))
+        refuse(QStringLiteral("%1: not a regular file").arg(path));
     QSaveFile file(path);
     const auto fail = [&path](const QString& reason) {
         refuse(QStringLiteral("%1: cannot write: %2").arg(path, reason));

@@ -396,7 +396,7 @@ void TestBrandingProgram::brandTool_unwritableOutput_leavesNoFile() {
 
 void TestBrandingProgram::brandTool_refusesWhatIsNotAProgramFile_data() {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("command"); // "-o": set-link into a copy of that kind
     QTest::addColumn<QString>("error");
 
     const QString show = QStringLiteral("show");
@@ -407,6 +407,8 @@ void TestBrandingProgram::brandTool_refusesWhatIsNotAProgramFile_data() {
     QTest::newRow("FIFO, set-link") << QStringLiteral("fifo") << setLink << notRegular;
     QTest::newRow("endless device") << QStringLiteral("/dev/zero") << show << notRegular;
     QTest::newRow("folder") << QStringLiteral("folder") << setLink << notRegular;
+    QTest::newRow("FIFO as the copy")
+        << QStringLiteral("fifo") << QStringLiteral("-o") << notRegular;
     QTest::newRow("sparse file just over the limit, show")
         << QStringLiteral("sparse") << show << tooLarge;
     QTest::newRow("sparse file just over the limit, set-link")
@@ -436,15 +438,31 @@ void TestBrandingProgram::brandTool_refusesWhatIsNotAProgramFile() {
     QStringList arguments{command, program};
     if (command == QLatin1StringView("set-link"))
         arguments << QStringLiteral("https://reseller.example/");
+    const QString good = dir.filePath(QStringLiteral("program"));
+    const QByteArray goodContent = block(valueField(shippedLink));
+    if (command == QLatin1StringView("-o")) {
+        QVERIFY(writeFile(good, goodContent));
+        arguments = QStringList{QStringLiteral("set-link"), good,
+                                QStringLiteral("https://reseller.example/"), command, program};
+    }
 
     const Run result = brandTool(arguments);
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.err.contains(program + QStringLiteral(": ") + error), qPrintable(result.err));
     QCOMPARE(result.out, QString());
     // Nothing written beside it either.
+    QStringList entries;
+    if (program.startsWith(dir.path()))
+        entries << kind;
+    if (QFile::exists(good)) {
+        QCOMPARE(readFile(good), goodContent);
+        entries << QStringLiteral("program");
+    }
     QCOMPARE(QDir(dir.path())
                  .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
-             program.startsWith(dir.path()) ? QStringList{kind} : QStringList{});
+             entries);
+    if (kind == QLatin1StringView("fifo"))
+        QVERIFY(S_ISFIFO(statOf(program).st_mode));
 }
 
 void TestBrandingProgram::brandTool_setLinkInPlace_keepsOwnerAndSetIdBits() {
