@@ -72,8 +72,8 @@ const char helpText[] =
     "\n"
     "Exit status: 0 when every lookup answered; 1 when a lookup failed (its\n"
     "message goes to standard error); 2 for a usage error (unknown option, level\n"
-    "outside 1 to 3, no seed words or more than ten), with nothing on standard\n"
-    "output.\n";
+    "outside 1 to 3, an empty --thesaurus, no seed words or more than ten),\n"
+    "with nothing on standard output.\n";
 
 void writeOut(const QString& text) {
     const QByteArray bytes = text.toUtf8();
@@ -244,6 +244,10 @@ int main(int argc, char* argv[]) {
         parser.isSet(formatOption) ? parser.value(formatOption) : QStringLiteral("tsv");
     if (format != QStringLiteral("tsv") && format != QStringLiteral("json"))
         return usageError(QStringLiteral("--format must be tsv or json, not '%1'").arg(format));
+
+    // An empty name would quietly fall back on the default thesaurus.
+    if (parser.isSet(thesaurusOption) && parser.value(thesaurusOption).isEmpty())
+        return usageError(QStringLiteral("--thesaurus needs a file name"));
 
     WordList seeds;
     const QStringList words = parser.positionalArguments();

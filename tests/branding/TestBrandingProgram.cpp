@@ -8,7 +8,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <cstring>
+#include <functional>
 #include <string_view>
+
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
 
 using namespace std::string_view_literals;
 
@@ -59,9 +68,12 @@ struct Run {
 };
 
 Run run(const QString& program, const QStringList& arguments,
-        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+        const std::function<void()>& childSetup = {}) {
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (childSetup)
+        process.setChildProcessModifier(childSetup);
     process.start(program, arguments);
     Run result;
     if (!process.waitForStarted()) {
@@ -80,9 +92,20 @@ Run run(const QString& program, const QStringList& arguments,
     return result;
 }
 
-Run brandTool(const QStringList& arguments) {
-    return run(QStringLiteral(BRAND_TOOL), arguments);
+Run brandTool(const QStringList& arguments, const std::function<void()>& childSetup = {}) {
+    return run(QStringLiteral(BRAND_TOOL), arguments, QProcessEnvironment::systemEnvironment(),
+               childSetup);
 }
+
+struct stat statOf(const QString& path) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        status.st_mode = 0;
+    return status;
+}
+
+constexpr uid_t nobody = 65534;
+constexpr gid_t nogroup = 65534;
 
 // Runs the program offscreen with the footer probe; its report by label name
 // ("lbLink" -> {x, y, width, text, toolTip}) plus "message" lines.
@@ -157,6 +180,12 @@ private slots:
     void brandTool_setLink_keepsPermissions_data();
     void brandTool_setLink_keepsPermissions();
     void brandTool_unwritableOutput_leavesNoFile();
+    void brandTool_refusesWhatIsNotAProgramFile_data();
+    void brandTool_refusesWhatIsNotAProgramFile();
+    void brandTool_setLinkInPlace_keepsOwnerAndSetIdBits();
+    void brandTool_setLinkInPlace_saysWhatItCannotKeep();
+    void brandTool_setLinkInPlace_replacesLinkTargetAndDetachesHardLinks();
+    void brandTool_fullDisk_givesTheSystemsReason();
 };
 
 void TestBrandingProgram::builtProgram_holdsOneBlockAsDesigned() {
@@ -363,6 +392,182 @@ void TestBrandingProgram::brandTool_unwritableOutput_leavesNoFile() {
     QVERIFY2(result.err.contains(QStringLiteral("cannot write")), qPrintable(result.err));
     QVERIFY(!QFile::exists(output));
     QCOMPARE(readFile(program), content);
+}
+
+void TestBrandingProgram::brandTool_refusesWhatIsNotAProgramFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("command"); // "-o": set-link into a copy of that kind
+    QTest::addColumn<QString>("error");
+
+    const QString show = QStringLiteral("show");
+    const QString setLink = QStringLiteral("set-link");
+    const QString notRegular = QStringLiteral("not a regular file");
+    const QString tooLarge = QStringLiteral("larger than 64 MiB");
+    QTest::newRow("FIFO, show") << QStringLiteral("fifo") << show << notRegular;
+    QTest::newRow("FIFO, set-link") << QStringLiteral("fifo") << setLink << notRegular;
+    QTest::newRow("endless device") << QStringLiteral("/dev/zero") << show << notRegular;
+    QTest::newRow("folder") << QStringLiteral("folder") << setLink << notRegular;
+    QTest::newRow("FIFO as the copy")
+        << QStringLiteral("fifo") << QStringLiteral("-o") << notRegular;
+    QTest::newRow("sparse file just over the limit, show")
+        << QStringLiteral("sparse") << show << tooLarge;
+    QTest::newRow("sparse file just over the limit, set-link")
+        << QStringLiteral("sparse") << setLink << tooLarge;
+}
+
+// Each case must end at once; the run's time limit catches a tool that blocks.
+void TestBrandingProgram::brandTool_refusesWhatIsNotAProgramFile() {
+    QFETCH(QString, kind);
+    QFETCH(QString, command);
+    QFETCH(QString, error);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString program = kind.startsWith(u'/') ? kind : dir.filePath(kind);
+    if (kind == QLatin1StringView("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(program).constData(), 0600), 0);
+    } else if (kind == QLatin1StringView("folder")) {
+        QVERIFY(QDir(dir.path()).mkdir(kind));
+    } else if (kind == QLatin1StringView("sparse")) {
+        QFile file(program);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // A block at the start, so that only the size can be the reason.
+        QVERIFY(file.write(block(valueField(shippedLink))) == 568);
+        QVERIFY(file.resize((qint64(64) << 20) + 1));
+    }
+    QStringList arguments{command, program};
+    if (command == QLatin1StringView("set-link"))
+        arguments << QStringLiteral("https://reseller.example/");
+    const QString good = dir.filePath(QStringLiteral("program"));
+    const QByteArray goodContent = block(valueField(shippedLink));
+    if (command == QLatin1StringView("-o")) {
+        QVERIFY(writeFile(good, goodContent));
+        arguments = QStringList{QStringLiteral("set-link"), good,
+                                QStringLiteral("https://reseller.example/"), command, program};
+    }
+
+    const Run result = brandTool(arguments);
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains(program + QStringLiteral(": ") + error), qPrintable(result.err));
+    QCOMPARE(result.out, QString());
+    // Nothing written beside it either.
+    QStringList entries;
+    if (program.startsWith(dir.path()))
+        entries << kind;
+    if (QFile::exists(good)) {
+        QCOMPARE(readFile(good), goodContent);
+        entries << QStringLiteral("program");
+    }
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             entries);
+    if (kind == QLatin1StringView("fifo"))
+        QVERIFY(S_ISFIFO(statOf(program).st_mode));
+}
+
+void TestBrandingProgram::brandTool_setLinkInPlace_keepsOwnerAndSetIdBits() {
+    if (::geteuid() != 0)
+        QSKIP("giving a file to another owner needs root");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString program = dir.filePath(QStringLiteral("program"));
+    QVERIFY(writeFile(program, block(valueField(shippedLink))));
+    const QByteArray name = QFile::encodeName(program);
+    QCOMPARE(::chown(name.constData(), nobody, nogroup), 0);
+    QCOMPARE(::chmod(name.constData(), 06751), 0);
+
+    const Run set = brandTool(
+        {QStringLiteral("set-link"), program, QStringLiteral("https://reseller.example/")});
+    QVERIFY2(set.exitCode == 0, qPrintable(set.err));
+    QCOMPARE(set.err, QString());
+
+    const struct stat status = statOf(program);
+    QCOMPARE(status.st_uid, nobody);
+    QCOMPARE(status.st_gid, nogroup);
+    QCOMPARE(status.st_mode, mode_t(S_IFREG | 06751));
+    QCOMPARE(readFile(program), block(valueField(QStringLiteral("https://reseller.example/"))));
+}
+
+// Run as nobody on a set-ID program of root's that nobody's group may write:
+// the group stays, but the file must not stay set-user-ID for its new owner.
+void TestBrandingProgram::brandTool_setLinkInPlace_saysWhatItCannotKeep() {
+    if (::geteuid() != 0)
+        QSKIP("running the tool as another user needs root");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+    const QString program = dir.filePath(QStringLiteral("program"));
+    QVERIFY(writeFile(program, block(valueField(shippedLink))));
+    const QByteArray name = QFile::encodeName(program);
+    QCOMPARE(::chown(name.constData(), 0, nogroup), 0);
+    QCOMPARE(::chmod(name.constData(), 06775), 0);
+
+    const Run set = brandTool(
+        {QStringLiteral("set-link"), program, QStringLiteral("https://reseller.example/")}, [] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(nogroup) != 0 || ::setuid(nobody) != 0)
+                ::_exit(99);
+        });
+    QVERIFY2(set.exitCode == 0, qPrintable(set.err));
+    QCOMPARE(set.err, QStringLiteral("verbaloom-brand: ") + program +
+                          QStringLiteral(": could not keep its owner (uid 0): ") +
+                          QString::fromLocal8Bit(std::strerror(EPERM)) +
+                          QStringLiteral(" (so the set-user-ID bit is dropped)\n"));
+
+    const struct stat status = statOf(program);
+    QCOMPARE(status.st_uid, nobody);
+    QCOMPARE(status.st_gid, nogroup);
+    QCOMPARE(status.st_mode, mode_t(S_IFREG | 02775));
+    QCOMPARE(readFile(program), block(valueField(QStringLiteral("https://reseller.example/"))));
+}
+
+void TestBrandingProgram::brandTool_setLinkInPlace_replacesLinkTargetAndDetachesHardLinks() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString program = dir.filePath(QStringLiteral("program"));
+    const QString symbolic = dir.filePath(QStringLiteral("symbolic"));
+    const QString hard = dir.filePath(QStringLiteral("hard"));
+    const QByteArray before = block(valueField(shippedLink));
+    QVERIFY(writeFile(program, before));
+    QVERIFY(QFile::link(program, symbolic));
+    QCOMPARE(::link(QFile::encodeName(program).constData(), QFile::encodeName(hard).constData()),
+             0);
+
+    const QByteArray after = block(valueField(QStringLiteral("https://reseller.example/")));
+    const Run set = brandTool(
+        {QStringLiteral("set-link"), symbolic, QStringLiteral("https://reseller.example/")});
+    QVERIFY2(set.exitCode == 0, qPrintable(set.err));
+    QVERIFY(S_ISLNK(statOf(symbolic).st_mode));
+    QCOMPARE(QFile::symLinkTarget(symbolic), program);
+    QCOMPARE(readFile(program), after);
+    QCOMPARE(readFile(hard), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
+             (QStringList{QStringLiteral("hard"), QStringLiteral("program"),
+                          QStringLiteral("symbolic")}));
+}
+
+// A file size limit makes the write fail as a full disk would, even for root.
+void TestBrandingProgram::brandTool_fullDisk_givesTheSystemsReason() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString program = dir.filePath(QStringLiteral("program"));
+    const QByteArray content = QByteArray(4000, 'h') + block(valueField(shippedLink));
+    QVERIFY(writeFile(program, content));
+
+    const Run set = brandTool(
+        {QStringLiteral("set-link"), program, QStringLiteral("https://reseller.example/")}, [] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 1000;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    QCOMPARE(set.exitCode, 1);
+    QVERIFY2(set.err.contains(program + QStringLiteral(": cannot write: ") +
+                              QString::fromLocal8Bit(std::strerror(EFBIG))),
+             qPrintable(set.err));
+    QCOMPARE(readFile(program), content);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("program")});
 }
 
 QTEST_GUILESS_MAIN(TestBrandingProgram)

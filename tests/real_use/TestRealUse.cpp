@@ -356,7 +356,7 @@ QByteArray TestRealUse::expectedRows(char separator) const {
 
 void TestRealUse::initTestCase() {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        QSKIP("Needs an X display; ctest runs this under xvfb-run");
+        QSKIP("Needs an X display; ctest runs this under its own Xvfb");
     if (!QFileInfo::exists(InstalledThesaurus))
         QSKIP("The English thesaurus is not installed (mythes-en-us)");
     for (const QString& tool : {QStringLiteral("xdotool"), QStringLiteral("xclip")})

@@ -16,7 +16,7 @@ private slots:
 
 void TestProgramUnderX::program_opensDesignedWindowAndEndsWhenClosed() {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        QSKIP("Needs an X display; ctest runs this under xvfb-run");
+        QSKIP("Needs an X display; ctest runs this under its own Xvfb");
     XDisplayProbe probe;
     QVERIFY(probe.isOpen());
 
@@ -59,7 +59,7 @@ void TestProgramUnderX::scaledDesktop_windowMovedAndNarrowedOntoTheScreen() {
     QFETCH(QRect, bounds);
 
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        QSKIP("Needs an X display; ctest runs this under xvfb-run");
+        QSKIP("Needs an X display; ctest runs this under its own Xvfb");
     XDisplayProbe probe;
     QVERIFY(probe.isOpen());
 

@@ -1,0 +1,43 @@
+// The seed splitter on any text and delimiter, checked against QString::split.
+
+#include "text/SplitFns.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The first character is the delimiter, the rest the text.
+    const QString input = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    if (input.isEmpty())
+        return 0;
+    const QChar delimiter = input.front();
+    const QString text = input.sliced(1);
+
+    WordList tokens;
+    SplitWords(text, delimiter, tokens);
+    QStringList nonEmpty;
+    for (qsizetype i = 0; i < tokens.count(); ++i) {
+        const QString& token = tokens.at(i);
+        if (token.contains(delimiter))
+            std::abort();
+        if (token.isEmpty() && i + 1 != tokens.count())
+            std::abort();
+        if (!token.isEmpty())
+            nonEmpty.append(token);
+    }
+    if (nonEmpty != text.split(delimiter, Qt::SkipEmptyParts))
+        std::abort();
+
+    const QString trimmed = TrimBlanks(text);
+    if (!text.contains(trimmed) ||
+        (!trimmed.isEmpty() && (trimmed.front().unicode() <= 32 || trimmed.back().unicode() <= 32)))
+        std::abort();
+    const WordList seeds = SeedWords(text);
+    for (const QString& seed : seeds) {
+        if (seed.contains(u' '))
+            std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,59 @@
+// verbaloom-cli given thesaurus names that are no thesaurus.
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+class TestHostileCli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void thesaurusOption_refusedAtOnce_data();
+    void thesaurusOption_refusedAtOnce();
+};
+
+void TestHostileCli::thesaurusOption_refusedAtOnce_data() {
+    QTest::addColumn<QStringList>("arguments"); // FIFO stands for a named pipe
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("error");
+
+    const QString word = QStringLiteral("dark");
+    QTest::newRow("empty name") << QStringList{QStringLiteral("--thesaurus"), QString(), word} << 2
+                                << QStringLiteral("--thesaurus needs a file name");
+    QTest::newRow("empty name after =") << QStringList{QStringLiteral("--thesaurus="), word} << 2
+                                        << QStringLiteral("--thesaurus needs a file name");
+    QTest::newRow("named pipe") << QStringList{QStringLiteral("--thesaurus"),
+                                               QStringLiteral("FIFO"), word}
+                                << 1 << QStringLiteral("FIFO");
+    QTest::newRow("endless device")
+        << QStringList{QStringLiteral("--thesaurus"), QStringLiteral("/dev/zero"), word} << 1
+        << QStringLiteral("/dev/zero");
+}
+
+// A hang fails the wait; the default thesaurus must never answer instead.
+void TestHostileCli::thesaurusOption_refusedAtOnce() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, error);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("th_pipe.dat"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    arguments.replaceInStrings(QStringLiteral("FIFO"), fifo);
+    error.replace(QStringLiteral("FIFO"), fifo);
+
+    QProcess cli;
+    cli.start(QStringLiteral(VERBALOOM_CLI), arguments);
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), exitCode);
+    QCOMPARE(cli.readAllStandardOutput(), QByteArray());
+    const QString err = QString::fromUtf8(cli.readAllStandardError());
+    QVERIFY2(err.contains(error), qPrintable(err));
+}
+
+QTEST_GUILESS_MAIN(TestHostileCli)
+#include "TestHostileCli.moc"
