@@ -1,7 +1,7 @@
-#include "BrandingBlock.h"
+#include "app/BrandingBlock.h"
 
-#include "BrandingBlockLayout.h"
-#include "LinkAddress.h"
+#include "app/BrandingBlockLayout.h"
+#include "app/LinkAddress.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
-#include "FooterLine.h"
+#include "app/FooterLine.h"
 
-#include "HyperlinkLabel.h"
+#include "app/HyperlinkLabel.h"
 
 #include <QLabel>
 

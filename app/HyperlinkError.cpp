@@ -1,4 +1,4 @@
-#include "HyperlinkError.h"
+#include "app/HyperlinkError.h"
 
 EHyperlinkError::EHyperlinkError(const QString& message)
     : std::runtime_error(message.toUtf8().toStdString()) {}

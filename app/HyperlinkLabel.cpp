@@ -1,7 +1,7 @@
-#include "HyperlinkLabel.h"
+#include "app/HyperlinkLabel.h"
 
-#include "HyperlinkError.h"
-#include "LinkAddress.h"
+#include "app/HyperlinkError.h"
+#include "app/LinkAddress.h"
 
 #include "controls/ReadableColours.h"
 

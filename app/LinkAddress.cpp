@@ -1,6 +1,6 @@
-#include "LinkAddress.h"
+#include "app/LinkAddress.h"
 
-#include "HyperlinkError.h"
+#include "app/HyperlinkError.h"
 
 #include <array>
 

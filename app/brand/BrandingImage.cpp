@@ -1,4 +1,4 @@
-#include "BrandingImage.h"
+#include "app/brand/BrandingImage.h"
 
 #include "app/BrandingBlockLayout.h"
 #include "app/LinkAddress.h"

@@ -1,7 +1,7 @@
 // verbaloom-brand: shows or changes the footer link address stored in a built
 // Verbaloom program, for resellers who ship it under their own address.
 
-#include "BrandingImage.h"
+#include "app/brand/BrandingImage.h"
 
 #include <QCoreApplication>
 #include <QFile>

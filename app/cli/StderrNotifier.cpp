@@ -1,4 +1,4 @@
-#include "StderrNotifier.h"
+#include "app/cli/StderrNotifier.h"
 
 #include <cstdio>
 

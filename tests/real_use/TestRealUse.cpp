@@ -1,5 +1,5 @@
-#include "XDisplayProbe.h"
-#include "XScreenReader.h"
+#include "tests/real_use/XScreenReader.h"
+#include "tests/window/XDisplayProbe.h"
 
 #include "controls/ReadableColours.h"
 

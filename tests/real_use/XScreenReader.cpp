@@ -1,4 +1,4 @@
-#include "XScreenReader.h"
+#include "tests/real_use/XScreenReader.h"
 
 #include <QtGlobal>
 

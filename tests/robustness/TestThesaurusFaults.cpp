@@ -3,7 +3,7 @@
 // saved is lost. A lookup the running server cannot answer is retried on a
 // fresh connection, which reads the files as they are then.
 
-#include "ScriptedModalBoxes.h"
+#include "tests/window/ScriptedModalBoxes.h"
 
 #include "app/MainForm.h"
 

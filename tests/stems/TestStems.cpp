@@ -1,7 +1,7 @@
 // Seed words without an entry of their own, answered through their form
 // without punctuation or their Hunspell stems.
 
-#include "ScriptedModalBoxes.h"
+#include "tests/window/ScriptedModalBoxes.h"
 
 #include "app/MainForm.h"
 

@@ -1,4 +1,4 @@
-#include "ScriptedModalBoxes.h"
+#include "tests/window/ScriptedModalBoxes.h"
 
 #include <QTest>
 

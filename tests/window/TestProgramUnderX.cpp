@@ -1,4 +1,4 @@
-#include "XDisplayProbe.h"
+#include "tests/window/XDisplayProbe.h"
 
 #include <QProcess>
 #include <QTest>

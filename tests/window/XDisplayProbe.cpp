@@ -1,4 +1,4 @@
-#include "XDisplayProbe.h"
+#include "tests/window/XDisplayProbe.h"
 
 // After every Qt header: Xlib's macros clash with Qt's names.
 #include <X11/Xatom.h>

@@ -1,1 +1,0 @@
-verbaloom_add_benchmark(bench_window SOURCES window/BenchColumns.cpp LIBS verbaloom_controls)

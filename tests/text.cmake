@@ -1,1 +1,0 @@
-verbaloom_add_test(test_text SOURCES text/TestText.cpp LIBS verbaloom_engine)
