@@ -1,18 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include "app/Pictures.h"
 
-#include "app/JpegImage.h"
-
-#include <QFile>
+#include <QImageReader>
 
 #include <stdexcept>
 
 namespace {
-QByteArray resource(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Missing resource " + path.toStdString());
-    return file.readAll();
-}
 
 // Qt's naming: "name@2x.ext" holds "name.ext" at twice the resolution.
 QString picturePath(const QString& name, const QString& extension, qreal ratio) {
@@ -20,8 +13,15 @@ QString picturePath(const QString& name, const QString& extension, qreal ratio) 
                      : QStringLiteral(":/verbaloom/%1.%2").arg(name, extension);
 }
 
+// Through Qt's JPEG plugin (part of libqt6gui6); a null picture would leave
+// the toolbar blank without a word, so a missing plugin or resource throws.
 QImage logo(const QString& name, qreal ratio) {
-    QImage image = decodeJpeg(resource(picturePath(name, QStringLiteral("jpg"), ratio)));
+    QImageReader reader(picturePath(name, QStringLiteral("jpg"), ratio), "jpeg");
+    QImage image = reader.read();
+    if (image.isNull())
+        throw std::runtime_error(QStringLiteral("Cannot read the picture %1: %2")
+                                     .arg(reader.fileName(), reader.errorString())
+                                     .toStdString());
     image.setDevicePixelRatio(ratio > 1 ? 2 : 1);
     return image;
 }

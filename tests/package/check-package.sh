@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Unpacks the package that build-package.sh made into a throwaway root and
 # checks what a user gets: the files in their places, the metadata valid, the
 # dependencies found, and the programs working from there against the
@@ -49,7 +50,8 @@ grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$app.metainfo.
     fail "the AppStream metadata has no release $version"
 
 depends=$(dpkg-deb --field "$deb" Depends)
-for package in mythes-en-us hunspell-en-us libqt6widgets6 libqt6core6 libc6; do
+# libqt6gui6 also holds the JPEG plugin the logos are read with.
+for package in mythes-en-us hunspell-en-us libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 
