@@ -2,7 +2,7 @@
 
 #include "app/StandardErrorReport.h"
 
-#include "thesaurus/OleErrors.h"
+#include "text/FailureText.h"
 
 #include <QtGlobal>
 

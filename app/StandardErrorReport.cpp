@@ -1,6 +1,7 @@
 #include "app/StandardErrorReport.h"
 
 #include "app/ModalBoxes.h"
+#include "text/FailureText.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -15,12 +16,6 @@ QString applicationTitle(const QString& programPath) {
 
 QString applicationTitle() {
     return applicationTitle(QCoreApplication::applicationFilePath());
-}
-
-QString errorReportText(const QString& message) {
-    if (!message.isEmpty() && message.back() > u'.')
-        return message + u'.';
-    return message;
 }
 
 void showStandardErrorReport(ModalBoxes& boxes, const QString& message, QWidget* parent) {

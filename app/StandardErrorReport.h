@@ -11,9 +11,5 @@ QString applicationTitle(const QString& programPath);
 // The running program's title.
 QString applicationTitle();
 
-// A failure's message with a full stop added unless it is empty or ends in a
-// character that sorts at or before the full stop.
-QString errorReportText(const QString& message);
-
 // The standard error report: error icon, OK, the application title as caption.
 void showStandardErrorReport(ModalBoxes& boxes, const QString& message, QWidget* parent = nullptr);

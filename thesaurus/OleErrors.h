@@ -46,8 +46,3 @@ inline constexpr std::uint32_t Disconnected = 0x80010108;       // RPC_E_DISCONN
 inline constexpr std::uint32_t TypeMismatch = 0x80020005;       // DISP_E_TYPEMISMATCH
 inline constexpr std::uint32_t ServerStartFailed = 0x80080005;  // CO_E_SERVER_EXEC_FAILURE
 } // namespace OleError
-
-/** The message of any failure, as the user sees it. */
-inline QString failureMessage(const std::exception& failure) {
-    return QString::fromUtf8(failure.what());
-}

@@ -1,5 +1,6 @@
 #include "thesaurus/SynonymExpansion.h"
 
+#include "text/FailureText.h"
 #include "thesaurus/MessageNotifier.h"
 #include "thesaurus/OleErrors.h"
 #include "thesaurus/ThesaurusClient.h"

@@ -1,5 +1,6 @@
 #include "thesaurus/ThesaurusClient.h"
 
+#include "text/FailureText.h"
 #include "thesaurus/MeaningWords.h"
 #include "thesaurus/MessageNotifier.h"
 #include "thesaurus/OleErrors.h"

@@ -1,5 +1,6 @@
 #include "thesaurus/WordApplication.h"
 
+#include "text/FailureText.h"
 #include "thesaurus/HeadwordQuery.h"
 #include "thesaurus/OleErrors.h"
 #include "thesaurus/RunningObjectTable.h"

@@ -1,8 +1,9 @@
 // verbaloom-cli: looks seed words up and widens them by level, as the window's
 // Generate does, and prints one column per seed word as TSV or JSON.
 
-#include "StderrNotifier.h"
+#include "app/cli/StderrNotifier.h"
 
+#include "text/FailureText.h"
 #include "text/SplitFns.h"
 #include "text/WordList.h"
 #include "thesaurus/HunspellStemmer.h"
@@ -191,14 +192,6 @@ QString formatTsv(const std::vector<Column>& columns) {
     return out;
 }
 
-// The standard error report's text: a full stop is added after a message
-// whose last character sorts after it.
-QString reportText(const QString& message) {
-    if (!message.isEmpty() && message.back() > u'.')
-        return message + u'.';
-    return message;
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -305,7 +298,8 @@ int main(int argc, char* argv[]) {
         }
     } catch (const std::exception& failure) {
         // As in the window, a failure of a seed word's own lookup ends the run there.
-        writeErr(QStringLiteral("verbaloom-cli: %1\n").arg(reportText(failureMessage(failure))));
+        writeErr(
+            QStringLiteral("verbaloom-cli: %1\n").arg(errorReportText(failureMessage(failure))));
         client.ReleaseWordApp();
         return exitLookupFailed;
     }

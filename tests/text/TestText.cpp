@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+#include "text/FailureText.h"
 #include "text/SelectionRows.h"
 #include "text/SplitFns.h"
 #include "text/WordList.h"
@@ -25,6 +27,8 @@ private slots:
     void wordList_mergeMatchesPlainModel();
     void selectionRows_data();
     void selectionRows();
+    void errorReportText_addsFullStopAfterLaterCharacters_data();
+    void errorReportText_addsFullStopAfterLaterCharacters();
 };
 
 void TestText::splitWords_data() {
@@ -268,6 +272,31 @@ void TestText::selectionRows() {
         lists.append(list);
     }
     QCOMPARE(SelectionRowsText(lists, separator), text);
+}
+
+void TestText::errorReportText_addsFullStopAfterLaterCharacters_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("letter") << QStringLiteral("Disk full") << QStringLiteral("Disk full.");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("full stop") << QStringLiteral("Done.") << QStringLiteral("Done.");
+    QTest::newRow("question mark sorts after") << QStringLiteral("Why?") << QStringLiteral("Why?.");
+    QTest::newRow("digit") << QStringLiteral("Error 5") << QStringLiteral("Error 5.");
+    QTest::newRow("exclamation mark sorts before")
+        << QStringLiteral("Stop!") << QStringLiteral("Stop!");
+    QTest::newRow("closing quote sorts before")
+        << QStringLiteral("URL \"x\"") << QStringLiteral("URL \"x\"");
+    QTest::newRow("comma sorts before") << QStringLiteral("a,") << QStringLiteral("a,");
+    QTest::newRow("non-ascii letter")
+        << QStringLiteral("Fehler: Größe") << QStringLiteral("Fehler: Größe.");
+}
+
+void TestText::errorReportText_addsFullStopAfterLaterCharacters() {
+    QFETCH(QString, message);
+    QFETCH(QString, text);
+
+    QCOMPARE(errorReportText(message), text);
 }
 
 QTEST_GUILESS_MAIN(TestText)
