@@ -10,6 +10,7 @@
 
 #include "controls/ColorCheckListBox.h"
 
+#include "text/FailureText.h"
 #include "text/SelectionRows.h"
 #include "text/SplitFns.h"
 
@@ -44,7 +45,9 @@ constexpr int ToolbarHeight = 59;
 constexpr int DesignedToolbarWidth = 939;
 constexpr int HeaderHeight = 13;
 constexpr int RowHeight = 13;
-// The smallest outer size FormCanResize accepts.
+// The smallest outer size: both more than 700 by 300. Qt has no veto on a
+// resize request; the minimum size goes to the window manager as a hint, and
+// resize() holds to it too.
 constexpr QSize MinimumOuterSize(701, 301);
 
 // The closest the fonts shipped everywhere come to an 8 point sans serif
@@ -332,10 +335,6 @@ QString TfrmMain::executeSaveDialog() {
     if (!fileName.isEmpty())
         m_lastSaveFolder = QFileInfo(fileName).absolutePath();
     return fileName;
-}
-
-bool TfrmMain::FormCanResize(int NewWidth, int NewHeight) {
-    return NewWidth > 700 && NewHeight > 300;
 }
 
 QRect TfrmMain::placement(const QRect& designed, const QRect& available, const QSize& minimum) {

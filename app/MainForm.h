@@ -35,8 +35,6 @@ public:
     explicit TfrmMain(std::unique_ptr<ModalBoxes> boxes = nullptr, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
-    // Whether an outer size may be applied.
-    static bool FormCanResize(int NewWidth, int NewHeight);
     // Where the window goes on a screen whose free area is `available`: the
     // designed outer bounds when they lie wholly on it, otherwise moved onto
     // it and, where they are larger, shrunk to it, but never below `minimum`.

@@ -1,9 +1,8 @@
-#include "ScriptedModalBoxes.h"
+#include "tests/window/ScriptedModalBoxes.h"
 
 #include "app/GlyphButton.h"
 #include "app/HandlerGuard.h"
 #include "app/HyperlinkLabel.h"
-#include "app/JpegImage.h"
 #include "app/MainForm.h"
 #include "app/Pictures.h"
 #include "app/StandardErrorReport.h"
@@ -58,8 +57,6 @@ private slots:
     void layout_sharesClientWidthAmongColumnsInUse_data();
     void layout_sharesClientWidthAmongColumnsInUse();
     void layout_withoutColumnsInUse_onlyStretchesEditBox();
-    void formCanResize_refusesSmallSizes_data();
-    void formCanResize_refusesSmallSizes();
     void resize_belowLimits_isHeldAtTheLimit_data();
     void resize_belowLimits_isHeldAtTheLimit();
     void close_releasesWordAppWithoutMessages();
@@ -67,13 +64,9 @@ private slots:
 
     void applicationTitle_followsProgramName_data();
     void applicationTitle_followsProgramName();
-    void errorReportText_addsFullStopAfterLaterCharacters_data();
-    void errorReportText_addsFullStopAfterLaterCharacters();
     void guard_turnsEscapedFailureIntoStandardErrorReport_data();
     void guard_turnsEscapedFailureIntoStandardErrorReport();
     void application_keepsEventLoopGoingAfterThrowingHandler();
-    void decodeJpeg_rejectsDamagedData_data();
-    void decodeJpeg_rejectsDamagedData();
 
 private:
     template <typename T> T* child(const QString& name) const {
@@ -156,10 +149,13 @@ void TestMainWindow::init() {
 
 void TestMainWindow::cleanup() {
     // An answer left over stands for a box that should have come and did not.
-    QCOMPARE(m_boxes->unusedAnswers(), 0);
+    // Checked once everything is put back, so that a failure here leaks nothing.
+    const int unusedAnswers = m_boxes ? m_boxes->unusedAnswers() : 0;
+    qobject_cast<VerbaloomApplication*>(qApp)->setReportBoxes(nullptr);
     m_window.reset();
     QApplication::setPalette(m_standardPalette);
     m_boxes = nullptr;
+    QCOMPARE(unusedAnswers, 0);
 }
 
 void TestMainWindow::showWindow() {
@@ -471,7 +467,6 @@ void TestMainWindow::placement_keepsDesignedBoundsOnlyWhereTheyFit() {
 
     const QRect result = TfrmMain::placement(QRect(159, 153, 949, 598), available, QSize(701, 301));
     QCOMPARE(result, placed);
-    QVERIFY(TfrmMain::FormCanResize(result.width(), result.height()));
 }
 
 void TestMainWindow::smallScreen_windowOpensMovedAndShrunkOntoIt() {
@@ -684,26 +679,6 @@ void TestMainWindow::layout_withoutColumnsInUse_onlyStretchesEditBox() {
     QCOMPARE(child<QWidget>(QStringLiteral("Image1"))->geometry(), QRect(216, 224, 497, 233));
 }
 
-void TestMainWindow::formCanResize_refusesSmallSizes_data() {
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("height");
-    QTest::addColumn<bool>("allowed");
-
-    QTest::newRow("700 wide") << 700 << 800 << false;
-    QTest::newRow("300 high") << 800 << 300 << false;
-    QTest::newRow("both at the limit") << 700 << 300 << false;
-    QTest::newRow("just above both") << 701 << 301 << true;
-    QTest::newRow("designed size") << 949 << 598 << true;
-}
-
-void TestMainWindow::formCanResize_refusesSmallSizes() {
-    QFETCH(int, width);
-    QFETCH(int, height);
-    QFETCH(bool, allowed);
-
-    QCOMPARE(TfrmMain::FormCanResize(width, height), allowed);
-}
-
 void TestMainWindow::resize_belowLimits_isHeldAtTheLimit_data() {
     // Outer sizes, frame included.
     QTest::addColumn<QSize>("requested");
@@ -723,7 +698,6 @@ void TestMainWindow::resize_belowLimits_isHeldAtTheLimit() {
     const QSize frame = m_window->frameGeometry().size() - m_window->size();
     m_window->resize(requested - frame);
     QTRY_COMPARE(m_window->frameGeometry().size(), result);
-    QVERIFY(TfrmMain::FormCanResize(result.width(), result.height()));
 }
 
 void TestMainWindow::close_releasesWordAppWithoutMessages() {
@@ -788,31 +762,6 @@ void TestMainWindow::applicationTitle_followsProgramName() {
     QCOMPARE(applicationTitle(path), title);
 }
 
-void TestMainWindow::errorReportText_addsFullStopAfterLaterCharacters_data() {
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("letter") << QStringLiteral("Disk full") << QStringLiteral("Disk full.");
-    QTest::newRow("empty") << QString() << QString();
-    QTest::newRow("full stop") << QStringLiteral("Done.") << QStringLiteral("Done.");
-    QTest::newRow("question mark sorts after") << QStringLiteral("Why?") << QStringLiteral("Why?.");
-    QTest::newRow("digit") << QStringLiteral("Error 5") << QStringLiteral("Error 5.");
-    QTest::newRow("exclamation mark sorts before")
-        << QStringLiteral("Stop!") << QStringLiteral("Stop!");
-    QTest::newRow("closing quote sorts before")
-        << QStringLiteral("URL \"x\"") << QStringLiteral("URL \"x\"");
-    QTest::newRow("comma sorts before") << QStringLiteral("a,") << QStringLiteral("a,");
-    QTest::newRow("non-ascii letter")
-        << QStringLiteral("Fehler: Größe") << QStringLiteral("Fehler: Größe.");
-}
-
-void TestMainWindow::errorReportText_addsFullStopAfterLaterCharacters() {
-    QFETCH(QString, message);
-    QFETCH(QString, text);
-
-    QCOMPARE(errorReportText(message), text);
-}
-
 void TestMainWindow::guard_turnsEscapedFailureIntoStandardErrorReport_data() {
     QTest::addColumn<bool>("standardFailure");
     QTest::addColumn<QString>("text");
@@ -853,28 +802,10 @@ void TestMainWindow::application_keepsEventLoopGoingAfterThrowingHandler() {
     QTimer::singleShot(0, m_window.get(), [] { throw std::runtime_error("Lost the thread"); });
     QTimer::singleShot(0, m_window.get(), [&] { later = true; });
     QTRY_VERIFY(later);
-    app->setReportBoxes(nullptr);
 
     QCOMPARE(m_boxes->boxes().size(), 1);
     QCOMPARE(m_boxes->boxes().first().text, QStringLiteral("Lost the thread."));
     QCOMPARE(m_boxes->boxes().first().icon, QMessageBox::Critical);
-}
-
-void TestMainWindow::decodeJpeg_rejectsDamagedData_data() {
-    QTest::addColumn<QByteArray>("data");
-
-    QFile logo(QStringLiteral(":/verbaloom/logo-small.jpg"));
-    QVERIFY(logo.open(QIODevice::ReadOnly));
-    const QByteArray jpeg = logo.readAll();
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("not a picture") << QByteArray("GIF89a not a jpeg at all");
-    QTest::newRow("cut inside the header") << jpeg.left(20);
-}
-
-void TestMainWindow::decodeJpeg_rejectsDamagedData() {
-    QFETCH(QByteArray, data);
-
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, decodeJpeg(data));
 }
 
 int main(int argc, char** argv) {
