@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include "app/FooterLine.h"
 #include "app/HyperlinkError.h"
 #include "app/HyperlinkLabel.h"
 #include "app/LinkAddress.h"
+#include "tests/Thrown.h"
 
 #include <QDesktopServices>
 #include <QEnterEvent>
@@ -40,6 +42,7 @@ class TestBranding : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void linkAddressFromField_data();
     void linkAddressFromField();
     void linkAddressCheck_data();
@@ -51,6 +54,11 @@ private slots:
     void openLink_data();
     void openLink();
 };
+
+// A handler left behind would take the next test's links.
+void TestBranding::cleanup() {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
 
 void TestBranding::linkAddressFromField_data() {
     QTest::addColumn<QByteArray>("field");
@@ -109,13 +117,14 @@ void TestBranding::linkAddressCheck() {
     QCOMPARE(isAcceptedLinkAddress(url), accepted);
     THyperlinkLabel label;
     label.setUrl(QStringLiteral("file:///"));
-    try {
-        label.setUrl(url);
-        QVERIFY2(accepted, "a refused address was taken");
+    const auto failure = thrown<EHyperlinkError>([&] { label.setUrl(url); });
+    if (accepted) {
+        if (failure)
+            QFAIL(failure->what());
         QCOMPARE(label.url(), url);
-    } catch (const EHyperlinkError& failure) {
-        QVERIFY2(!accepted, failure.what());
-        QCOMPARE(QString::fromUtf8(failure.what()),
+    } else {
+        QVERIFY2(failure, "a refused address was taken");
+        QCOMPARE(QString::fromUtf8(failure->what()),
                  QStringLiteral("Protocol not recognised for URL \"%1\"").arg(url));
         QCOMPARE(label.url(), QStringLiteral("file:///"));
     }
@@ -142,12 +151,7 @@ void TestBranding::footerSetUp() {
     auto* lbText2 = panel.findChild<QLabel*>(QStringLiteral("lbText2"));
     QVERIFY(lbText1 && lbLink && lbText2);
 
-    std::optional<QString> failure;
-    try {
-        footer.setUp(address);
-    } catch (const EHyperlinkError& e) {
-        failure = QString::fromUtf8(e.what());
-    }
+    const auto failure = thrown<EHyperlinkError>([&] { footer.setUp(address); });
     panel.show();
 
     QCOMPARE(lbText1->text(), QStringLiteral("Brought to You By "));
@@ -165,7 +169,9 @@ void TestBranding::footerSetUp() {
         QCOMPARE(lbLink->x(), lbText1->x() + lbText1->width() + 1);
         QCOMPARE(lbText2->x(), lbLink->x() + lbLink->width() + 1);
     } else {
-        QCOMPARE(failure, QStringLiteral("Protocol not recognised for URL \"%1\"").arg(address));
+        QVERIFY(failure);
+        QCOMPARE(QString::fromUtf8(failure->what()),
+                 QStringLiteral("Protocol not recognised for URL \"%1\"").arg(address));
         QCOMPARE(lbLink->url(), TFooterLine::designTarget());
         QCOMPARE(lbLink->toolTip(), TFooterLine::designTarget());
         QCOMPARE(lbText1->x(), 8);
@@ -242,15 +248,9 @@ void TestBranding::openLink() {
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
     THyperlinkLabel label;
     label.setUrl(url);
-    QString raised;
-    try {
-        label.openLink();
-    } catch (const EHyperlinkError& e) {
-        raised = QString::fromUtf8(e.what());
-    }
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    const auto raised = thrown<EHyperlinkError>([&] { label.openLink(); });
 
-    QCOMPARE(raised, failure);
+    QCOMPARE(raised ? QString::fromUtf8(raised->what()) : QString(), failure);
     QCOMPARE(recorder.opened, opened ? QList<QUrl>{QUrl(url)} : QList<QUrl>{});
 }
 

@@ -1,6 +1,10 @@
+// SPDX-License-Identifier: MIT
 // verbaloom-cli run as a program: output formats, exit status, usage errors.
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,6 +64,8 @@ class TestCli : public QObject {
 private slots:
     void output_data();
     void output();
+    void json_readsBackAsTheSeedsAndWords_data();
+    void json_readsBackAsTheSeedsAndWords();
     void usageError_exits2WithNothingOnStdout_data();
     void usageError_exits2WithNothingOnStdout();
     void help_explainsOptions();
@@ -131,6 +137,60 @@ void TestCli::output() {
     QCOMPARE(run.err, notes);
     QCOMPARE(run.out, expected);
     QCOMPARE(run.exitCode, 0);
+}
+
+void TestCli::json_readsBackAsTheSeedsAndWords_data() {
+    QTest::addColumn<QStringList>("seeds");
+    QTest::addColumn<QStringList>("oddWords"); // the thesaurus's one entry, "odd"
+
+    QTest::newRow("quotes and backslashes")
+        << QStringList{QStringLiteral("\"x\\y\""), QStringLiteral("odd")}
+        << QStringList{QStringLiteral("say \"hi\""), QStringLiteral("back\\slash\\"),
+                       QStringLiteral("\\u0041 as text")};
+    QTest::newRow("control characters")
+        << QStringList{QStringLiteral("odd"), QStringLiteral("line\nbreak"),
+                       QStringLiteral("bell\x07\x1f")}
+        << QStringList{QStringLiteral("tab\there"), QStringLiteral("ring\x07"),
+                       QStringLiteral("\x01start"), QStringLiteral("cr\rlf")};
+    QTest::newRow("beyond ASCII") << QStringList{QStringLiteral("odd"), QStringLiteral("Größe")}
+                                  << QStringList{QStringLiteral("😀 face"),
+                                                 QStringLiteral("para\u2028sep"),
+                                                 QStringLiteral("del\x7f")};
+}
+
+// Compared as values, not bytes: an escape the writer gets wrong shows here
+// however the rest of the output is laid out.
+void TestCli::json_readsBackAsTheSeedsAndWords() {
+    QFETCH(QStringList, seeds);
+    QFETCH(QStringList, oddWords);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString datPath = dir.filePath(QStringLiteral("th.dat"));
+    writeFile(datPath, "UTF-8\nodd|1\n(noun)|" + oddWords.join(u'|').toUtf8() + '\n');
+
+    const Run run =
+        runCli(QStringList{QStringLiteral("--thesaurus"), datPath, QStringLiteral("--exact"),
+                           QStringLiteral("--format"), QStringLiteral("json")} +
+               seeds);
+    QCOMPARE(run.exitCode, 0);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(run.out, &error);
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+    QCOMPARE(document.object().value(QStringLiteral("level")).toInt(), 1);
+    const QJsonArray columns = document.object().value(QStringLiteral("columns")).toArray();
+    QCOMPARE(columns.size(), seeds.size());
+    for (qsizetype i = 0; i < seeds.size(); ++i) {
+        const QJsonObject column = columns.at(i).toObject();
+        const bool odd = seeds.at(i) == QStringLiteral("odd");
+        QCOMPARE(column.value(QStringLiteral("seed")).toString(), seeds.at(i));
+        QCOMPARE(column.value(QStringLiteral("headword")),
+                 odd ? QJsonValue(QStringLiteral("odd")) : QJsonValue(QJsonValue::Null));
+        QStringList words;
+        for (const QJsonValue& word : column.value(QStringLiteral("words")).toArray())
+            words.append(word.toString());
+        QCOMPARE(words, odd ? oddWords : QStringList());
+    }
 }
 
 void TestCli::usageError_exits2WithNothingOnStdout_data() {

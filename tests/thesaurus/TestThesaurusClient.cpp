@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: MIT
 // Lookup with its one retry, the connection object and the running-object
 // table, and the expansion by level, all on a scripted fake server.
 
+#include "tests/Thrown.h"
 #include "thesaurus/AutomationInterfaces.h"
 #include "thesaurus/MessageNotifier.h"
 #include "thesaurus/OleErrors.h"
@@ -300,16 +302,11 @@ void TestThesaurusClient::otherFailure_onFirstAttempt_propagates() {
     RecordingNotifier notifier;
     ThesaurusClient client(nullptr, notifier);
     TWordApplication* first = client.CreateWordApp();
-    try {
-        client.LoadSynonyms(QStringLiteral("quick"));
-        QFAIL("the failure was swallowed");
-    } catch (const EOleException&) {
-        QFAIL("an other failure came out as a call failure");
-    } catch (const EOleSysError& failure) {
-        QCOMPARE(failure.message(), failWhileConnecting
-                                        ? QStringLiteral("No such interface supported")
-                                        : QStringLiteral("Not an array"));
-    }
+    const auto failure =
+        thrown<EOleSysError>([&] { client.LoadSynonyms(QStringLiteral("quick")); });
+    QVERIFY(failure);
+    QCOMPARE(failure->message(), failWhileConnecting ? QStringLiteral("No such interface supported")
+                                                     : QStringLiteral("Not an array"));
     QCOMPARE(client.WordApp(), first);
     QVERIFY(notifier.messages.isEmpty());
     QCOMPARE(m_server->words.size(), failWhileConnecting ? 0 : 1);
@@ -366,15 +363,10 @@ void TestThesaurusClient::release_dropsConnectionAndLeavesServerRunning() {
 void TestThesaurusClient::noServerClass_isOtherFailure() {
     RunningObjectTable::instance().unregisterClass(WordServerIdentity::ClassId);
     TWordApplication wordApp(nullptr);
-    try {
-        wordApp.Connect();
-        QFAIL("connected to a class that is not registered");
-    } catch (const EOleException&) {
-        QFAIL("a connection failure came out as a call failure");
-    } catch (const EOleSysError& failure) {
-        QCOMPARE(failure.message(), QStringLiteral("Class not registered"));
-        QCOMPARE(failure.errorCode(), OleError::ClassNotRegistered);
-    }
+    const auto notRegistered = thrown<EOleSysError>([&] { wordApp.Connect(); });
+    QVERIFY(notRegistered);
+    QCOMPARE(notRegistered->message(), QStringLiteral("Class not registered"));
+    QCOMPARE(notRegistered->errorCode(), OleError::ClassNotRegistered);
     QVERIFY(!wordApp.isConnected());
 
     // A factory that throws a call failure still fails the connection otherwise.
@@ -382,14 +374,9 @@ void TestThesaurusClient::noServerClass_isOtherFailure() {
         WordServerIdentity::ClassId, []() -> std::shared_ptr<IAutomationServer> {
             throw EOleException(QStringLiteral("Cannot start"), OleError::Fail);
         });
-    try {
-        wordApp.Connect();
-        QFAIL("connected to a server that does not start");
-    } catch (const EOleException&) {
-        QFAIL("a connection failure came out as a call failure");
-    } catch (const EOleSysError& failure) {
-        QCOMPARE(failure.message(), QStringLiteral("Cannot start"));
-    }
+    const auto notStarted = thrown<EOleSysError>([&] { wordApp.Connect(); });
+    QVERIFY(notStarted);
+    QCOMPARE(notStarted->message(), QStringLiteral("Cannot start"));
 }
 
 void TestThesaurusClient::missingThesaurusFiles_isOtherFailureNamingPackage() {
@@ -400,14 +387,10 @@ void TestThesaurusClient::missingThesaurusFiles_isOtherFailureNamingPackage() {
     RecordingNotifier notifier;
     ThesaurusClient client(nullptr, notifier);
     client.CreateWordApp();
-    try {
-        client.LoadSynonyms(QStringLiteral("quick"));
-        QFAIL("a lookup without thesaurus answered");
-    } catch (const EOleException&) {
-        QFAIL("a missing thesaurus came out as a call failure");
-    } catch (const EOleSysError& failure) {
-        QVERIFY2(failure.message().contains(missing), failure.what());
-    }
+    const auto failure =
+        thrown<EOleSysError>([&] { client.LoadSynonyms(QStringLiteral("quick")); });
+    QVERIFY(failure);
+    QVERIFY2(failure->message().contains(missing), failure->what());
     QVERIFY(notifier.messages.isEmpty());
 }
 

@@ -1,17 +1,10 @@
-// The MyThes reader and the thesaurus server on small fixture thesauri.
+// SPDX-License-Identifier: MIT
+// The MyThes reader on small fixture thesauri.
 
-#include "thesaurus/AutomationInterfaces.h"
-#include "thesaurus/MessageNotifier.h"
+#include "tests/Thrown.h"
 #include "thesaurus/MyThesReader.h"
-#include "thesaurus/OleErrors.h"
-#include "thesaurus/RunningObjectTable.h"
-#include "thesaurus/ThesaurusClient.h"
 #include "thesaurus/ThesaurusFileError.h"
-#include "thesaurus/ThesaurusLocator.h"
-#include "thesaurus/ThesaurusServer.h"
-#include "thesaurus/ThesaurusServerRegistration.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,24 +35,6 @@ Meanings meaningsOf(const MyThesReader& reader, const QString& word) {
     return Meanings(found.begin(), found.end());
 }
 
-// The message of the ThesaurusFileError that f throws; empty when it throws none.
-template <typename F> QString fileErrorOf(F f) {
-    try {
-        f();
-    } catch (const ThesaurusFileError& error) {
-        return error.message();
-    }
-    return QString();
-}
-
-class RecordingNotifier : public MessageNotifier {
-public:
-    void showMessage(const QString& text, const QString& caption) override {
-        messages.append(caption + QStringLiteral(": ") + text);
-    }
-    QStringList messages;
-};
-
 } // namespace
 
 class TestThesaurusReader : public QObject {
@@ -79,12 +54,6 @@ private slots:
     void truncatedAnywhere_failsCleanlyOrAnswers();
     void filesChangedAfterOpening_neverCrash_data();
     void filesChangedAfterOpening_neverCrash();
-    void server_answersInShapeOfWordApplication();
-    void server_otherLanguage_isCallFailureNamingIt();
-    void server_malformedEntry_isCallFailureAndLeavesRunningTable();
-    void retryAfterMalformedEntry_readsFilesAgain();
-    void locator_findsPreferredFileAndIndexBesideIt();
-    void locator_notFoundMessage_namesFilesPlacesAndPackage();
 };
 
 void TestThesaurusReader::lookup_data() {
@@ -240,9 +209,11 @@ void TestThesaurusReader::openMalformed_namesFileAndLine() {
     if (!idx.isNull())
         writeFile(idxPath, idx);
 
-    const QString message = fileErrorOf([&] { MyThesReader reader(datPath, idxPath); });
+    const auto failure =
+        thrown<ThesaurusFileError>([&] { const MyThesReader reader(datPath, idxPath); });
+    QVERIFY(failure);
     const QString named = file == QStringLiteral("dat") ? datPath : idxPath;
-    QVERIFY2(message.startsWith(named + expected), qPrintable(message));
+    QVERIFY2(failure->message().startsWith(named + expected), failure->what());
 }
 
 void TestThesaurusReader::lookupMalformedEntry_namesFileAndLine_data() {
@@ -286,9 +257,10 @@ void TestThesaurusReader::lookupMalformedEntry_namesFileAndLine() {
     expected.replace(QStringLiteral("%IDX%"), idxPath);
 
     const MyThesReader reader(datPath, idxPath); // the structure is sound
-    const QString message = fileErrorOf([&] { reader.lookup(word); });
-    QVERIFY2(message.startsWith(dir.path() + QStringLiteral("/th") + expected),
-             qPrintable(message));
+    const auto failure = thrown<ThesaurusFileError>([&] { reader.lookup(word); });
+    QVERIFY(failure);
+    QVERIFY2(failure->message().startsWith(dir.path() + QStringLiteral("/th") + expected),
+             failure->what());
 }
 
 void TestThesaurusReader::truncatedAnywhere_failsCleanlyOrAnswers() {
@@ -366,138 +338,13 @@ void TestThesaurusReader::filesChangedAfterOpening_neverCrash() {
     }
     // An answer once given stays; a new lookup answers from the old file or fails cleanly.
     QCOMPARE(meaningsOf(reader, QStringLiteral("dark")), before);
-    const QString failure = fileErrorOf([&] { meaningsOf(reader, QStringLiteral("café")); });
-    QCOMPARE(failure.isEmpty(), answersNewWord);
+    const auto failure =
+        thrown<ThesaurusFileError>([&] { meaningsOf(reader, QStringLiteral("café")); });
+    QCOMPARE(!failure, answersNewWord);
     if (answersNewWord)
         QCOMPARE(meaningsOf(reader, QStringLiteral("café")).size(), 1);
     else
-        QVERIFY2(failure.startsWith(dir.path()), qPrintable(failure));
-}
-
-void TestThesaurusReader::server_answersInShapeOfWordApplication() {
-    auto server = std::make_shared<ThesaurusServer>(fixture(QStringLiteral("th_fixture_utf8.dat")),
-                                                    fixture(QStringLiteral("th_fixture_utf8.idx")),
-                                                    WordServerIdentity::ClassId);
-    QCOMPARE(server->QueryApplication(WordServerIdentity::ApplicationInterfaceId).get(),
-             static_cast<IWordApplication*>(server.get()));
-    QVERIFY(!server->QueryApplication(QUuid::createUuid()));
-
-    const QVariant english = QVariant::fromValue<qint32>(LanguageUsEnglish);
-    const std::shared_ptr<ISynonymInfo> info =
-        server->SynonymInfo(QStringLiteral("Bright"), english);
-    QCOMPARE(info->MeaningCount(), 2);
-    const QVariant second = info->SynonymList(QVariant(qint32(2)));
-    QVERIFY(second.canConvert<QStringList>());
-    QCOMPARE(second.toStringList(), (QStringList{QStringLiteral("Smart"), QStringLiteral("clever"),
-                                                 QStringLiteral("brilliant")}));
-    QCOMPARE(server->SynonymInfo(QStringLiteral("nowhere"), english)->MeaningCount(), 0);
-    for (int meaning : {0, 3}) {
-        try {
-            info->SynonymList(QVariant(qint32(meaning)));
-            QFAIL("a meaning out of range was answered");
-        } catch (const EOleException& failure) {
-            QCOMPARE(failure.errorCode(), OleError::InvalidArgument);
-        }
-    }
-}
-
-void TestThesaurusReader::server_otherLanguage_isCallFailureNamingIt() {
-    ThesaurusServer server(fixture(QStringLiteral("th_fixture_utf8.dat")), QString(),
-                           WordServerIdentity::ClassId);
-    try {
-        server.SynonymInfo(QStringLiteral("bright"), QVariant::fromValue<qint32>(1031));
-        QFAIL("German was answered");
-    } catch (const EOleException& failure) {
-        QVERIFY2(failure.message().contains(QStringLiteral("1031")), failure.what());
-    }
-}
-
-void TestThesaurusReader::server_malformedEntry_isCallFailureAndLeavesRunningTable() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString datPath = dir.filePath(QStringLiteral("th.dat"));
-    const QString idxPath = dir.filePath(QStringLiteral("th.idx"));
-    writeFile(datPath, readFile(fixture(QStringLiteral("th_fixture_utf8.dat"))));
-    writeFile(idxPath,
-              readFile(fixture(QStringLiteral("th_fixture_utf8.idx"))).replace("|192", "|193"));
-
-    const QUuid classId = QUuid::createUuid();
-    auto server = std::make_shared<ThesaurusServer>(datPath, idxPath, classId);
-    RunningObjectTable::instance().registerActiveObject(classId, server);
-    const QVariant english = QVariant::fromValue<qint32>(LanguageUsEnglish);
-    QCOMPARE(server->SynonymInfo(QStringLiteral("bright"), english)->MeaningCount(), 2);
-    QCOMPARE(RunningObjectTable::instance().activeObject(classId), server);
-    try {
-        server->SynonymInfo(QStringLiteral("dark"), english);
-        QFAIL("a malformed entry was answered");
-    } catch (const EOleException& failure) {
-        QVERIFY2(failure.message().startsWith(datPath + QStringLiteral(", line 7: ")),
-                 failure.what());
-    }
-    QVERIFY(!RunningObjectTable::instance().activeObject(classId));
-}
-
-void TestThesaurusReader::retryAfterMalformedEntry_readsFilesAgain() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString datPath = dir.filePath(QStringLiteral("th.dat"));
-    const QString idxPath = dir.filePath(QStringLiteral("th.idx"));
-    const QByteArray idx = readFile(fixture(QStringLiteral("th_fixture_utf8.idx")));
-    writeFile(datPath, readFile(fixture(QStringLiteral("th_fixture_utf8.dat"))));
-    writeFile(idxPath, QByteArray(idx).replace("|192", "|193"));
-    registerThesaurusServerClass(datPath);
-
-    RecordingNotifier notifier;
-    ThesaurusClient client(nullptr, notifier);
-    client.CreateWordApp();
-    QVERIFY(client.LoadSynonyms(QStringLiteral("dark")).isEmpty());
-    QCOMPARE(notifier.messages.size(), 1);
-    QVERIFY2(notifier.messages.first().startsWith(
-                 QStringLiteral("Error: Problem with MS Word application\r\n") + datPath +
-                 QStringLiteral(", line 7: ")),
-             qPrintable(notifier.messages.first()));
-
-    // Repaired on disk (a finished upgrade): the retry's new server reads it.
-    writeFile(idxPath, idx);
-    QCOMPARE(client.LoadSynonyms(QStringLiteral("dark")).words(),
-             QStringList{QStringLiteral("dim")});
-    QCOMPARE(notifier.messages.size(), 1);
-    RunningObjectTable::instance().unregisterClass(WordServerIdentity::ClassId);
-    RunningObjectTable::instance().revokeActiveObject(WordServerIdentity::ClassId);
-}
-
-void TestThesaurusReader::locator_findsPreferredFileAndIndexBesideIt() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QDir root(dir.path());
-    for (const char* sub : {"empty", "opt/office-a/dict", "opt/office-b/dict", "later"})
-        QVERIFY(root.mkpath(QLatin1String(sub)));
-    writeFile(dir.filePath(QStringLiteral("opt/office-b/dict/th_en_US.dat")), "UTF-8\n");
-    writeFile(dir.filePath(QStringLiteral("opt/office-b/dict/th_en_US_v2.dat")), "UTF-8\n");
-    writeFile(dir.filePath(QStringLiteral("opt/office-b/dict/th_en_US_v2.idx")), "UTF-8\n0\n");
-    writeFile(dir.filePath(QStringLiteral("later/th_en_US_v2.dat")), "UTF-8\n");
-
-    const QStringList patterns{
-        dir.filePath(QStringLiteral("missing")), dir.filePath(QStringLiteral("empty")),
-        dir.filePath(QStringLiteral("opt/office-*/dict")), dir.filePath(QStringLiteral("later"))};
-    const std::optional<ThesaurusFiles> found = ThesaurusLocator::find(patterns);
-    QVERIFY(found);
-    QCOMPARE(found->datPath, dir.filePath(QStringLiteral("opt/office-b/dict/th_en_US_v2.dat")));
-    QCOMPARE(found->idxPath, dir.filePath(QStringLiteral("opt/office-b/dict/th_en_US_v2.idx")));
-
-    const std::optional<ThesaurusFiles> withoutIndex = ThesaurusLocator::find({patterns.last()});
-    QVERIFY(withoutIndex);
-    QCOMPARE(withoutIndex->idxPath, QString());
-    QVERIFY(!ThesaurusLocator::find({patterns.at(0), patterns.at(1)}));
-}
-
-void TestThesaurusReader::locator_notFoundMessage_namesFilesPlacesAndPackage() {
-    const QString message =
-        ThesaurusLocator::notFoundMessage(ThesaurusLocator::defaultSearchPatterns());
-    for (const char* part :
-         {"th_en_US_v2.dat", "th_en_US_v2.idx", "th_en_US.dat", "/usr/share/mythes",
-          "/usr/share/hunspell", "/opt/libreoffice*/share/extensions/dict-en", "mythes-en-us"})
-        QVERIFY2(message.contains(QLatin1String(part)), part);
+        QVERIFY2(failure->message().startsWith(dir.path()), failure->what());
 }
 
 QTEST_GUILESS_MAIN(TestThesaurusReader)

@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: MIT
+// The thesaurus server in the shape of the word processor's automation
+// objects, its retry after a damaged entry, and where the thesaurus is found.
+
+#include "tests/Thrown.h"
+#include "thesaurus/AutomationInterfaces.h"
+#include "thesaurus/MessageNotifier.h"
+#include "thesaurus/OleErrors.h"
+#include "thesaurus/RunningObjectTable.h"
+#include "thesaurus/ThesaurusClient.h"
+#include "thesaurus/ThesaurusLocator.h"
+#include "thesaurus/ThesaurusServer.h"
+#include "thesaurus/ThesaurusServerRegistration.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString fixture(const QString& name) {
+    return QStringLiteral(VERBALOOM_TEST_DATA "/") + name;
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read a fixture");
+    return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write a test file");
+}
+
+class RecordingNotifier : public MessageNotifier {
+public:
+    void showMessage(const QString& text, const QString& caption) override {
+        messages.append(caption + QStringLiteral(": ") + text);
+    }
+    QStringList messages;
+};
+
+} // namespace
+
+class TestThesaurusServer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void server_answersInShapeOfWordApplication();
+    void server_otherLanguage_isCallFailureNamingIt();
+    void server_malformedEntry_isCallFailureAndLeavesRunningTable();
+    void retryAfterMalformedEntry_readsFilesAgain();
+    void locator_findsPreferredFileAndIndexBesideIt();
+    void locator_notFoundMessage_namesFilesPlacesAndPackage();
+};
+
+// The running table is the process's own: a class or server a test leaves
+// there would answer the next test's lookups.
+void TestThesaurusServer::cleanup() {
+    RunningObjectTable::instance().unregisterClass(WordServerIdentity::ClassId);
+    RunningObjectTable::instance().revokeActiveObject(WordServerIdentity::ClassId);
+}
+
+void TestThesaurusServer::server_answersInShapeOfWordApplication() {
+    auto server = std::make_shared<ThesaurusServer>(fixture(QStringLiteral("th_fixture_utf8.dat")),
+                                                    fixture(QStringLiteral("th_fixture_utf8.idx")),
+                                                    WordServerIdentity::ClassId);
+    QCOMPARE(server->QueryApplication(WordServerIdentity::ApplicationInterfaceId).get(),
+             static_cast<IWordApplication*>(server.get()));
+    QVERIFY(!server->QueryApplication(QUuid::createUuid()));
+
+    const QVariant english = QVariant::fromValue<qint32>(LanguageUsEnglish);
+    const std::shared_ptr<ISynonymInfo> info =
+        server->SynonymInfo(QStringLiteral("Bright"), english);
+    QCOMPARE(info->MeaningCount(), 2);
+    const QVariant second = info->SynonymList(QVariant(qint32(2)));
+    QVERIFY(second.canConvert<QStringList>());
+    QCOMPARE(second.toStringList(), (QStringList{QStringLiteral("Smart"), QStringLiteral("clever"),
+                                                 QStringLiteral("brilliant")}));
+    QCOMPARE(server->SynonymInfo(QStringLiteral("nowhere"), english)->MeaningCount(), 0);
+    for (int meaning : {0, 3}) {
+        const auto failure =
+            thrown<EOleException>([&] { info->SynonymList(QVariant(qint32(meaning))); });
+        QVERIFY2(failure, "a meaning out of range was answered");
+        QCOMPARE(failure->errorCode(), OleError::InvalidArgument);
+    }
+}
+
+void TestThesaurusServer::server_otherLanguage_isCallFailureNamingIt() {
+    ThesaurusServer server(fixture(QStringLiteral("th_fixture_utf8.dat")), QString(),
+                           WordServerIdentity::ClassId);
+    const auto failure = thrown<EOleException>(
+        [&] { server.SynonymInfo(QStringLiteral("bright"), QVariant::fromValue<qint32>(1031)); });
+    QVERIFY2(failure, "German was answered");
+    QVERIFY2(failure->message().contains(QStringLiteral("1031")), failure->what());
+}
+
+void TestThesaurusServer::server_malformedEntry_isCallFailureAndLeavesRunningTable() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString datPath = dir.filePath(QStringLiteral("th.dat"));
+    const QString idxPath = dir.filePath(QStringLiteral("th.idx"));
+    writeFile(datPath, readFile(fixture(QStringLiteral("th_fixture_utf8.dat"))));
+    writeFile(idxPath,
+              readFile(fixture(QStringLiteral("th_fixture_utf8.idx"))).replace("|192", "|193"));
+
+    const QUuid classId = QUuid::createUuid();
+    auto server = std::make_shared<ThesaurusServer>(datPath, idxPath, classId);
+    RunningObjectTable::instance().registerActiveObject(classId, server);
+    const QVariant english = QVariant::fromValue<qint32>(LanguageUsEnglish);
+    QCOMPARE(server->SynonymInfo(QStringLiteral("bright"), english)->MeaningCount(), 2);
+    QCOMPARE(RunningObjectTable::instance().activeObject(classId), server);
+    const auto failure =
+        thrown<EOleException>([&] { server->SynonymInfo(QStringLiteral("dark"), english); });
+    QVERIFY2(failure, "a malformed entry was answered");
+    QVERIFY2(failure->message().startsWith(datPath + QStringLiteral(", line 7: ")),
+             failure->what());
+    QVERIFY(!RunningObjectTable::instance().activeObject(classId));
+}
+
+void TestThesaurusServer::retryAfterMalformedEntry_readsFilesAgain() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString datPath = dir.filePath(QStringLiteral("th.dat"));
+    const QString idxPath = dir.filePath(QStringLiteral("th.idx"));
+    const QByteArray idx = readFile(fixture(QStringLiteral("th_fixture_utf8.idx")));
+    writeFile(datPath, readFile(fixture(QStringLiteral("th_fixture_utf8.dat"))));
+    writeFile(idxPath, QByteArray(idx).replace("|192", "|193"));
+    registerThesaurusServerClass(datPath);
+
+    RecordingNotifier notifier;
+    ThesaurusClient client(nullptr, notifier);
+    client.CreateWordApp();
+    QVERIFY(client.LoadSynonyms(QStringLiteral("dark")).isEmpty());
+    QCOMPARE(notifier.messages.size(), 1);
+    QVERIFY2(notifier.messages.first().startsWith(
+                 QStringLiteral("Error: Problem with MS Word application\r\n") + datPath +
+                 QStringLiteral(", line 7: ")),
+             qPrintable(notifier.messages.first()));
+
+    // Repaired on disk (a finished upgrade): the retry's new server reads it.
+    writeFile(idxPath, idx);
+    QCOMPARE(client.LoadSynonyms(QStringLiteral("dark")).words(),
+             QStringList{QStringLiteral("dim")});
+    QCOMPARE(notifier.messages.size(), 1);
+}
+
+void TestThesaurusServer::locator_findsPreferredFileAndIndexBesideIt() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir root(dir.path());
+    for (const char* sub : {"empty", "opt/office-a/dict", "opt/office-b/dict", "later"})
+        QVERIFY(root.mkpath(QLatin1String(sub)));
+    writeFile(dir.filePath(QStringLiteral("opt/office-b/dict/th_en_US.dat")), "UTF-8\n");
+    writeFile(dir.filePath(QStringLiteral("opt/office-b/dict/th_en_US_v2.dat")), "UTF-8\n");
+    writeFile(dir.filePath(QStringLiteral("opt/office-b/dict/th_en_US_v2.idx")), "UTF-8\n0\n");
+    writeFile(dir.filePath(QStringLiteral("later/th_en_US_v2.dat")), "UTF-8\n");
+
+    const QStringList patterns{
+        dir.filePath(QStringLiteral("missing")), dir.filePath(QStringLiteral("empty")),
+        dir.filePath(QStringLiteral("opt/office-*/dict")), dir.filePath(QStringLiteral("later"))};
+    const std::optional<ThesaurusFiles> found = ThesaurusLocator::find(patterns);
+    QVERIFY(found);
+    QCOMPARE(found->datPath, dir.filePath(QStringLiteral("opt/office-b/dict/th_en_US_v2.dat")));
+    QCOMPARE(found->idxPath, dir.filePath(QStringLiteral("opt/office-b/dict/th_en_US_v2.idx")));
+
+    const std::optional<ThesaurusFiles> withoutIndex = ThesaurusLocator::find({patterns.last()});
+    QVERIFY(withoutIndex);
+    QCOMPARE(withoutIndex->idxPath, QString());
+    QVERIFY(!ThesaurusLocator::find({patterns.at(0), patterns.at(1)}));
+}
+
+void TestThesaurusServer::locator_notFoundMessage_namesFilesPlacesAndPackage() {
+    const QString message =
+        ThesaurusLocator::notFoundMessage(ThesaurusLocator::defaultSearchPatterns());
+    for (const char* part :
+         {"th_en_US_v2.dat", "th_en_US_v2.idx", "th_en_US.dat", "/usr/share/mythes",
+          "/usr/share/hunspell", "/opt/libreoffice*/share/extensions/dict-en", "mythes-en-us"})
+        QVERIFY2(message.contains(QLatin1String(part)), part);
+}
+
+QTEST_GUILESS_MAIN(TestThesaurusServer)
+#include "TestThesaurusServer.moc"
