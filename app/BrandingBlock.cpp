@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/BrandingBlock.h"
 
 #include "app/BrandingBlockLayout.h"

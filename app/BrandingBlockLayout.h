@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <array>
@@ -6,18 +7,16 @@
 #include <stdexcept>
 #include <string_view>
 
-/**
- * The branding block: four constant strings back to back, each a 4-byte
- * reference count of -1, a 4-byte little-endian character count, the
- * characters, a NUL and zero bytes up to the next multiple of 4. Two
- * 255-character fields (reserved, link) sit between two marker strings, so
- * that a finished program can be found and re-branded in place.
- */
+// The branding block: four constant strings back to back, each a 4-byte
+// reference count of -1, a 4-byte little-endian character count, the
+// characters, a NUL and zero bytes up to the next multiple of 4. Two
+// 255-character fields (reserved, link) sit between two marker strings, so
+// that a finished program can be found and re-branded in place.
 namespace BrandingBlockLayout {
 
 inline constexpr std::size_t Size = 568;
 inline constexpr std::size_t FieldSize = 255;
-/** Longest value a field takes: its NUL must fit too. */
+// Longest value a field takes: its NUL must fit too.
 inline constexpr std::size_t MaxValueSize = FieldSize - 1;
 inline constexpr std::size_t ReservedFieldOffset = 28;
 inline constexpr std::size_t LinkFieldOffset = 292;
@@ -26,10 +25,8 @@ inline constexpr std::string_view Marker = "#$%?delim";
 
 using Bytes = std::array<unsigned char, Size>;
 
-/**
- * A field's characters: the value, a NUL, then spaces. A value longer than
- * MaxValueSize throws std::length_error (a compile error in a constant).
- */
+// A field's characters: the value, a NUL, then spaces. A value longer than
+// MaxValueSize throws std::length_error (a compile error in a constant).
 constexpr std::array<char, FieldSize> fieldChars(std::string_view value) {
     if (value.size() > MaxValueSize)
         throw std::length_error("branding field value too long");
@@ -56,7 +53,7 @@ constexpr void putConstantString(Bytes& block, std::size_t& at, std::string_view
         block[at++] = 0;
 }
 
-/** The whole block with the given field values. */
+// The whole block with the given field values.
 constexpr Bytes makeBlock(std::string_view link, std::string_view reserved = {}) {
     Bytes block{};
     std::size_t at = 0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/FooterLine.h"
 
 #include "app/HyperlinkLabel.h"

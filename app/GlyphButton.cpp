@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/GlyphButton.h"
 
 #include <QStyleOptionButton>

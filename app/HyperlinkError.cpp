@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/HyperlinkError.h"
 
 EHyperlinkError::EHyperlinkError(const QString& message)

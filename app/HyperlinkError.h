@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QString>
 
 #include <stdexcept>
 
-/** A refused or unreachable link address. The message is UTF-8 text. */
+// A refused or unreachable link address. The message is UTF-8 text.
 class EHyperlinkError : public std::runtime_error {
 public:
     explicit EHyperlinkError(const QString& message);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/LinkAddress.h"
 
 #include "app/HyperlinkError.h"

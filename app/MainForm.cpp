@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/MainForm.h"
 
 #include "app/BrandingBlock.h"
@@ -373,7 +374,7 @@ void TfrmMain::FormResize() {
 
 void TfrmMain::btnGenerateClick() {
     const int level = cbLevel->currentIndex() + 1;
-    const WordList seeds = SeedWords(edWords->text());
+    const WordList seeds = seedWords(edWords->text());
     if (seeds.count() > ControlTable<TColorCheckListBox>::Size) {
         refuseTooManySeeds(seeds.count());
         return;
@@ -445,7 +446,7 @@ QList<WordList> TfrmMain::GatherTicked() const {
 }
 
 void TfrmMain::WriteSelectedWords(QIODevice& File) const {
-    const QByteArray bytes = SelectionRowsText(GatherTicked(), u',').toUtf8();
+    const QByteArray bytes = selectionRowsText(GatherTicked(), u',').toUtf8();
     // A short write is retried, so that a full disk shows as an error with
     // its reason instead of a cut file.
     qint64 written = 0;
@@ -458,7 +459,7 @@ void TfrmMain::WriteSelectedWords(QIODevice& File) const {
 }
 
 QString TfrmMain::SelectedWordsText() const {
-    return SelectionRowsText(GatherTicked(), u'\t');
+    return selectionRowsText(GatherTicked(), u'\t');
 }
 
 void TfrmMain::btnSaveClick() {

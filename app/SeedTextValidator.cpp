@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/SeedTextValidator.h"
 
 #include "text/SplitFns.h"
@@ -6,10 +7,10 @@ SeedTextValidator::SeedTextValidator(QObject* parent)
     : QValidator(parent) {}
 
 QValidator::State SeedTextValidator::validate(QString& input, int& pos) const {
-    const QString spaced = BreaksToSpaces(input);
+    const QString spaced = breaksToSpaces(input);
     if (spaced != input) {
         // A CR LF pair becomes one space, so the cursor may move left.
-        pos = int(BreaksToSpaces(input.left(pos)).size());
+        pos = int(breaksToSpaces(input.left(pos)).size());
         input = spaced;
     }
     return Acceptable;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/StandardErrorReport.h"
 
 #include "app/ModalBoxes.h"

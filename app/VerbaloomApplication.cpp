@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/VerbaloomApplication.h"
 
 #include "app/HandlerGuard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "controls/ColorCheckListBox.h"
 
 #include "controls/ColorCheckListDelegate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "controls/ColorCheckListDelegate.h"
 
 #include "controls/ReadableColours.h"

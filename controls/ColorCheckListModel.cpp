@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "controls/ColorCheckListModel.h"
 
 #include "text/WordList.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "controls/ReadableColours.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Takes the README's screenshots of the built program on a virtual X server:
 # the window as it opens, after a Generate with ticked rows, and the same in
 # qt6ct's dark "darker" scheme. Needs Xvfb, xdotool, ImageMagick and qt6ct.

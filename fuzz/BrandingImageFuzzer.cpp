@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The branding-block scanner on any file content, and re-branding what it finds.
 
 #include "app/brand/BrandingImage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The link field's reading rules and the address check on any bytes.
 
 #include "app/HyperlinkError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The seed splitter on any text and delimiter, checked against QString::split.
 
 #include "text/SplitFns.h"
@@ -30,11 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (nonEmpty != text.split(delimiter, Qt::SkipEmptyParts))
         std::abort();
 
-    const QString trimmed = TrimBlanks(text);
+    const QString trimmed = trimBlanks(text);
     if (!text.contains(trimmed) ||
         (!trimmed.isEmpty() && (trimmed.front().unicode() <= 32 || trimmed.back().unicode() <= 32)))
         std::abort();
-    const WordList seeds = SeedWords(text);
+    const WordList seeds = seedWords(text);
     for (const QString& seed : seeds) {
         if (seed.contains(u' '))
             std::abort();

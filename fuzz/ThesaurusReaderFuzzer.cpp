@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The thesaurus reader on any .dat and .idx content, through its constructor
 // and lookups only. The content is written to files in memory (/dev/shm).
 

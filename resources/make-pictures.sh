@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Draws the window's pictures with ImageMagick (6 or 7): the product icon at
 # three sizes from icon.svg, the two JPEG logos and the button glyphs. The
 # results are kept in the repository; run this again only to change a picture.

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "text/SelectionRows.h"
 
-QString SelectionRowsText(const QList<WordList>& columns, QChar separator) {
+QString selectionRowsText(const QList<WordList>& columns, QChar separator) {
     QString text;
     for (qsizetype row = 0;; ++row) {
         bool emitted = false;

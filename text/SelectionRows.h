@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "text/WordList.h"
@@ -13,4 +14,4 @@
  * later columns move left. The row that finds no word ends the output, which
  * therefore always ends with one empty line.
  */
-QString SelectionRowsText(const QList<WordList>& columns, QChar separator);
+QString selectionRowsText(const QList<WordList>& columns, QChar separator);

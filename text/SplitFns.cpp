@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/SplitFns.h"
 
 QString ExtractToken(const QString& text, QChar delimiter, qsizetype& pos) {
@@ -20,7 +21,7 @@ void SplitWords(const QString& text, QChar delimiter, WordList& list) {
         list.append(ExtractToken(text, delimiter, pos));
 }
 
-QString BreaksToSpaces(const QString& text) {
+QString breaksToSpaces(const QString& text) {
     QString spaced;
     spaced.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -46,7 +47,7 @@ QString BreaksToSpaces(const QString& text) {
     return spaced;
 }
 
-QString TrimBlanks(const QString& text) {
+QString trimBlanks(const QString& text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && text.at(begin).unicode() <= 32)
@@ -56,8 +57,8 @@ QString TrimBlanks(const QString& text) {
     return text.sliced(begin, end - begin);
 }
 
-WordList SeedWords(const QString& text) {
+WordList seedWords(const QString& text) {
     WordList seeds;
-    SplitWords(TrimBlanks(text), u' ', seeds);
+    SplitWords(trimBlanks(text), u' ', seeds);
     return seeds;
 }

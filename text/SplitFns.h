@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "text/WordList.h"
@@ -25,13 +26,13 @@ void SplitWords(const QString& text, QChar delimiter, WordList& list);
  * reads as words separated by spaces. Line breaks are CR, LF, vertical tab,
  * form feed, NEL and the Unicode line and paragraph separators.
  */
-QString BreaksToSpaces(const QString& text);
+QString breaksToSpaces(const QString& text);
 
 /** The text without the characters of code 32 or below at either end. */
-QString TrimBlanks(const QString& text);
+QString trimBlanks(const QString& text);
 
 /**
  * The seed words of a text as the user typed it: blanks at both ends
  * dropped, the rest split at spaces.
  */
-WordList SeedWords(const QString& text);
+WordList seedWords(const QString& text);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "thesaurus/RunningObjectTable.h"
 
 #include "thesaurus/OleErrors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "thesaurus/SeedResolver.h"
 
 #include "thesaurus/HunspellStemmer.h"

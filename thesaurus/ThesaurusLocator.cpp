@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "thesaurus/ThesaurusLocator.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/brand/BrandingImage.h"
 
 #include "app/BrandingBlockLayout.h"

@@ -1,28 +1,25 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
-/**
- * A program file's bytes with the branding block found in them. The block is
- * recognised by its whole structure (markers, reference counts, character
- * counts and terminators), not by its marker text alone.
- */
+// A program file's bytes with the branding block found in them. The block is
+// recognised by its whole structure (markers, reference counts, character
+// counts and terminators), not by its marker text alone.
 class BrandingImage {
 public:
     explicit BrandingImage(QByteArray bytes);
 
-    /** File offsets of every complete block, in file order. */
+    // File offsets of every complete block, in file order.
     const QList<qsizetype>& blockOffsets() const { return m_blockOffsets; }
 
-    /** The link address; throws std::runtime_error unless there is exactly one block. */
+    // The link address; throws std::runtime_error unless there is exactly one block.
     QString link() const;
-    /**
-     * Writes the address into the link field (value, NUL, spaces). Throws
-     * std::runtime_error unless there is exactly one block, the address passes
-     * the link label's check, fits the field and reads back unchanged.
-     */
+    // Writes the address into the link field (value, NUL, spaces). Throws
+    // std::runtime_error unless there is exactly one block, the address passes
+    // the link label's check, fits the field and reads back unchanged.
     void setLink(const QString& url);
 
     const QByteArray& bytes() const { return m_bytes; }

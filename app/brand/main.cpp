@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // verbaloom-brand: shows or changes the footer link address stored in a built
 // Verbaloom program, for resellers who ship it under their own address.
 

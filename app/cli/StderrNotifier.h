@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "thesaurus/MessageNotifier.h"
 
-/** Writes every message to standard error as "caption: text" and counts them. */
+// Writes every message to standard error as "caption: text" and counts them.
 class StderrNotifier : public MessageNotifier {
 public:
     void showMessage(const QString& text, const QString& caption) override;

@@ -248,7 +248,7 @@ int main(int argc, char* argv[]) {
         if (!words.isEmpty())
             return usageError(
                 QStringLiteral("give the seed words either with --text or as words, not both"));
-        seeds = SeedWords(BreaksToSpaces(parser.value(textOption)));
+        seeds = seedWords(breaksToSpaces(parser.value(textOption)));
     } else {
         if (words.isEmpty())
             return usageError(QStringLiteral("no seed words given"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loaded with LD_PRELOAD into a program under test, so that the program needs
 // no hook of its own. Once the application object exists it watches the
 // widgets: a visible message box (or other dialog) is printed and dismissed;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The branding block as it stands in the built program, re-branding a copy of
 // the program, and the verbaloom-brand tool. The block's layout is spelled out
 // here byte by byte rather than taken from the program's own sources.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/window/ScriptedModalBoxes.h"
 
 #include "app/MainForm.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the three programs answer on the command line before anything else
 // happens: --help and --version print and end without a display, every other
 // argument still reaches the window.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package from the build tree into OUT, as script/package
 # does, without touching the package that script may have left in build/.
 # Usage: build-package.sh CPackConfig.cmake OUT

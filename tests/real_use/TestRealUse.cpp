@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/real_use/XScreenReader.h"
 #include "tests/window/XDisplayProbe.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // verbaloom-cli given thesaurus names that are no thesaurus.
 
 #include <QProcess>

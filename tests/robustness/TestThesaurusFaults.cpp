@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window while its thesaurus files are truncated or replaced under it:
 // Generate, tick, Save, Copy, Clean and close go on, and nothing ticked or
 // saved is lost. A lookup the running server cannot answer is retried on a

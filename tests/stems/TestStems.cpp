@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Seed words without an entry of their own, answered through their form
 // without punctuation or their Hunspell stems.
 

@@ -75,9 +75,9 @@ void TestText::splitWords() {
 void TestText::seedWords_trimBlanksThenSplitAtSpaces() {
     // Trimming first means trailing blanks never give an empty last word.
     const QString text = QStringLiteral("\t good  big \x01\r\n   ");
-    QCOMPARE(SeedWords(text).words(), (QStringList{QStringLiteral("good"), QStringLiteral("big")}));
-    QCOMPARE(TrimBlanks(text), QStringLiteral("good  big"));
-    QVERIFY(SeedWords(QStringLiteral(" \t ")).isEmpty());
+    QCOMPARE(seedWords(text).words(), (QStringList{QStringLiteral("good"), QStringLiteral("big")}));
+    QCOMPARE(trimBlanks(text), QStringLiteral("good  big"));
+    QVERIFY(seedWords(QStringLiteral(" \t ")).isEmpty());
 }
 
 void TestText::breaksToSpaces_makesEveryLineOfAPasteASeed_data() {
@@ -102,7 +102,7 @@ void TestText::breaksToSpaces_makesEveryLineOfAPasteASeed() {
     QFETCH(QString, text);
     QFETCH(QString, spaced);
 
-    QCOMPARE(BreaksToSpaces(text), spaced);
+    QCOMPARE(breaksToSpaces(text), spaced);
     // The splitter's own rules are untouched: a tab still joins two words.
     WordList joined;
     SplitWords(QStringLiteral("a\tb"), u' ', joined);
@@ -271,7 +271,7 @@ void TestText::selectionRows() {
             list.append(word);
         lists.append(list);
     }
-    QCOMPARE(SelectionRowsText(lists, separator), text);
+    QCOMPARE(selectionRowsText(lists, separator), text);
 }
 
 void TestText::errorReportText_addsFullStopAfterLaterCharacters_data() {

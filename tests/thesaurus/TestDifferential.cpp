@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every headword of the installed English thesaurus, looked up through the
 // server and through libmythes: the synonym lists must agree.
 

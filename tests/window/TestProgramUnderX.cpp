@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/window/XDisplayProbe.h"
 
 #include <QProcess>

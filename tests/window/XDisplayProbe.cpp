@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/window/XDisplayProbe.h"
 
 // After every Qt header: Xlib's macros clash with Qt's names.
