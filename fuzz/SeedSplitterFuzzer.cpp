@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (!trimmed.isEmpty() && (trimmed.front().unicode() <= 32 || trimmed.back().unicode() <= 32)))
         std::abort();
     const WordList seeds = seedWords(text);
-    for (const QString& seed : seeds) {
-        if (seed.contains(u' '))
+    for (qsizetype i = 0; i < seeds.count(); ++i) {
+        if (seeds.viewAt(i).contains(u' '))
             std::abort();
     }
     return 0;
