@@ -1,6 +1,7 @@
 #include "thesaurus/MyThesReader.h"
 
 #include "thesaurus/FileLines.h"
+#include "thesaurus/TermIds.h"
 #include "thesaurus/ThesaurusFileError.h"
 
 #include <QFileInfo>
@@ -22,6 +23,8 @@ constexpr std::size_t maxIndexLine = 4096;
 constexpr std::size_t maxDatLine = std::size_t(1) << 20;
 // Bytes of a sorted index behind one kept key: a lookup reads one such block.
 constexpr quint64 indexBlockSize = 4096;
+// The most a first read of an entry takes; a longer entry is read on in steps.
+constexpr quint64 maxEntryRead = 64 * 1024;
 // What a message quotes of a file at most.
 constexpr std::size_t excerptSize = 80;
 
@@ -90,14 +93,25 @@ template <typename OnTerm> void forEachTerm(std::string_view terms, OnTerm&& onT
 }
 
 // "key|number" split at its last bar; false when it is not of that form.
-// Read from the end: the digits, then the bar, in one pass.
+// Read from the end, digits and value in one pass: every index line goes
+// through here when the thesaurus is opened.
 bool splitKeyNumber(std::string_view line, std::string_view& key, quint64& number) {
-    std::size_t digits = line.size();
-    while (digits > 0 && line[digits - 1] >= '0' && line[digits - 1] <= '9')
-        --digits;
-    if (digits < 2 || line[digits - 1] != '|' || !parseNumber(line.substr(digits), number))
+    const char* const begin = line.data();
+    const char* p = begin + line.size();
+    quint64 value = 0;
+    quint64 place = 1;
+    int digits = 0;
+    while (p > begin && static_cast<unsigned char>(p[-1] - '0') < 10) {
+        if (++digits > 18)
+            return false;
+        --p;
+        value += quint64(*p - '0') * place;
+        place *= 10;
+    }
+    if (digits == 0 || p - begin < 2 || p[-1] != '|')
         return false;
-    key = line.substr(0, digits - 1);
+    number = value;
+    key = std::string_view(begin, std::size_t(p - 1 - begin));
     return true;
 }
 
@@ -113,6 +127,7 @@ MyThesReader::MyThesReader(const QString& datPath, const QString& idxPath)
     , m_none(std::make_shared<SynonymAnswer>(m_table)) {
     openFile(m_dat, maxDatSize, m_datSize);
     readEncoding();
+    m_terms = std::make_unique<TermIds>(*m_table, m_encoding == Encoding::Utf8);
     if (m_idxPath.isEmpty()) {
         walkDat();
         return;
@@ -171,7 +186,8 @@ void MyThesReader::readEncoding() {
 }
 
 void MyThesReader::scanIndex(bool intoHash) {
-    FileLines lines(m_idx.handle(), 0, m_idxSize, maxIndexLine, m_buffer);
+    // Steps that stay in the cache; the whole index passes through them.
+    FileLines lines(m_idx.handle(), 0, m_idxSize, maxIndexLine, m_buffer, 64 * 1024, 64 * 1024);
     std::string_view line;
     FileLines::Result result = lines.next(line);
     if (line.substr(0, byteOrderMark.size()) == byteOrderMark)
@@ -317,10 +333,12 @@ const MyThesReader::Block& MyThesReader::block(std::size_t index) const {
     const BlockStart& start = m_blockStarts[index];
     const quint64 end =
         index + 1 < m_blockStarts.size() ? m_blockStarts[index + 1].start : m_idxSize;
-    auto loaded = std::make_unique<Block>(std::size_t(end - start.start), '\0');
+    auto loaded = std::make_unique<Block>();
+    const std::size_t size = std::size_t(end - start.start);
+    loaded->text = std::make_unique_for_overwrite<char[]>(size);
     std::size_t total = 0;
-    while (total < loaded->size()) {
-        const ssize_t got = ::pread(m_idx.handle(), loaded->data() + total, loaded->size() - total,
+    while (total < size) {
+        const ssize_t got = ::pread(m_idx.handle(), loaded->text.get() + total, size - total,
                                     off_t(start.start + total));
         if (got < 0 && errno == EINTR)
             continue;
@@ -330,12 +348,18 @@ const MyThesReader::Block& MyThesReader::block(std::size_t index) const {
             break;
         total += std::size_t(got);
     }
-    loaded->resize(total);
+    loaded->size = total;
+    const char* text = loaded->text.get();
+    for (std::size_t pos = 0; pos < total;) {
+        loaded->starts.push_back(quint16(pos));
+        const void* feed = std::memchr(text + pos, '\n', total - pos);
+        pos = feed ? std::size_t(static_cast<const char*>(feed) - text) + 1 : total;
+    }
+    m_blocks[index] = std::move(loaded);
     // Sound when it was opened: a block that does not start as it did means
     // the file changed under us. Lines are checked as a search reaches them.
-    m_blocks[index] = std::move(loaded);
     quint64 offset = 0;
-    if (blockLine(index, 0, offset) != start.key) {
+    if (m_blocks[index]->starts.empty() || blockKey(index, 0, offset) != start.key) {
         m_blocks[index].reset();
         throw ThesaurusFileError(m_idxPath, start.line,
                                  QStringLiteral("changed since it was opened"));
@@ -343,24 +367,21 @@ const MyThesReader::Block& MyThesReader::block(std::size_t index) const {
     return *m_blocks[index];
 }
 
-std::string_view MyThesReader::blockLine(std::size_t index, std::size_t pos,
-                                         quint64& datOffset) const {
-    const std::string_view text(*m_blocks[index]);
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos)
-        end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
+std::string_view MyThesReader::blockKey(std::size_t index, std::size_t line,
+                                        quint64& datOffset) const {
+    const Block& held = *m_blocks[index];
+    const std::size_t start = held.starts[line];
+    std::size_t end = line + 1 < held.starts.size() ? held.starts[line + 1] - 1u : held.size;
+    if (end > start && end == held.size && held.text[end - 1] == '\n')
+        --end; // the last line of the file may lack its line feed
+    std::string_view text(held.text.get() + start, end - start);
+    if (!text.empty() && text.back() == '\r')
+        text.remove_suffix(1);
     std::string_view key;
-    if (!splitKeyNumber(line, key, datOffset) || datOffset < m_firstEntry ||
-        datOffset >= m_datSize) {
-        const qint64 lineNumber = m_blockStarts[index].line +
-                                  std::count(text.begin(), text.begin() + qsizetype(pos), '\n');
+    if (!splitKeyNumber(text, key, datOffset) || datOffset < m_firstEntry || datOffset >= m_datSize)
         throw ThesaurusFileError(
-            m_idxPath, lineNumber,
-            QStringLiteral("changed since it was opened; found %1").arg(quote(line)));
-    }
+            m_idxPath, m_blockStarts[index].line + qint64(line),
+            QStringLiteral("changed since it was opened; found %1").arg(quote(text)));
     return key;
 }
 
@@ -384,26 +405,28 @@ std::optional<MyThesReader::Hit> MyThesReader::find(std::string_view key) const 
                                         });
     if (after != m_blockStarts.begin()) {
         const std::size_t index = std::size_t(after - m_blockStarts.begin()) - 1;
-        const std::string_view text(block(index));
-        // The first line whose key is not below key: lines before lo are
-        // below it, lines from hi on are not.
+        const Block& found = block(index);
+        // The first line whose key is not below key.
         std::size_t lo = 0;
-        std::size_t hi = text.size();
+        std::size_t hi = found.starts.size();
+        quint64 offset = 0;
         while (lo < hi) {
             const std::size_t mid = lo + (hi - lo) / 2;
-            const std::size_t feed = mid > lo ? text.rfind('\n', mid - 1) : std::string_view::npos;
-            const std::size_t start = feed == std::string_view::npos || feed < lo ? lo : feed + 1;
-            quint64 offset = 0;
-            if (blockLine(index, start, offset) < key) {
-                const std::size_t end = text.find('\n', start);
-                lo = end == std::string_view::npos ? text.size() : end + 1;
-            } else {
-                hi = start;
-            }
+            if (blockKey(index, mid, offset) < key)
+                lo = mid + 1;
+            else
+                hi = mid;
         }
-        quint64 offset = 0;
-        if (lo < text.size() && blockLine(index, lo, offset) == key)
-            return Hit{offset, -1, index, lo};
+        if (lo < found.starts.size() && blockKey(index, lo, offset) == key) {
+            // Entries follow the index's order in a file made by its tool:
+            // the next line tells how much to read.
+            quint64 next = m_datSize;
+            if (lo + 1 < found.starts.size())
+                blockKey(index, lo + 1, next);
+            else if (after != m_blockStarts.end())
+                next = after->datOffset;
+            return Hit{offset, -1, index, lo, next};
+        }
     }
     if (after != m_blockStarts.end() && after->key == key)
         return Hit{after->datOffset, after->line};
@@ -472,11 +495,8 @@ QString MyThesReader::indexPlace(const Hit& hit) const {
     if (hit.idxLine == 0)
         return m_datPath; // the headwords were found in the .dat itself
     qint64 line = hit.idxLine;
-    if (line < 0) {
-        const std::string_view text(*m_blocks[hit.block]);
-        line = m_blockStarts[hit.block].line +
-               std::count(text.begin(), text.begin() + qsizetype(hit.pos), '\n');
-    }
+    if (line < 0)
+        line = m_blockStarts[hit.block].line + qint64(hit.pos);
     return QStringLiteral("%1, line %2").arg(m_idxPath).arg(line);
 }
 
@@ -509,8 +529,12 @@ std::optional<std::string> MyThesReader::lookupKey(const QString& word) const {
 template <typename OnLine>
 void MyThesReader::readEntry(std::string_view key, const Hit& hit, OnLine&& onLine) const {
     // Read from the byte before the entry, which must end the line before it:
-    // one read checks both.
-    FileLines lines(m_dat.handle(), hit.offset - 1, m_datSize, maxDatLine, m_buffer, 1024);
+    // one read checks both, and reads the whole entry when the index tells
+    // where the next one starts.
+    const std::size_t firstRead = hit.next > hit.offset && hit.next - hit.offset < maxEntryRead
+                                      ? std::size_t(hit.next - hit.offset) + 1
+                                      : 1024;
+    FileLines lines(m_dat.handle(), hit.offset - 1, m_datSize, maxDatLine, m_buffer, firstRead);
     std::string_view header;
     const bool startsLine = lines.next(header) == FileLines::Result::Line && header.empty() &&
                             lines.position() == hit.offset;
@@ -568,31 +592,21 @@ std::shared_ptr<const SynonymAnswer> MyThesReader::answer(const QString& word) c
     const std::optional<std::string> key = lookupKey(word);
     const std::optional<Hit> hit = key ? find(*key) : std::nullopt;
     if (hit) {
-        auto made = std::make_shared<SynonymAnswer>(m_table);
-        WordTable& table = *m_table;
+        m_ids.clear();
+        m_folded.clear();
+        m_ends.clear();
         readEntry(*key, *hit, [&](std::string_view line) {
             forEachTerm(line.substr(line.find('|') + 1), [&](std::string_view term) {
-                QStringView text;
-                QString decoded;
-                if (m_encoding == Encoding::Latin1 || isAscii(term)) {
-                    m_wide.resize(term.size());
-                    for (std::size_t i = 0; i < term.size(); ++i)
-                        m_wide[i] = char16_t(static_cast<unsigned char>(term[i]));
-                    text = QStringView(m_wide.data(), qsizetype(m_wide.size()));
-                } else {
-                    decoded = QString::fromUtf8(term.data(), qsizetype(term.size()));
-                    text = decoded;
-                    // UTF-8 decoding drops a leading byte-order mark: one
-                    // alone leaves nothing, which is no word.
-                    if (text.isEmpty() || text == u"\uFEFF")
-                        return;
-                }
-                made->add(table.intern(text));
+                const TermIds::Term ids = m_terms->idOf(term);
+                if (ids.id == TermIds::none)
+                    return;
+                m_ids.push_back(ids.id);
+                m_folded.push_back(ids.folded);
             });
-            made->endMeaning();
+            m_ends.push_back(quint32(m_ids.size()));
         });
         // The merged list every lookup of the word asks for, worked out once.
-        const std::size_t words = std::size_t(table.size());
+        const std::size_t words = std::size_t(m_table->size());
         if (m_seen.size() < words)
             m_seen.resize(words + words / 2, 0);
         if (++m_stamp == 0) {
@@ -600,16 +614,18 @@ std::shared_ptr<const SynonymAnswer> MyThesReader::answer(const QString& word) c
             m_stamp = 1;
         }
         std::vector<WordTable::Id> merged;
-        for (int m = 1; m <= made->meaningCount(); ++m) {
-            for (const WordTable::Id* id = made->begin(m); id != made->end(m); ++id) {
-                quint32& seen = m_seen[table.foldedId(*id)];
-                if (seen != m_stamp) {
-                    seen = m_stamp;
-                    merged.push_back(*id);
-                }
+        merged.reserve(m_ids.size());
+        for (std::size_t i = 0; i < m_ids.size(); ++i) {
+            quint32& seen = m_seen[m_folded[i]];
+            if (seen != m_stamp) {
+                seen = m_stamp;
+                merged.push_back(m_ids[i]);
             }
         }
-        made->setMerged(std::move(merged));
+        merged.shrink_to_fit();
+        auto made = std::make_shared<SynonymAnswer>(
+            m_table, std::vector<WordTable::Id>(m_ids.begin(), m_ids.end()),
+            std::vector<quint32>(m_ends.begin(), m_ends.end()), std::move(merged));
         found = std::move(made);
     }
     if (m_answers.size() <= asked)

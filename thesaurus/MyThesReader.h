@@ -3,6 +3,8 @@
 #include "text/WordTable.h"
 #include "thesaurus/SynonymAnswer.h"
 
+class TermIds;
+
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -74,9 +76,10 @@ public:
 private:
     struct Hit {
         quint64 offset;
-        qint64 idxLine; // 0: found by walking the .dat; -1: in block at pos, counted when needed
+        qint64 idxLine; // 0: found by walking the .dat; -1: line pos of block, counted when needed
         std::size_t block = 0;
         std::size_t pos = 0;
+        quint64 next = 0; // where the index says the next entry starts; 0 when unknown
     };
     // A sorted index is cut into blocks; each starts at a line, whose key is kept.
     struct BlockStart {
@@ -85,8 +88,13 @@ private:
         quint64 datOffset;
         qint64 line;
     };
-    // A block's lines as the file has them; searched in place.
-    using Block = std::string;
+    // A block's lines as the file has them, with where each line starts; a
+    // search reads keys in place.
+    struct Block {
+        std::unique_ptr<char[]> text;
+        std::size_t size = 0;
+        std::vector<quint16> starts;
+    };
     struct HashEntry {
         quint32 keyStart;
         quint32 keySize;
@@ -101,8 +109,8 @@ private:
     void addHashed(std::string_view key, quint64 datOffset, qint64 line);
     std::optional<Hit> find(std::string_view key) const;
     const Block& block(std::size_t index) const;
-    // The key and offset of the line starting at pos in a block; throws when it is not one.
-    std::string_view blockLine(std::size_t index, std::size_t pos, quint64& datOffset) const;
+    // The key and offset of a line of a block; throws when it is not one.
+    std::string_view blockKey(std::size_t index, std::size_t line, quint64& datOffset) const;
     std::optional<std::string> lookupKey(const QString& word) const;
     template <typename OnLine>
     void readEntry(std::string_view key, const Hit& hit, OnLine&& onLine) const;
@@ -135,8 +143,12 @@ private:
     std::shared_ptr<WordTable> m_table;
     mutable std::vector<std::shared_ptr<const SynonymAnswer>> m_answers; // by id of the word asked
     std::shared_ptr<const SynonymAnswer> m_none;
+    std::unique_ptr<TermIds> m_terms; // made once the encoding is known
     mutable std::vector<char> m_buffer;
-    mutable std::u16string m_wide;
+    // One entry's words while it is read; reused from entry to entry.
+    mutable std::vector<WordTable::Id> m_ids;
+    mutable std::vector<WordTable::Id> m_folded;
+    mutable std::vector<quint32> m_ends;
     // Folded ids met while merging one answer: a stamp per id, no clearing.
     mutable std::vector<quint32> m_seen;
     mutable quint32 m_stamp = 0;

@@ -16,8 +16,16 @@ class SynonymAnswer {
 public:
     using Id = WordTable::Id;
 
+    /** No meaning at all. */
     explicit SynonymAnswer(std::shared_ptr<WordTable> table)
         : m_table(std::move(table)) {}
+    /** ends holds one past each meaning's last position in ids; merged as merged() tells. */
+    SynonymAnswer(std::shared_ptr<WordTable> table, std::vector<Id> ids, std::vector<quint32> ends,
+                  std::vector<Id> merged)
+        : m_table(std::move(table))
+        , m_ids(std::move(ids))
+        , m_ends(std::move(ends))
+        , m_merged(std::move(merged)) {}
 
     const std::shared_ptr<WordTable>& table() const { return m_table; }
     int meaningCount() const { return int(m_ends.size()); }
@@ -35,10 +43,6 @@ public:
 
     /** Every meaning's ids in order, each word once ignoring case, first form kept. */
     const std::vector<Id>& merged() const { return m_merged; }
-
-    void add(Id id) { m_ids.push_back(id); }
-    void endMeaning() { m_ends.push_back(quint32(m_ids.size())); }
-    void setMerged(std::vector<Id> merged) { m_merged = std::move(merged); }
 
 private:
     std::shared_ptr<WordTable> m_table;
