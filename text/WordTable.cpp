@@ -99,14 +99,15 @@ WordTable::Id WordTable::intern(QStringView word) {
 
 WordTable::Id WordTable::add(QStringView word, size_t hash, size_t slot) {
     const Id id = Id(m_words.size());
-    m_words.push_back({store(word), quint32(word.size()), id, hash});
+    m_words.push_back({store(word), quint32(word.size()), hash});
+    m_folded.push_back(id);
     m_slots[slot] = id + 1;
     if (m_words.size() * 2 > m_slots.size())
         grow();
     const QString folded = foldedForm(word);
     if (!folded.isNull()) {
         const Id foldedId = intern(folded);
-        m_words[id].folded = foldedId;
+        m_folded[id] = foldedId;
     }
     return id;
 }

@@ -5,8 +5,7 @@
 #include "thesaurus/ThesaurusClient.h"
 
 void MergeNewWords(WordList& target, const WordList& source) {
-    for (qsizetype i = 0; i < source.count(); ++i)
-        target.appendIfAbsent(source, i);
+    target.appendAllIfAbsent(source);
 }
 
 WordList LoadSynonymsList(SynonymLookup& lookup, MessageNotifier& notifier, const WordList& words) {

@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -75,9 +77,13 @@ const char helpText[] =
     "outside 1 to 3, no seed words or more than ten), with nothing on standard\n"
     "output.\n";
 
+void writeOut(std::string_view bytes) {
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+}
+
 void writeOut(const QString& text) {
     const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+    writeOut(std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
 void writeErr(const QString& text) {
@@ -90,38 +96,53 @@ int usageError(const QString& problem) {
     return exitUsage;
 }
 
-void appendJson(QString& out, QStringView text) {
-    out += u'"';
-    // Runs that need no escaping go in whole.
-    qsizetype plain = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.unicode() >= 0x20 && c != u'"' && c != u'\\')
+// text as a JSON string in UTF-8. Words are mostly plain ASCII, which is
+// copied a byte per character; anything else is escaped or encoded by run.
+void appendJson(std::string& out, QStringView text) {
+    out += '"';
+    const char16_t* chars = text.utf16();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size;) {
+        const char16_t c = chars[i];
+        if (c >= 0x20 && c < 0x80 && c != u'"' && c != u'\\') {
+            out += char(c);
+            ++i;
             continue;
-        out += text.sliced(plain, i - plain);
-        plain = i + 1;
-        switch (c.unicode()) {
+        }
+        if (c >= 0x80) {
+            qsizetype end = i + 1;
+            while (end < size && chars[end] >= 0x80)
+                ++end;
+            const QByteArray encoded = text.sliced(i, end - i).toUtf8();
+            out.append(encoded.constData(), std::size_t(encoded.size()));
+            i = end;
+            continue;
+        }
+        switch (c) {
         case u'"':
-            out += QStringLiteral("\\\"");
+            out += "\\\"";
             break;
         case u'\\':
-            out += QStringLiteral("\\\\");
+            out += "\\\\";
             break;
         case u'\n':
-            out += QStringLiteral("\\n");
+            out += "\\n";
             break;
         case u'\r':
-            out += QStringLiteral("\\r");
+            out += "\\r";
             break;
         case u'\t':
-            out += QStringLiteral("\\t");
+            out += "\\t";
             break;
-        default:
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        default: {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
+            out += escaped;
         }
+        }
+        ++i;
     }
-    out += text.sliced(plain);
-    out += u'"';
+    out += '"';
 }
 
 struct Column {
@@ -141,31 +162,31 @@ qsizetype outputSize(const std::vector<Column>& columns) {
     return size;
 }
 
-QString formatJson(int level, const std::vector<Column>& columns) {
-    QString out;
-    out.reserve(outputSize(columns));
-    out += QStringLiteral("{\"level\": %1, \"columns\": [").arg(level);
+std::string formatJson(int level, const std::vector<Column>& columns) {
+    std::string out;
+    out.reserve(std::size_t(outputSize(columns)));
+    out += "{\"level\": " + std::to_string(level) + ", \"columns\": [";
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (i > 0)
-            out += QStringLiteral(", ");
+            out += ", ";
         const std::optional<QString>& headword = columns[i].headword;
-        out += QStringLiteral("{\"seed\": ");
+        out += "{\"seed\": ";
         appendJson(out, columns[i].seed);
-        out += QStringLiteral(", \"headword\": ");
+        out += ", \"headword\": ";
         if (headword)
             appendJson(out, *headword);
         else
-            out += QStringLiteral("null");
-        out += QStringLiteral(", \"words\": [");
+            out += "null";
+        out += ", \"words\": [";
         const WordList& words = columns[i].words;
         for (qsizetype w = 0; w < words.count(); ++w) {
             if (w > 0)
-                out += QStringLiteral(", ");
+                out += ", ";
             appendJson(out, words.viewAt(w));
         }
-        out += QStringLiteral("]}");
+        out += "]}";
     }
-    out += QStringLiteral("]}\n");
+    out += "]}\n";
     return out;
 }
 
@@ -307,7 +328,10 @@ int main(int argc, char* argv[]) {
     }
     client.ReleaseWordApp();
 
-    writeOut(format == QStringLiteral("json") ? formatJson(level, columns) : formatTsv(columns));
+    if (format == QStringLiteral("json"))
+        writeOut(formatJson(level, columns));
+    else
+        writeOut(formatTsv(columns));
     std::fflush(stdout);
     return notifier.messageCount() > 0 ? exitLookupFailed : exitOk;
 }
