@@ -628,8 +628,8 @@ std::shared_ptr<const SynonymAnswer> MyThesReader::answer(const QString& word) c
             std::vector<quint32>(m_ends.begin(), m_ends.end()), std::move(merged));
         found = std::move(made);
     }
-    if (m_answers.size() <= asked)
-        m_answers.resize(std::size_t(m_table->size()));
+    if (m_answers.size() <= asked) // in steps, not a word at a time
+        m_answers.resize(std::max(std::size_t(m_table->size()), m_answers.size() * 2));
     m_answers[asked] = found;
     return found;
 }

@@ -3,6 +3,7 @@
 #include "thesaurus/MeaningWords.h"
 #include "thesaurus/MessageNotifier.h"
 #include "thesaurus/OleErrors.h"
+#include "thesaurus/SynonymAnswerSource.h"
 #include "thesaurus/WordApplication.h"
 
 QString wordApplicationProblem(const QString& failureMessage) {
@@ -55,27 +56,23 @@ WordList ThesaurusClient::LoadSynonyms(const QString& word) {
         }
     }
 
+    // The in-process server's answer is taken whole: its meanings, merged, are kept with it.
+    if (const auto* source = dynamic_cast<const ISynonymAnswerSource*>(info.get())) {
+        const SynonymAnswer& answer = *source->Answer();
+        return WordList::distinct(answer.table(), answer.merged());
+    }
+
     const int meaningCount = info->MeaningCount();
     std::vector<QVariant> lists;
     lists.reserve(std::size_t(std::max(meaningCount, 0)));
-    // Meanings 1 to n of one in-process answer merge to the list the answer keeps.
-    const SynonymAnswer* whole = nullptr;
     for (int meaning = 1; meaning <= meaningCount; ++meaning) {
         lists.push_back(info->SynonymList(QVariant(qint32(meaning))));
         const QVariant& list = lists.back();
-        const MeaningWords* words = list.metaType() == QMetaType::fromType<MeaningWords>()
-                                        ? static_cast<const MeaningWords*>(list.constData())
-                                        : nullptr;
-        if (meaning == 1)
-            whole = words ? words->answer.get() : nullptr;
-        if (!words || words->answer.get() != whole || words->meaning != meaning)
-            whole = nullptr;
-        if (!words && list.metaType().id() != QMetaType::QStringList)
+        if (list.metaType() != QMetaType::fromType<MeaningWords>() &&
+            list.metaType().id() != QMetaType::QStringList)
             throw EOleSysError(EOleSysError::systemMessage(OleError::TypeMismatch),
                                OleError::TypeMismatch);
     }
-    if (whole)
-        return WordList::distinct(whole->table(), whole->merged());
     for (const QVariant& list : lists) {
         if (list.metaType() != QMetaType::fromType<MeaningWords>()) {
             for (const QString& synonym : list.toStringList())

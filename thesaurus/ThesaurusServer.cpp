@@ -4,12 +4,13 @@
 #include "thesaurus/MyThesReader.h"
 #include "thesaurus/OleErrors.h"
 #include "thesaurus/RunningObjectTable.h"
+#include "thesaurus/SynonymAnswerSource.h"
 #include "thesaurus/ThesaurusFileError.h"
 
 namespace {
 
 // One word's meanings, handed out as references into its shared answer.
-class ThesaurusSynonymInfo : public ISynonymInfo {
+class ThesaurusSynonymInfo : public ISynonymInfo, public ISynonymAnswerSource {
 public:
     explicit ThesaurusSynonymInfo(std::shared_ptr<const SynonymAnswer> answer)
         : m_answer(std::move(answer)) {}
@@ -25,6 +26,8 @@ public:
                                 OleError::InvalidArgument);
         return QVariant::fromValue(MeaningWords{m_answer, number});
     }
+
+    const std::shared_ptr<const SynonymAnswer>& Answer() const override { return m_answer; }
 
 private:
     std::shared_ptr<const SynonymAnswer> m_answer;
@@ -52,8 +55,10 @@ std::shared_ptr<IWordApplication> ThesaurusServer::QueryApplication(const QUuid&
 
 std::shared_ptr<ISynonymInfo> ThesaurusServer::SynonymInfo(const QString& word,
                                                            const QVariant& languageId) {
-    bool ok = false;
-    const int language = languageId.toInt(&ok);
+    // A caller in this process passes an int; anything else is converted.
+    bool ok = languageId.metaType() == QMetaType::fromType<int>();
+    const int language =
+        ok ? *static_cast<const int*>(languageId.constData()) : languageId.toInt(&ok);
     if (!ok)
         throw EOleException(QString(), OleError::TypeMismatch);
     if (language != LanguageUsEnglish)

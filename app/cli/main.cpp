@@ -99,10 +99,22 @@ int usageError(const QString& problem) {
 // text as a JSON string in UTF-8. Words are mostly plain ASCII, which is
 // copied a byte per character; anything else is escaped or encoded by run.
 void appendJson(std::string& out, QStringView text) {
-    out += '"';
     const char16_t* chars = text.utf16();
     const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size;) {
+    // Room for the word as it would be if plain: written in place up to the
+    // first character that is not.
+    std::size_t at = out.size();
+    out.resize(at + std::size_t(size) + 2);
+    out[at++] = '"';
+    qsizetype i = 0;
+    for (; i < size; ++i) {
+        const char16_t c = chars[i];
+        if (c < 0x20 || c >= 0x80 || c == u'"' || c == u'\\')
+            break;
+        out[at++] = char(c);
+    }
+    out.resize(at);
+    while (i < size) {
         const char16_t c = chars[i];
         if (c >= 0x20 && c < 0x80 && c != u'"' && c != u'\\') {
             out += char(c);
@@ -162,9 +174,18 @@ qsizetype outputSize(const std::vector<Column>& columns) {
     return size;
 }
 
-std::string formatJson(int level, const std::vector<Column>& columns) {
+// Writes the JSON a piece at a time: the output, some megabytes at level 3,
+// never sits in memory whole.
+void writeJson(int level, const std::vector<Column>& columns) {
+    constexpr std::size_t piece = 64 * 1024;
     std::string out;
-    out.reserve(std::size_t(outputSize(columns)));
+    out.reserve(piece + 1024);
+    const auto flushFull = [&out] {
+        if (out.size() >= piece) {
+            writeOut(out);
+            out.clear();
+        }
+    };
     out += "{\"level\": " + std::to_string(level) + ", \"columns\": [";
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (i > 0)
@@ -183,11 +204,12 @@ std::string formatJson(int level, const std::vector<Column>& columns) {
             if (w > 0)
                 out += ", ";
             appendJson(out, words.viewAt(w));
+            flushFull();
         }
         out += "]}";
     }
     out += "]}\n";
-    return out;
+    writeOut(out);
 }
 
 QString formatTsv(const std::vector<Column>& columns) {
@@ -329,7 +351,7 @@ int main(int argc, char* argv[]) {
     client.ReleaseWordApp();
 
     if (format == QStringLiteral("json"))
-        writeOut(formatJson(level, columns));
+        writeJson(level, columns);
     else
         writeOut(formatTsv(columns));
     std::fflush(stdout);
