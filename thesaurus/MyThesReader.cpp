@@ -504,14 +504,14 @@ void MyThesReader::failDat(quint64 offset, const QString& problem) const {
     throw ThesaurusFileError(m_datPath, datLineAt(offset), problem);
 }
 
-std::optional<std::string> MyThesReader::lookupKey(const QString& word) const {
+std::optional<std::string> MyThesReader::lookupKey(QStringView word) const {
     // The key is the word's lower-cased form in the file's encoding.
     std::string key;
     key.reserve(std::size_t(word.size()));
     for (QChar c : word) {
         const char16_t u = c.unicode();
         if (u >= 0x80) {
-            const QString lower = word.toLower();
+            const QString lower = word.toString().toLower();
             if (m_encoding == Encoding::Utf8)
                 return lower.toStdString();
             for (QChar l : lower) {
@@ -585,11 +585,14 @@ void MyThesReader::readEntry(std::string_view key, const Hit& hit, OnLine&& onLi
 }
 
 std::shared_ptr<const SynonymAnswer> MyThesReader::answer(const QString& word) const {
-    const WordTable::Id asked = m_table->intern(word);
+    return answerOf(m_table->intern(word));
+}
+
+std::shared_ptr<const SynonymAnswer> MyThesReader::answerOf(WordTable::Id asked) const {
     if (asked < m_answers.size() && m_answers[asked])
         return m_answers[asked];
     std::shared_ptr<const SynonymAnswer> found = m_none;
-    const std::optional<std::string> key = lookupKey(word);
+    const std::optional<std::string> key = lookupKey(m_table->view(asked));
     const std::optional<Hit> hit = key ? find(*key) : std::nullopt;
     if (hit) {
         m_ids.clear();

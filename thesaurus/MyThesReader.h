@@ -62,6 +62,8 @@ public:
      * malformed.
      */
     std::shared_ptr<const SynonymAnswer> answer(const QString& word) const;
+    /** answer() of the word held as id in wordTable(). */
+    std::shared_ptr<const SynonymAnswer> answerOf(WordTable::Id id) const;
     /** answer() as text. */
     std::vector<QStringList> lookup(const QString& word) const;
     /** The headword word is looked up as, spelled as the thesaurus has it; none when absent. */
@@ -111,7 +113,7 @@ private:
     const Block& block(std::size_t index) const;
     // The key and offset of a line of a block; throws when it is not one.
     std::string_view blockKey(std::size_t index, std::size_t line, quint64& datOffset) const;
-    std::optional<std::string> lookupKey(const QString& word) const;
+    std::optional<std::string> lookupKey(QStringView word) const;
     template <typename OnLine>
     void readEntry(std::string_view key, const Hit& hit, OnLine&& onLine) const;
     QString decode(std::string_view bytes) const;

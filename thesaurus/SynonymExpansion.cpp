@@ -13,7 +13,7 @@ WordList LoadSynonymsList(SynonymLookup& lookup, MessageNotifier& notifier, cons
     QString failure;
     try {
         for (qsizetype i = 0; i < words.count(); ++i)
-            MergeNewWords(result, lookup.LoadSynonyms(words.at(i)));
+            MergeNewWords(result, lookup.LoadSynonymsAt(words, i));
     } catch (const std::exception& error) {
         failure = failureMessage(error);
     } catch (...) {

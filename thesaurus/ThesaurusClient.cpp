@@ -33,6 +33,19 @@ void ThesaurusClient::ReleaseWordApp() {
 }
 
 WordList ThesaurusClient::LoadSynonyms(const QString& word) {
+    return load([&](const QVariant& language) { return m_wordApp->SynonymInfo(word, language); });
+}
+
+WordList ThesaurusClient::LoadSynonymsAt(const WordList& words, qsizetype index) {
+    return load([&](const QVariant& language) {
+        // After a retry the fresh server has a table of its own, and gets the text.
+        std::shared_ptr<ISynonymInfo> info =
+            m_wordApp->SynonymInfoOf(words.table(), words.idAt(index), language);
+        return info ? info : m_wordApp->SynonymInfo(words.at(index), language);
+    });
+}
+
+template <typename Info> WordList ThesaurusClient::load(Info&& synonymInfo) {
     WordList result;
     const QVariant language = QVariant::fromValue<qint32>(LanguageUsEnglish);
     if (!m_wordApp)
@@ -40,7 +53,7 @@ WordList ThesaurusClient::LoadSynonyms(const QString& word) {
 
     std::shared_ptr<ISynonymInfo> info;
     try {
-        info = m_wordApp->SynonymInfo(word, language);
+        info = synonymInfo(language);
     } catch (const EOleException&) {
         // The connection may have gone bad: one more try on a fresh one. The
         // old object stays with its owner until the window goes, but lets go
@@ -48,7 +61,7 @@ WordList ThesaurusClient::LoadSynonyms(const QString& word) {
         m_wordApp->Disconnect();
         CreateWordApp();
         try {
-            info = m_wordApp->SynonymInfo(word, language);
+            info = synonymInfo(language);
         } catch (const std::exception& failure) {
             m_notifier.showMessage(wordApplicationProblem(failureMessage(failure)),
                                    QStringLiteral("Error"));

@@ -53,8 +53,9 @@ std::shared_ptr<IWordApplication> ThesaurusServer::QueryApplication(const QUuid&
     return shared_from_this();
 }
 
-std::shared_ptr<ISynonymInfo> ThesaurusServer::SynonymInfo(const QString& word,
-                                                           const QVariant& languageId) {
+template <typename Answer>
+std::shared_ptr<ISynonymInfo> ThesaurusServer::synonymInfo(const QVariant& languageId,
+                                                           Answer&& answer) {
     // A caller in this process passes an int; anything else is converted.
     bool ok = languageId.metaType() == QMetaType::fromType<int>();
     const int language =
@@ -67,15 +68,28 @@ std::shared_ptr<ISynonymInfo> ThesaurusServer::SynonymInfo(const QString& word,
                 .arg(language),
             OleError::InvalidArgument);
 
-    std::shared_ptr<const SynonymAnswer> answer;
+    std::shared_ptr<const SynonymAnswer> found;
     try {
-        answer = m_reader->answer(word);
+        found = answer();
     } catch (const ThesaurusFileError& failure) {
         // Out of service: the retry's fresh connection starts a server that reads the files anew.
         RunningObjectTable::instance().revokeActiveObject(m_classId, this);
         throw EOleException(failure.message(), OleError::Fail);
     }
-    return std::make_shared<ThesaurusSynonymInfo>(std::move(answer));
+    return std::make_shared<ThesaurusSynonymInfo>(std::move(found));
+}
+
+std::shared_ptr<ISynonymInfo> ThesaurusServer::SynonymInfo(const QString& word,
+                                                           const QVariant& languageId) {
+    return synonymInfo(languageId, [&] { return m_reader->answer(word); });
+}
+
+std::shared_ptr<ISynonymInfo>
+ThesaurusServer::SynonymInfoOf(const std::shared_ptr<WordTable>& table, WordTable::Id id,
+                               const QVariant& languageId) {
+    if (table != m_reader->wordTable() || id >= WordTable::Id(table->size()))
+        return nullptr;
+    return synonymInfo(languageId, [&] { return m_reader->answerOf(id); });
 }
 
 std::optional<QString> ThesaurusServer::HeadwordOf(const QString& word) {
