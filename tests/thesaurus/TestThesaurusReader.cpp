@@ -5,6 +5,7 @@
 #include "thesaurus/MyThesReader.h"
 #include "thesaurus/OleErrors.h"
 #include "thesaurus/RunningObjectTable.h"
+#include "thesaurus/SynonymExpansion.h"
 #include "thesaurus/ThesaurusClient.h"
 #include "thesaurus/ThesaurusFileError.h"
 #include "thesaurus/ThesaurusLocator.h"
@@ -83,6 +84,7 @@ private slots:
     void server_otherLanguage_isCallFailureNamingIt();
     void server_malformedEntry_isCallFailureAndLeavesRunningTable();
     void retryAfterMalformedEntry_readsFilesAgain();
+    void wordsOfAnEarlierServer_areLookedUpByTheirText();
     void locator_findsPreferredFileAndIndexBesideIt();
     void locator_notFoundMessage_namesFilesPlacesAndPackage();
 };
@@ -462,6 +464,30 @@ void TestThesaurusReader::retryAfterMalformedEntry_readsFilesAgain() {
     QCOMPARE(client.LoadSynonyms(QStringLiteral("dark")).words(),
              QStringList{QStringLiteral("dim")});
     QCOMPARE(notifier.messages.size(), 1);
+    RunningObjectTable::instance().unregisterClass(WordServerIdentity::ClassId);
+    RunningObjectTable::instance().revokeActiveObject(WordServerIdentity::ClassId);
+}
+
+void TestThesaurusReader::wordsOfAnEarlierServer_areLookedUpByTheirText() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString datPath = dir.filePath(QStringLiteral("th.dat"));
+    writeFile(datPath, "UTF-8\na|1\n(adj)|b|c\nb|1\n(adj)|a|d\nc|1\n(adj)|e\n");
+    registerThesaurusServerClass(datPath);
+    RecordingNotifier notifier;
+    ThesaurusClient client(nullptr, notifier);
+    client.CreateWordApp();
+    const WordList first = client.LoadSynonyms(QStringLiteral("a"));
+    QCOMPARE(first.words(), (QStringList{QStringLiteral("b"), QStringLiteral("c")}));
+
+    // A second server, whose own words have other ids, answers from now on.
+    RunningObjectTable::instance().revokeActiveObject(WordServerIdentity::ClassId);
+    client.ReleaseWordApp();
+    client.CreateWordApp();
+    QCOMPARE(client.LoadSynonyms(QStringLiteral("c")).words(), QStringList{QStringLiteral("e")});
+    QCOMPARE(LoadSynonymsList(client, notifier, first).words(),
+             (QStringList{QStringLiteral("a"), QStringLiteral("d"), QStringLiteral("e")}));
+    QVERIFY(notifier.messages.isEmpty());
     RunningObjectTable::instance().unregisterClass(WordServerIdentity::ClassId);
     RunningObjectTable::instance().revokeActiveObject(WordServerIdentity::ClassId);
 }
