@@ -186,8 +186,7 @@ void MyThesReader::readEncoding() {
 }
 
 void MyThesReader::scanIndex(bool intoHash) {
-    // Steps that stay in the cache; the whole index passes through them.
-    FileLines lines(m_idx.handle(), 0, m_idxSize, maxIndexLine, m_buffer, 64 * 1024, 64 * 1024);
+    FileLines lines(m_idx.handle(), 0, m_idxSize, maxIndexLine, m_buffer, 4096);
     std::string_view line;
     FileLines::Result result = lines.next(line);
     if (line.substr(0, byteOrderMark.size()) == byteOrderMark)
@@ -210,22 +209,76 @@ void MyThesReader::scanIndex(bool intoHash) {
     if (result != FileLines::Result::Line || !parseNumber(line, expected))
         throw ThesaurusFileError(m_idxPath, 2,
                                  QStringLiteral("the entry count is missing or not a number"));
+    if (lines.errorNumber() != 0)
+        failRead(m_idxPath, lines.errorNumber());
 
     // Every line is checked here, and the order; lookups then trust the
-    // structure and read only the blocks they need.
+    // structure and read only the blocks they need. The whole index passes
+    // through one buffer that stays in the cache, a step at a time; a line
+    // is checked where it lies, and the previous key is copied out only when
+    // the buffer moves under it.
+    constexpr std::size_t step = 64 * 1024;
     qint64 lineNumber = 2;
     qsizetype count = 0;
-    std::string previous;
     quint64 nextBlock = 0;
     m_sorted = !intoHash;
-    while ((result = lines.next(line)) != FileLines::Result::End) {
+    std::vector<char>& buffer = m_buffer;
+    buffer.resize(step + maxIndexLine + 1);
+    quint64 filePos = lines.position(); // file offset of the byte after the buffer's
+    std::size_t begin = 0;              // unread bytes are [begin, end)
+    std::size_t end = 0;
+    bool atEnd = false;
+    std::string carried; // the previous key, when the buffer moved under it
+    std::string_view previous;
+    for (;;) {
+        const char* data = buffer.data();
+        const void* feed = std::memchr(data + begin, '\n', end - begin);
+        if (!feed && !atEnd) {
+            if (end - begin > maxIndexLine)
+                throw ThesaurusFileError(
+                    m_idxPath, lineNumber + 1,
+                    QStringLiteral("expected headword|offset, found %1")
+                        .arg(quote(std::string_view(data + begin, maxIndexLine), true)));
+            if (!previous.empty() && previous.data() != carried.data()) {
+                carried.assign(previous);
+                previous = carried;
+            }
+            std::memmove(buffer.data(), data + begin, end - begin);
+            end -= begin;
+            begin = 0;
+            const std::size_t want = std::size_t(std::min<quint64>(step, m_idxSize - filePos));
+            ssize_t got = 0;
+            if (want > 0) {
+                do {
+                    got = ::pread(m_idx.handle(), buffer.data() + end, want, off_t(filePos));
+                } while (got < 0 && errno == EINTR);
+            }
+            if (got < 0)
+                failRead(m_idxPath, errno);
+            atEnd = got == 0;
+            end += std::size_t(got);
+            filePos += quint64(got);
+            continue;
+        }
+        if (begin == end)
+            break;
+        const std::size_t stop = feed ? std::size_t(static_cast<const char*>(feed) - data) : end;
+        const quint64 lineStart = filePos - (end - begin);
+        std::string_view line(data + begin, stop - begin);
+        begin = feed ? stop + 1 : stop;
         ++lineNumber;
-        std::string_view key;
-        quint64 offset = 0;
-        if (result == FileLines::Result::TooLong || !splitKeyNumber(line, key, offset))
+        if (line.size() > maxIndexLine)
             throw ThesaurusFileError(m_idxPath, lineNumber,
                                      QStringLiteral("expected headword|offset, found %1")
-                                         .arg(quote(line, result == FileLines::Result::TooLong)));
+                                         .arg(quote(line.substr(0, maxIndexLine), true)));
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        std::string_view key;
+        quint64 offset = 0;
+        if (!splitKeyNumber(line, key, offset))
+            throw ThesaurusFileError(
+                m_idxPath, lineNumber,
+                QStringLiteral("expected headword|offset, found %1").arg(quote(line)));
         if (offset < m_firstEntry || offset >= m_datSize)
             throw ThesaurusFileError(
                 m_idxPath, lineNumber,
@@ -237,16 +290,14 @@ void MyThesReader::scanIndex(bool intoHash) {
             addHashed(key, offset, lineNumber);
             continue;
         }
-        if (m_sorted && count > 1 && key < std::string_view(previous))
+        if (m_sorted && count > 1 && key < previous)
             m_sorted = false; // checked to the end all the same, then hashed
-        previous.assign(key);
-        if (m_sorted && lines.lineStart() >= nextBlock) {
-            m_blockStarts.push_back({previous, lines.lineStart(), offset, lineNumber});
-            nextBlock = lines.lineStart() + indexBlockSize;
+        previous = key;
+        if (m_sorted && lineStart >= nextBlock) {
+            m_blockStarts.push_back({std::string(key), lineStart, offset, lineNumber});
+            nextBlock = lineStart + indexBlockSize;
         }
     }
-    if (lines.errorNumber() != 0)
-        failRead(m_idxPath, lines.errorNumber());
     if (quint64(count) != expected)
         throw ThesaurusFileError(
             m_idxPath, lineNumber,
