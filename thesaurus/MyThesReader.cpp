@@ -457,13 +457,35 @@ std::optional<MyThesReader::Hit> MyThesReader::find(std::string_view key) const 
     if (after != m_blockStarts.begin()) {
         const std::size_t index = std::size_t(after - m_blockStarts.begin()) - 1;
         const Block& found = block(index);
+        // A line's key as the search compares it: the text before the bar
+        // ahead of its digits. The offset is read, and checked, on a hit only;
+        // a line not of that form goes to blockKey, which throws.
+        const auto keyOf = [&](std::size_t line) {
+            const char* text = found.text.get();
+            const std::size_t start = found.starts[line];
+            std::size_t end =
+                line + 1 < found.starts.size() ? found.starts[line + 1] - 1u : found.size;
+            if (end > start && end == found.size && text[end - 1] == '\n')
+                --end;
+            if (end > start && text[end - 1] == '\r')
+                --end;
+            std::size_t digits = end;
+            while (digits > start && static_cast<unsigned char>(text[digits - 1] - '0') < 10)
+                --digits;
+            if (digits == end || end - digits > 18 || digits - start < 2 ||
+                text[digits - 1] != '|') {
+                quint64 unused = 0;
+                return blockKey(index, line, unused);
+            }
+            return std::string_view(text + start, digits - 1 - start);
+        };
         // The first line whose key is not below key.
         std::size_t lo = 0;
         std::size_t hi = found.starts.size();
         quint64 offset = 0;
         while (lo < hi) {
             const std::size_t mid = lo + (hi - lo) / 2;
-            if (blockKey(index, mid, offset) < key)
+            if (keyOf(mid) < key)
                 lo = mid + 1;
             else
                 hi = mid;

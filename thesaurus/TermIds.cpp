@@ -33,20 +33,39 @@ TermIds::TermIds(WordTable& table, bool utf8)
     , m_seed(QRandomGenerator::system()->generate64() | 1)
     , m_slots(1024, 0) {}
 
-// Every step mixes in the secret seed; terms are short, so most take one or two steps.
+// Every step mixes in the secret seed. Terms are short: one of up to 16
+// bytes is two loads and one step.
 quint64 TermIds::hashOf(std::string_view bytes) const {
     const char* p = bytes.data();
     std::size_t size = bytes.size();
-    quint64 h = mix(m_seed ^ quint64(size) ^ k1, m_seed ^ k2);
-    for (; size >= 8; size -= 8, p += 8) {
-        quint64 chunk;
-        std::memcpy(&chunk, p, 8);
-        h = mix(h ^ chunk ^ k1, m_seed ^ k2);
+    quint64 h = m_seed ^ quint64(size);
+    while (size > 16) {
+        quint64 a;
+        quint64 b;
+        std::memcpy(&a, p, 8);
+        std::memcpy(&b, p + 8, 8);
+        h = mix(a ^ k1 ^ h, b ^ k2 ^ m_seed);
+        p += 16;
+        size -= 16;
     }
-    quint64 tail = 0;
-    if (size > 0)
-        std::memcpy(&tail, p, size);
-    return mix(h ^ tail ^ k2, m_seed ^ k1);
+    quint64 a = 0;
+    quint64 b = 0;
+    if (size >= 8) { // two words that may overlap
+        std::memcpy(&a, p, 8);
+        std::memcpy(&b, p + size - 8, 8);
+    } else if (size >= 4) {
+        quint32 lo;
+        quint32 hi;
+        std::memcpy(&lo, p, 4);
+        std::memcpy(&hi, p + size - 4, 4);
+        a = lo;
+        b = hi;
+    } else if (size > 0) {
+        a = quint64(static_cast<unsigned char>(p[0])) << 16 |
+            quint64(static_cast<unsigned char>(p[size / 2])) << 8 |
+            quint64(static_cast<unsigned char>(p[size - 1]));
+    }
+    return mix(mix(a ^ k1 ^ h, b ^ k2 ^ m_seed), quint64(bytes.size()) ^ k1 ^ m_seed);
 }
 
 TermIds::Term TermIds::idOf(std::string_view bytes) {

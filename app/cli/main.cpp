@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,28 +97,64 @@ int usageError(const QString& problem) {
     return exitUsage;
 }
 
-// text as a JSON string in UTF-8. Words are mostly plain ASCII, which is
-// copied a byte per character; anything else is escaped or encoded by run.
-void appendJson(std::string& out, QStringView text) {
+// Standard output a piece at a time: the JSON of level 3, megabytes of it,
+// never sits in memory whole, and words are written in place.
+class PieceWriter {
+public:
+    static constexpr std::size_t piece = 64 * 1024;
+
+    PieceWriter()
+        : m_data(std::make_unique<char[]>(2 * piece))
+        , m_capacity(2 * piece) {}
+    ~PieceWriter() { flush(); }
+    PieceWriter(const PieceWriter&) = delete;
+    PieceWriter& operator=(const PieceWriter&) = delete;
+
+    // Room for at least bytes more; what is written goes to put().
+    char* room(std::size_t bytes) {
+        if (m_size + bytes > m_capacity)
+            flush();
+        if (bytes > m_capacity) {
+            m_data = std::make_unique<char[]>(bytes);
+            m_capacity = bytes;
+        }
+        return m_data.get() + m_size;
+    }
+    void wrote(const char* end) {
+        m_size = std::size_t(end - m_data.get());
+        if (m_size >= piece)
+            flush();
+    }
+    void put(std::string_view bytes) {
+        char* at = room(bytes.size());
+        std::memcpy(at, bytes.data(), bytes.size());
+        wrote(at + bytes.size());
+    }
+    void flush() {
+        writeOut(std::string_view(m_data.get(), m_size));
+        m_size = 0;
+    }
+
+private:
+    std::unique_ptr<char[]> m_data;
+    std::size_t m_capacity;
+    std::size_t m_size = 0;
+};
+
+// prefix, then text as a JSON string in UTF-8. Words are mostly plain
+// ASCII, copied a byte per character; anything else is escaped or encoded.
+void putJson(PieceWriter& out, std::string_view prefix, QStringView text) {
     const char16_t* chars = text.utf16();
     const qsizetype size = text.size();
-    // Room for the word as it would be if plain: written in place up to the
-    // first character that is not.
-    std::size_t at = out.size();
-    out.resize(at + std::size_t(size) + 2);
-    out[at++] = '"';
-    qsizetype i = 0;
-    for (; i < size; ++i) {
-        const char16_t c = chars[i];
-        if (c < 0x20 || c >= 0x80 || c == u'"' || c == u'\\')
-            break;
-        out[at++] = char(c);
-    }
-    out.resize(at);
-    while (i < size) {
+    // An escape takes six bytes per character, UTF-8 at most three.
+    char* put = out.room(prefix.size() + 6 * std::size_t(size) + 2);
+    std::memcpy(put, prefix.data(), prefix.size());
+    put += prefix.size();
+    *put++ = '"';
+    for (qsizetype i = 0; i < size;) {
         const char16_t c = chars[i];
         if (c >= 0x20 && c < 0x80 && c != u'"' && c != u'\\') {
-            out += char(c);
+            *put++ = char(c);
             ++i;
             continue;
         }
@@ -126,35 +163,40 @@ void appendJson(std::string& out, QStringView text) {
             while (end < size && chars[end] >= 0x80)
                 ++end;
             const QByteArray encoded = text.sliced(i, end - i).toUtf8();
-            out.append(encoded.constData(), std::size_t(encoded.size()));
+            std::memcpy(put, encoded.constData(), std::size_t(encoded.size()));
+            put += encoded.size();
             i = end;
             continue;
         }
+        const char* escaped = nullptr;
         switch (c) {
         case u'"':
-            out += "\\\"";
+            escaped = "\\\"";
             break;
         case u'\\':
-            out += "\\\\";
+            escaped = "\\\\";
             break;
         case u'\n':
-            out += "\\n";
+            escaped = "\\n";
             break;
         case u'\r':
-            out += "\\r";
+            escaped = "\\r";
             break;
         case u'\t':
-            out += "\\t";
+            escaped = "\\t";
             break;
-        default: {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
-            out += escaped;
         }
+        if (escaped) {
+            *put++ = escaped[0];
+            *put++ = escaped[1];
+        } else {
+            std::snprintf(put, 7, "\\u%04x", unsigned(c));
+            put += 6;
         }
         ++i;
     }
-    out += '"';
+    *put++ = '"';
+    out.wrote(put);
 }
 
 struct Column {
@@ -174,42 +216,23 @@ qsizetype outputSize(const std::vector<Column>& columns) {
     return size;
 }
 
-// Writes the JSON a piece at a time: the output, some megabytes at level 3,
-// never sits in memory whole.
 void writeJson(int level, const std::vector<Column>& columns) {
-    constexpr std::size_t piece = 64 * 1024;
-    std::string out;
-    out.reserve(piece + 1024);
-    const auto flushFull = [&out] {
-        if (out.size() >= piece) {
-            writeOut(out);
-            out.clear();
-        }
-    };
-    out += "{\"level\": " + std::to_string(level) + ", \"columns\": [";
+    PieceWriter out;
+    out.put("{\"level\": " + std::to_string(level) + ", \"columns\": [");
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (i > 0)
-            out += ", ";
         const std::optional<QString>& headword = columns[i].headword;
-        out += "{\"seed\": ";
-        appendJson(out, columns[i].seed);
-        out += ", \"headword\": ";
+        putJson(out, i > 0 ? ", {\"seed\": " : "{\"seed\": ", columns[i].seed);
         if (headword)
-            appendJson(out, *headword);
+            putJson(out, ", \"headword\": ", *headword);
         else
-            out += "null";
-        out += ", \"words\": [";
+            out.put(", \"headword\": null");
+        out.put(", \"words\": [");
         const WordList& words = columns[i].words;
-        for (qsizetype w = 0; w < words.count(); ++w) {
-            if (w > 0)
-                out += ", ";
-            appendJson(out, words.viewAt(w));
-            flushFull();
-        }
-        out += "]}";
+        for (qsizetype w = 0; w < words.count(); ++w)
+            putJson(out, w > 0 ? ", " : "", words.viewAt(w));
+        out.put("]}");
     }
-    out += "]}\n";
-    writeOut(out);
+    out.put("]}\n");
 }
 
 QString formatTsv(const std::vector<Column>& columns) {
