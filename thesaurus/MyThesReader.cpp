@@ -115,6 +115,15 @@ bool splitKeyNumber(std::string_view line, std::string_view& key, quint64& numbe
     return true;
 }
 
+// The first eight bytes of key as a number that orders as the keys do.
+quint64 prefixOf(std::string_view key) {
+    quint64 prefix = 0;
+    const std::size_t size = std::min<std::size_t>(key.size(), 8);
+    for (std::size_t i = 0; i < 8; ++i)
+        prefix = prefix << 8 | (i < size ? static_cast<unsigned char>(key[i]) : 0u);
+    return prefix;
+}
+
 } // namespace
 
 MyThesReader::MyThesReader(const QString& datPath, const QString& idxPath)
@@ -378,6 +387,23 @@ void MyThesReader::addHashed(std::string_view key, quint64 datOffset, qint64 lin
     m_keys.append(key);
 }
 
+bool MyThesReader::Block::key(std::size_t line, std::string_view& key) const {
+    const char* data = text.get();
+    const std::size_t start = starts[line];
+    std::size_t end = line + 1 < starts.size() ? starts[line + 1] - 1u : size;
+    if (end > start && end == size && data[end - 1] == '\n')
+        --end;
+    if (end > start && data[end - 1] == '\r')
+        --end;
+    std::size_t digits = end;
+    while (digits > start && static_cast<unsigned char>(data[digits - 1] - '0') < 10)
+        --digits;
+    if (digits == end || end - digits > 18 || digits - start < 2 || data[digits - 1] != '|')
+        return false;
+    key = std::string_view(data + start, digits - 1 - start);
+    return true;
+}
+
 const MyThesReader::Block& MyThesReader::block(std::size_t index) const {
     if (m_blocks[index])
         return *m_blocks[index];
@@ -406,9 +432,28 @@ const MyThesReader::Block& MyThesReader::block(std::size_t index) const {
         const void* feed = std::memchr(text + pos, '\n', total - pos);
         pos = feed ? std::size_t(static_cast<const char*>(feed) - text) + 1 : total;
     }
+    loaded->prefixes.reserve(loaded->starts.size());
+    for (std::size_t line = 0; line < loaded->starts.size(); ++line) {
+        std::string_view key;
+        if (!loaded->key(line, key)) {
+            // Not an index line any more: blockKey names it, and the block is not kept.
+            m_blocks[index] = std::move(loaded);
+            try {
+                quint64 unused = 0;
+                blockKey(index, line, unused);
+            } catch (...) {
+                m_blocks[index].reset();
+                throw;
+            }
+            m_blocks[index].reset();
+            throw ThesaurusFileError(m_idxPath, m_blockStarts[index].line + qint64(line),
+                                     QStringLiteral("changed since it was opened"));
+        }
+        loaded->prefixes.push_back(prefixOf(key));
+    }
     m_blocks[index] = std::move(loaded);
     // Sound when it was opened: a block that does not start as it did means
-    // the file changed under us. Lines are checked as a search reaches them.
+    // the file changed under us. Offsets are checked as a search finds them.
     quint64 offset = 0;
     if (m_blocks[index]->starts.empty() || blockKey(index, 0, offset) != start.key) {
         m_blocks[index].reset();
@@ -457,35 +502,20 @@ std::optional<MyThesReader::Hit> MyThesReader::find(std::string_view key) const 
     if (after != m_blockStarts.begin()) {
         const std::size_t index = std::size_t(after - m_blockStarts.begin()) - 1;
         const Block& found = block(index);
-        // A line's key as the search compares it: the text before the bar
-        // ahead of its digits. The offset is read, and checked, on a hit only;
-        // a line not of that form goes to blockKey, which throws.
-        const auto keyOf = [&](std::size_t line) {
-            const char* text = found.text.get();
-            const std::size_t start = found.starts[line];
-            std::size_t end =
-                line + 1 < found.starts.size() ? found.starts[line + 1] - 1u : found.size;
-            if (end > start && end == found.size && text[end - 1] == '\n')
-                --end;
-            if (end > start && text[end - 1] == '\r')
-                --end;
-            std::size_t digits = end;
-            while (digits > start && static_cast<unsigned char>(text[digits - 1] - '0') < 10)
-                --digits;
-            if (digits == end || end - digits > 18 || digits - start < 2 ||
-                text[digits - 1] != '|') {
-                quint64 unused = 0;
-                return blockKey(index, line, unused);
-            }
-            return std::string_view(text + start, digits - 1 - start);
-        };
         // The first line whose key is not below key.
+        const quint64 prefix = prefixOf(key);
         std::size_t lo = 0;
         std::size_t hi = found.starts.size();
         quint64 offset = 0;
         while (lo < hi) {
             const std::size_t mid = lo + (hi - lo) / 2;
-            if (keyOf(mid) < key)
+            bool below = found.prefixes[mid] < prefix;
+            if (found.prefixes[mid] == prefix) {
+                std::string_view held;
+                found.key(mid, held); // checked when the block was read
+                below = held < key;
+            }
+            if (below)
                 lo = mid + 1;
             else
                 hi = mid;

@@ -90,12 +90,17 @@ private:
         quint64 datOffset;
         qint64 line;
     };
-    // A block's lines as the file has them, with where each line starts; a
-    // search reads keys in place.
+    // A block's lines as the file has them, with where each line starts and
+    // its key's first bytes: a search runs through a few cache lines and
+    // reads a key in place only when those bytes are alike.
     struct Block {
         std::unique_ptr<char[]> text;
         std::size_t size = 0;
         std::vector<quint16> starts;
+        std::vector<quint64> prefixes;
+        // The key of a line: the text before the bar ahead of its digits;
+        // false when the line is not of that form.
+        bool key(std::size_t line, std::string_view& key) const;
     };
     struct HashEntry {
         quint32 keyStart;
