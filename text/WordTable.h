@@ -58,7 +58,9 @@ private:
     size_t m_seed;
     std::vector<Word> m_words;
     std::vector<Id> m_folded; // by id: dense, as merging reads little else
-    std::vector<Id> m_slots;  // id + 1; 0 is a free slot
+    // Per slot: the hash's upper half, then id + 1 (0 is free): most probes
+    // that miss never reach a word.
+    std::vector<quint64> m_slots;
     // Text lives in chunks that are never reallocated, so views stay valid.
     std::vector<std::unique_ptr<char16_t[]>> m_chunks;
     char16_t* m_free = nullptr;

@@ -719,19 +719,15 @@ std::shared_ptr<const SynonymAnswer> MyThesReader::answerOf(WordTable::Id asked)
             std::fill(m_seen.begin(), m_seen.end(), 0);
             m_stamp = 1;
         }
-        std::vector<WordTable::Id> merged;
-        merged.reserve(m_ids.size());
+        m_merged.clear();
         for (std::size_t i = 0; i < m_ids.size(); ++i) {
             quint32& seen = m_seen[m_folded[i]];
             if (seen != m_stamp) {
                 seen = m_stamp;
-                merged.push_back(m_ids[i]);
+                m_merged.push_back(m_ids[i]);
             }
         }
-        merged.shrink_to_fit();
-        auto made = std::make_shared<SynonymAnswer>(
-            m_table, std::vector<WordTable::Id>(m_ids.begin(), m_ids.end()),
-            std::vector<quint32>(m_ends.begin(), m_ends.end()), std::move(merged));
+        auto made = std::make_shared<SynonymAnswer>(m_table, m_ids, m_ends, m_merged);
         found = std::move(made);
     }
     if (m_answers.size() <= asked) // in steps, not a word at a time

@@ -156,6 +156,7 @@ private:
     mutable std::vector<WordTable::Id> m_ids;
     mutable std::vector<WordTable::Id> m_folded;
     mutable std::vector<quint32> m_ends;
+    mutable std::vector<WordTable::Id> m_merged;
     // Folded ids met while merging one answer: a stamp per id, no clearing.
     mutable std::vector<quint32> m_seen;
     mutable quint32 m_stamp = 0;

@@ -72,7 +72,9 @@ template <typename Info> WordList ThesaurusClient::load(Info&& synonymInfo) {
     // The in-process server's answer is taken whole: its meanings, merged, are kept with it.
     if (const auto* source = dynamic_cast<const ISynonymAnswerSource*>(info.get())) {
         const SynonymAnswer& answer = *source->Answer();
-        return WordList::distinct(answer.table(), answer.merged());
+        const std::span<const WordTable::Id> merged = answer.merged();
+        return WordList::distinct(answer.table(),
+                                  std::vector<WordTable::Id>(merged.begin(), merged.end()));
     }
 
     const int meaningCount = info->MeaningCount();
