@@ -31,7 +31,7 @@ TermIds::TermIds(WordTable& table, bool utf8)
     : m_table(table)
     , m_utf8(utf8)
     , m_seed(QRandomGenerator::system()->generate64() | 1)
-    , m_slots(1024, 0) {}
+    , m_slots(16 * 1024, 0) {} // a lookup or two fill a smaller table
 
 // Every step mixes in the secret seed. Terms are short: one of up to 16
 // bytes is two loads and one step.
@@ -86,7 +86,7 @@ TermIds::Term TermIds::idOf(std::string_view bytes) {
     }
     const Term term = decode(bytes);
     m_slots[slot] = tag | quint64(m_entries.size() + 1);
-    m_entries.push_back({quint32(m_bytes.size()), quint32(bytes.size()), term});
+    m_entries.push_back({hash, quint32(m_bytes.size()), quint32(bytes.size()), term});
     m_bytes.append(bytes);
     if (m_entries.size() * 2 > m_slots.size())
         grow();
@@ -117,8 +117,7 @@ void TermIds::grow() {
     std::vector<quint64> grown(m_slots.size() * 2, 0);
     const std::size_t mask = grown.size() - 1;
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        const Entry& entry = m_entries[i];
-        const quint64 hash = hashOf(std::string_view(m_bytes).substr(entry.start, entry.size));
+        const quint64 hash = m_entries[i].hash;
         std::size_t slot = std::size_t(hash) & mask;
         while (grown[slot] != 0)
             slot = (slot + 1) & mask;

@@ -33,6 +33,7 @@ public:
 
 private:
     struct Entry {
+        quint64 hash;  // kept for growing, which then reads entries in order
         quint32 start; // in m_bytes
         quint32 size;
         Term term;
