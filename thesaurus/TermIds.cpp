@@ -18,6 +18,26 @@ constexpr quint64 k1 = 0xa0761d6478bd642full;
 constexpr quint64 k2 = 0xe7037ed1a0b428dbull;
 constexpr quint64 idMask = 0xffffffffull;
 
+// Whether size bytes at a and b are alike; short runs without a call.
+inline bool sameBytes(const char* a, const char* b, std::size_t size) {
+    if (size >= 8 && size <= 16) { // two words that may overlap
+        quint64 a0, a1, b0, b1;
+        std::memcpy(&a0, a, 8);
+        std::memcpy(&b0, b, 8);
+        std::memcpy(&a1, a + size - 8, 8);
+        std::memcpy(&b1, b + size - 8, 8);
+        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    }
+    if (size < 8) {
+        for (std::size_t i = 0; i < size; ++i) {
+            if (a[i] != b[i])
+                return false;
+        }
+        return true;
+    }
+    return std::memcmp(a, b, size) == 0;
+}
+
 bool isAscii(std::string_view bytes) {
     unsigned char any = 0;
     for (char c : bytes)
@@ -81,7 +101,7 @@ TermIds::Term TermIds::idOf(std::string_view bytes) {
             continue;
         const Entry& held = m_entries[std::size_t(taken & idMask) - 1];
         if (held.size == bytes.size() &&
-            std::memcmp(m_bytes.data() + held.start, bytes.data(), bytes.size()) == 0)
+            sameBytes(m_bytes.data() + held.start, bytes.data(), bytes.size()))
             return held.term;
     }
     const Term term = decode(bytes);
