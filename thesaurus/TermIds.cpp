@@ -16,7 +16,6 @@ inline quint64 mix(quint64 a, quint64 b) {
 
 constexpr quint64 k1 = 0xa0761d6478bd642full;
 constexpr quint64 k2 = 0xe7037ed1a0b428dbull;
-constexpr quint64 idMask = 0xffffffffull;
 
 // Whether size bytes at a and b are alike; short runs without a call.
 inline bool sameBytes(const char* a, const char* b, std::size_t size) {
@@ -51,7 +50,10 @@ TermIds::TermIds(WordTable& table, bool utf8)
     : m_table(table)
     , m_utf8(utf8)
     , m_seed(QRandomGenerator::system()->generate64() | 1)
-    , m_slots(16 * 1024, 0) {} // a lookup or two fill a smaller table
+    // The bytes start with a word of nothing, so that no term starts at 0;
+    // a lookup or two fill a smaller table.
+    , m_bytes(sizeof(quint32), '\0')
+    , m_slots(16 * 1024, Slot{0, 0, {none, none}}) {}
 
 // Every step mixes in the secret seed. Terms are short: one of up to 16
 // bytes is two loads and one step.
@@ -90,25 +92,27 @@ quint64 TermIds::hashOf(std::string_view bytes) const {
 
 TermIds::Term TermIds::idOf(std::string_view bytes) {
     const quint64 hash = hashOf(bytes);
-    const quint64 tag = hash & ~idMask;
+    const quint32 tag = quint32(hash >> 32);
     const std::size_t mask = m_slots.size() - 1;
     std::size_t slot = std::size_t(hash) & mask;
     for (;; slot = (slot + 1) & mask) {
-        const quint64 taken = m_slots[slot];
-        if (taken == 0)
+        const Slot& held = m_slots[slot];
+        if (held.start == 0)
             break;
-        if ((taken & ~idMask) != tag)
+        if (held.tag != tag)
             continue;
-        const Entry& held = m_entries[std::size_t(taken & idMask) - 1];
-        if (held.size == bytes.size() &&
-            sameBytes(m_bytes.data() + held.start, bytes.data(), bytes.size()))
+        const char* at = m_bytes.data() + held.start;
+        quint32 size;
+        std::memcpy(&size, at, sizeof size);
+        if (size == bytes.size() && sameBytes(at + sizeof size, bytes.data(), bytes.size()))
             return held.term;
     }
     const Term term = decode(bytes);
-    m_slots[slot] = tag | quint64(m_entries.size() + 1);
-    m_entries.push_back({hash, quint32(m_bytes.size()), quint32(bytes.size()), term});
+    const quint32 size = quint32(bytes.size());
+    m_slots[slot] = {tag, quint32(m_bytes.size()), term};
+    m_bytes.append(reinterpret_cast<const char*>(&size), sizeof size);
     m_bytes.append(bytes);
-    if (m_entries.size() * 2 > m_slots.size())
+    if (++m_count * 2 > m_slots.size())
         grow();
     return term;
 }
@@ -134,14 +138,19 @@ TermIds::Term TermIds::decode(std::string_view bytes) {
 }
 
 void TermIds::grow() {
-    std::vector<quint64> grown(m_slots.size() * 2, 0);
+    std::vector<Slot> grown(m_slots.size() * 2, Slot{0, 0, {none, none}});
     const std::size_t mask = grown.size() - 1;
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        const quint64 hash = m_entries[i].hash;
+    for (const Slot& held : m_slots) {
+        if (held.start == 0)
+            continue;
+        quint32 size;
+        std::memcpy(&size, m_bytes.data() + held.start, sizeof size);
+        const quint64 hash =
+            hashOf(std::string_view(m_bytes).substr(held.start + sizeof size, size));
         std::size_t slot = std::size_t(hash) & mask;
-        while (grown[slot] != 0)
+        while (grown[slot].start != 0)
             slot = (slot + 1) & mask;
-        grown[slot] = (hash & ~idMask) | quint64(i + 1);
+        grown[slot] = held;
     }
     m_slots = std::move(grown);
 }

@@ -32,10 +32,11 @@ public:
     Term idOf(std::string_view bytes);
 
 private:
-    struct Entry {
-        quint64 hash;  // kept for growing, which then reads entries in order
-        quint32 start; // in m_bytes
-        quint32 size;
+    // A held term: where its bytes are, and its ids. A lookup that finds
+    // its term reads the slot and the bytes, nothing else.
+    struct Slot {
+        quint32 tag;   // the hash's upper half
+        quint32 start; // of the term's size and bytes in m_bytes; 0 is a free slot
         Term term;
     };
 
@@ -46,10 +47,8 @@ private:
     WordTable& m_table;
     bool m_utf8;
     quint64 m_seed;
-    std::string m_bytes; // every term held, one after another
-    std::vector<Entry> m_entries;
-    // Per slot: the hash's upper half, then entry + 1 (0 is free): most
-    // probes that miss never reach an entry.
-    std::vector<quint64> m_slots;
+    std::string m_bytes; // every term held, each as its size then its bytes
+    std::vector<Slot> m_slots;
+    std::size_t m_count = 0;
     std::u16string m_wide;
 };
