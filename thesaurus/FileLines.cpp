@@ -7,13 +7,12 @@
 #include <unistd.h>
 
 FileLines::FileLines(int fd, quint64 start, quint64 end, std::size_t maxLine,
-                     std::vector<char>& buffer, std::size_t firstChunk, std::size_t maxChunk)
+                     std::vector<char>& buffer, std::size_t firstChunk)
     : m_fd(fd)
     , m_filePos(start)
     , m_fileEnd(std::max(start, end))
     , m_maxLine(maxLine)
     , m_chunk(firstChunk)
-    , m_maxChunk(std::max(firstChunk, maxChunk))
     , m_buffer(buffer) {}
 
 // Reads the next chunk behind the unread bytes; false at the end of the range.
@@ -43,7 +42,7 @@ bool FileLines::fill() {
     m_end += std::size_t(got);
     m_filePos += quint64(got);
     // Long walks and long lines take bigger steps, and fewer reads.
-    m_chunk = std::min(m_chunk * 2, m_maxChunk);
+    m_chunk = std::min<std::size_t>(m_chunk * 2, 1024 * 1024);
     return true;
 }
 

@@ -15,12 +15,9 @@ class FileLines {
 public:
     enum class Result { Line, End, TooLong };
 
-    /**
-     * Lines of fd from start up to end; a line may be at most maxLine bytes.
-     * Reads take firstChunk bytes, then twice as many each time up to maxChunk.
-     */
+    /** Lines of fd from start up to end; a line may be at most maxLine bytes. */
     FileLines(int fd, quint64 start, quint64 end, std::size_t maxLine, std::vector<char>& buffer,
-              std::size_t firstChunk = 64 * 1024, std::size_t maxChunk = 1024 * 1024);
+              std::size_t firstChunk = 64 * 1024);
 
     /**
      * The next line without its line feed or a carriage return before it; it
@@ -42,7 +39,6 @@ private:
     quint64 m_fileEnd;
     std::size_t m_maxLine;
     std::size_t m_chunk;
-    std::size_t m_maxChunk;
     std::vector<char>& m_buffer;
     std::size_t m_begin = 0; // unread bytes are [m_begin, m_end)
     std::size_t m_end = 0;
