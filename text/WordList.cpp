@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/WordList.h"
 
 #include <algorithm>
@@ -99,6 +100,34 @@ bool WordList::appendIfAbsent(const WordList& source, qsizetype index) {
     if (m_table == source.m_table)
         return appendIdIfAbsent(source.idAt(index));
     return appendIfAbsent(source.viewAt(index));
+}
+
+void WordList::appendAllIfAbsent(const WordList& source) {
+    if (source.isEmpty())
+        return;
+    if (m_ids.empty() && m_table != source.m_table) {
+        m_table = source.m_table;
+        m_positions.clear();
+    }
+    if (m_table != source.m_table ||
+        (m_positions.empty() && count() + source.count() < scanLimit)) {
+        for (qsizetype i = 0; i < source.count(); ++i)
+            appendIfAbsent(source, i);
+        return;
+    }
+    // One table, which cannot grow meanwhile: a check is one load.
+    if (m_positions.empty())
+        buildIndex();
+    const WordTable& table = *m_table;
+    if (m_positions.size() < size_t(table.size()))
+        m_positions.resize(size_t(table.size()), -1);
+    for (Id id : source.m_ids) {
+        qint32& position = m_positions[table.foldedId(id)];
+        if (position < 0) {
+            position = qint32(m_ids.size());
+            m_ids.push_back(id);
+        }
+    }
 }
 
 QStringList WordList::words() const {

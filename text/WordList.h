@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "text/WordTable.h"
@@ -50,6 +51,8 @@ public:
     bool appendIfAbsent(const WordList& source, qsizetype index);
     /** appendIfAbsent of the word held as id in table(). */
     bool appendIdIfAbsent(Id id);
+    /** appendIfAbsent(source, i) for every word of source, in order. */
+    void appendAllIfAbsent(const WordList& source);
     void reserve(qsizetype size) { m_ids.reserve(size_t(size)); }
 
     QStringList words() const;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/WordTable.h"
 
 #include <QRandomGenerator>
@@ -8,6 +9,7 @@
 namespace {
 
 constexpr size_t chunkSize = 32 * 1024; // characters
+constexpr quint64 idMask = 0xffffffffull;
 
 // word's case-folded form; a null string when word is its own folded form.
 // Most words are ASCII, which skips the Unicode tables.
@@ -65,12 +67,15 @@ size_t WordTable::hashOf(QStringView word) const {
 
 size_t WordTable::slotOf(QStringView word, size_t hash) const {
     const size_t mask = m_slots.size() - 1;
+    const quint64 tag = quint64(hash) & ~idMask;
     for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        const Id taken = m_slots[slot];
+        const quint64 taken = m_slots[slot];
         if (taken == 0)
             return slot;
-        const Word& held = m_words[taken - 1];
-        if (held.hash == hash && held.size == size_t(word.size()) &&
+        if ((taken & ~idMask) != tag)
+            continue;
+        const Word& held = m_words[size_t(taken & idMask) - 1];
+        if (held.size == size_t(word.size()) &&
             (held.size == 0 ||
              std::memcmp(held.text, word.utf16(), held.size * sizeof(char16_t)) == 0))
             return slot;
@@ -78,10 +83,10 @@ size_t WordTable::slotOf(QStringView word, size_t hash) const {
 }
 
 std::optional<WordTable::Id> WordTable::find(QStringView word) const {
-    const Id taken = m_slots[slotOf(word, hashOf(word))];
+    const quint64 taken = m_slots[slotOf(word, hashOf(word))];
     if (taken == 0)
         return std::nullopt;
-    return taken - 1;
+    return Id(taken & idMask) - 1;
 }
 
 std::optional<WordTable::Id> WordTable::findFolded(QStringView word) const {
@@ -93,20 +98,21 @@ WordTable::Id WordTable::intern(QStringView word) {
     const size_t hash = hashOf(word);
     const size_t slot = slotOf(word, hash);
     if (m_slots[slot] != 0)
-        return m_slots[slot] - 1;
+        return Id(m_slots[slot] & idMask) - 1;
     return add(word, hash, slot);
 }
 
 WordTable::Id WordTable::add(QStringView word, size_t hash, size_t slot) {
     const Id id = Id(m_words.size());
-    m_words.push_back({store(word), quint32(word.size()), id, hash});
-    m_slots[slot] = id + 1;
+    m_words.push_back({store(word), quint32(word.size()), hash});
+    m_folded.push_back(id);
+    m_slots[slot] = (quint64(hash) & ~idMask) | (id + 1);
     if (m_words.size() * 2 > m_slots.size())
         grow();
     const QString folded = foldedForm(word);
     if (!folded.isNull()) {
         const Id foldedId = intern(folded);
-        m_words[id].folded = foldedId;
+        m_folded[id] = foldedId;
     }
     return id;
 }
@@ -128,13 +134,14 @@ const char16_t* WordTable::store(QStringView word) {
 }
 
 void WordTable::grow() {
-    std::vector<Id> grown(m_slots.size() * 2, 0);
+    std::vector<quint64> grown(m_slots.size() * 2, 0);
     const size_t mask = grown.size() - 1;
     for (Id id = 0; id < Id(m_words.size()); ++id) {
-        size_t slot = m_words[id].hash & mask;
+        const size_t hash = m_words[id].hash;
+        size_t slot = hash & mask;
         while (grown[slot] != 0)
             slot = (slot + 1) & mask;
-        grown[slot] = id + 1;
+        grown[slot] = (quint64(hash) & ~idMask) | (id + 1);
     }
     m_slots = std::move(grown);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QString>
@@ -32,7 +33,7 @@ public:
      * The id of the case-folded form of the word held as id (id itself when
      * the word is its own folded form). Equal ids mean equal words but for case.
      */
-    Id foldedId(Id id) const { return m_words[id].folded; }
+    Id foldedId(Id id) const { return m_folded[id]; }
     /** The folded id a word would have, when that form is held. */
     std::optional<Id> findFolded(QStringView word) const;
 
@@ -45,7 +46,6 @@ private:
     struct Word {
         const char16_t* text;
         quint32 size;
-        Id folded;
         size_t hash;
     };
 
@@ -58,7 +58,10 @@ private:
 
     size_t m_seed;
     std::vector<Word> m_words;
-    std::vector<Id> m_slots; // id + 1; 0 is a free slot
+    std::vector<Id> m_folded; // by id: dense, as merging reads little else
+    // Per slot: the hash's upper half, then id + 1 (0 is free): most probes
+    // that miss never reach a word.
+    std::vector<quint64> m_slots;
     // Text lives in chunks that are never reallocated, so views stay valid.
     std::vector<std::unique_ptr<char16_t[]>> m_chunks;
     char16_t* m_free = nullptr;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "thesaurus/FileLines.h"
 
 #include <algorithm>

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: MIT
 #include "thesaurus/MyThesReader.h"
 
 #include "thesaurus/FileLines.h"
+#include "thesaurus/TermIds.h"
 #include "thesaurus/ThesaurusFileError.h"
 
 #include <QFileInfo>
@@ -22,6 +24,8 @@ constexpr std::size_t maxIndexLine = 4096;
 constexpr std::size_t maxDatLine = std::size_t(1) << 20;
 // Bytes of a sorted index behind one kept key: a lookup reads one such block.
 constexpr quint64 indexBlockSize = 4096;
+// The most a first read of an entry takes; a longer entry is read on in steps.
+constexpr quint64 maxEntryRead = 64 * 1024;
 // What a message quotes of a file at most.
 constexpr std::size_t excerptSize = 80;
 
@@ -90,15 +94,35 @@ template <typename OnTerm> void forEachTerm(std::string_view terms, OnTerm&& onT
 }
 
 // "key|number" split at its last bar; false when it is not of that form.
-// Read from the end: the digits, then the bar, in one pass.
+// Read from the end, digits and value in one pass: every index line goes
+// through here when the thesaurus is opened.
 bool splitKeyNumber(std::string_view line, std::string_view& key, quint64& number) {
-    std::size_t digits = line.size();
-    while (digits > 0 && line[digits - 1] >= '0' && line[digits - 1] <= '9')
-        --digits;
-    if (digits < 2 || line[digits - 1] != '|' || !parseNumber(line.substr(digits), number))
+    const char* const begin = line.data();
+    const char* p = begin + line.size();
+    quint64 value = 0;
+    quint64 place = 1;
+    int digits = 0;
+    while (p > begin && static_cast<unsigned char>(p[-1] - '0') < 10) {
+        if (++digits > 18)
+            return false;
+        --p;
+        value += quint64(*p - '0') * place;
+        place *= 10;
+    }
+    if (digits == 0 || p - begin < 2 || p[-1] != '|')
         return false;
-    key = line.substr(0, digits - 1);
+    number = value;
+    key = std::string_view(begin, std::size_t(p - 1 - begin));
     return true;
+}
+
+// The first eight bytes of key as a number that orders as the keys do.
+quint64 prefixOf(std::string_view key) {
+    quint64 prefix = 0;
+    const std::size_t size = std::min<std::size_t>(key.size(), 8);
+    for (std::size_t i = 0; i < 8; ++i)
+        prefix = prefix << 8 | (i < size ? static_cast<unsigned char>(key[i]) : 0u);
+    return prefix;
 }
 
 } // namespace
@@ -113,6 +137,7 @@ MyThesReader::MyThesReader(const QString& datPath, const QString& idxPath)
     , m_none(std::make_shared<SynonymAnswer>(m_table)) {
     openFile(m_dat, maxDatSize, m_datSize);
     readEncoding();
+    m_terms = std::make_unique<TermIds>(*m_table, m_encoding == Encoding::Utf8);
     if (m_idxPath.isEmpty()) {
         walkDat();
         return;
@@ -171,7 +196,7 @@ void MyThesReader::readEncoding() {
 }
 
 void MyThesReader::scanIndex(bool intoHash) {
-    FileLines lines(m_idx.handle(), 0, m_idxSize, maxIndexLine, m_buffer);
+    FileLines lines(m_idx.handle(), 0, m_idxSize, maxIndexLine, m_buffer, 4096);
     std::string_view line;
     FileLines::Result result = lines.next(line);
     if (line.substr(0, byteOrderMark.size()) == byteOrderMark)
@@ -194,22 +219,76 @@ void MyThesReader::scanIndex(bool intoHash) {
     if (result != FileLines::Result::Line || !parseNumber(line, expected))
         throw ThesaurusFileError(m_idxPath, 2,
                                  QStringLiteral("the entry count is missing or not a number"));
+    if (lines.errorNumber() != 0)
+        failRead(m_idxPath, lines.errorNumber());
 
     // Every line is checked here, and the order; lookups then trust the
-    // structure and read only the blocks they need.
+    // structure and read only the blocks they need. The whole index passes
+    // through one buffer that stays in the cache, a step at a time; a line
+    // is checked where it lies, and the previous key is copied out only when
+    // the buffer moves under it.
+    constexpr std::size_t step = 64 * 1024;
     qint64 lineNumber = 2;
     qsizetype count = 0;
-    std::string previous;
     quint64 nextBlock = 0;
     m_sorted = !intoHash;
-    while ((result = lines.next(line)) != FileLines::Result::End) {
+    std::vector<char>& buffer = m_buffer;
+    buffer.resize(step + maxIndexLine + 1);
+    quint64 filePos = lines.position(); // file offset of the byte after the buffer's
+    std::size_t begin = 0;              // unread bytes are [begin, end)
+    std::size_t end = 0;
+    bool atEnd = false;
+    std::string carried; // the previous key, when the buffer moved under it
+    std::string_view previous;
+    for (;;) {
+        const char* data = buffer.data();
+        const void* feed = std::memchr(data + begin, '\n', end - begin);
+        if (!feed && !atEnd) {
+            if (end - begin > maxIndexLine)
+                throw ThesaurusFileError(
+                    m_idxPath, lineNumber + 1,
+                    QStringLiteral("expected headword|offset, found %1")
+                        .arg(quote(std::string_view(data + begin, maxIndexLine), true)));
+            if (!previous.empty() && previous.data() != carried.data()) {
+                carried.assign(previous);
+                previous = carried;
+            }
+            std::memmove(buffer.data(), data + begin, end - begin);
+            end -= begin;
+            begin = 0;
+            const std::size_t want = std::size_t(std::min<quint64>(step, m_idxSize - filePos));
+            ssize_t got = 0;
+            if (want > 0) {
+                do {
+                    got = ::pread(m_idx.handle(), buffer.data() + end, want, off_t(filePos));
+                } while (got < 0 && errno == EINTR);
+            }
+            if (got < 0)
+                failRead(m_idxPath, errno);
+            atEnd = got == 0;
+            end += std::size_t(got);
+            filePos += quint64(got);
+            continue;
+        }
+        if (begin == end)
+            break;
+        const std::size_t stop = feed ? std::size_t(static_cast<const char*>(feed) - data) : end;
+        const quint64 lineStart = filePos - (end - begin);
+        std::string_view line(data + begin, stop - begin);
+        begin = feed ? stop + 1 : stop;
         ++lineNumber;
-        std::string_view key;
-        quint64 offset = 0;
-        if (result == FileLines::Result::TooLong || !splitKeyNumber(line, key, offset))
+        if (line.size() > maxIndexLine)
             throw ThesaurusFileError(m_idxPath, lineNumber,
                                      QStringLiteral("expected headword|offset, found %1")
-                                         .arg(quote(line, result == FileLines::Result::TooLong)));
+                                         .arg(quote(line.substr(0, maxIndexLine), true)));
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        std::string_view key;
+        quint64 offset = 0;
+        if (!splitKeyNumber(line, key, offset))
+            throw ThesaurusFileError(
+                m_idxPath, lineNumber,
+                QStringLiteral("expected headword|offset, found %1").arg(quote(line)));
         if (offset < m_firstEntry || offset >= m_datSize)
             throw ThesaurusFileError(
                 m_idxPath, lineNumber,
@@ -221,16 +300,14 @@ void MyThesReader::scanIndex(bool intoHash) {
             addHashed(key, offset, lineNumber);
             continue;
         }
-        if (m_sorted && count > 1 && key < std::string_view(previous))
+        if (m_sorted && count > 1 && key < previous)
             m_sorted = false; // checked to the end all the same, then hashed
-        previous.assign(key);
-        if (m_sorted && lines.lineStart() >= nextBlock) {
-            m_blockStarts.push_back({previous, lines.lineStart(), offset, lineNumber});
-            nextBlock = lines.lineStart() + indexBlockSize;
+        previous = key;
+        if (m_sorted && lineStart >= nextBlock) {
+            m_blockStarts.push_back({std::string(key), lineStart, offset, lineNumber});
+            nextBlock = lineStart + indexBlockSize;
         }
     }
-    if (lines.errorNumber() != 0)
-        failRead(m_idxPath, lines.errorNumber());
     if (quint64(count) != expected)
         throw ThesaurusFileError(
             m_idxPath, lineNumber,
@@ -311,16 +388,35 @@ void MyThesReader::addHashed(std::string_view key, quint64 datOffset, qint64 lin
     m_keys.append(key);
 }
 
+bool MyThesReader::Block::key(std::size_t line, std::string_view& key) const {
+    const char* data = text.get();
+    const std::size_t start = starts[line];
+    std::size_t end = line + 1 < starts.size() ? starts[line + 1] - 1u : size;
+    if (end > start && end == size && data[end - 1] == '\n')
+        --end;
+    if (end > start && data[end - 1] == '\r')
+        --end;
+    std::size_t digits = end;
+    while (digits > start && static_cast<unsigned char>(data[digits - 1] - '0') < 10)
+        --digits;
+    if (digits == end || end - digits > 18 || digits - start < 2 || data[digits - 1] != '|')
+        return false;
+    key = std::string_view(data + start, digits - 1 - start);
+    return true;
+}
+
 const MyThesReader::Block& MyThesReader::block(std::size_t index) const {
     if (m_blocks[index])
         return *m_blocks[index];
     const BlockStart& start = m_blockStarts[index];
     const quint64 end =
         index + 1 < m_blockStarts.size() ? m_blockStarts[index + 1].start : m_idxSize;
-    auto loaded = std::make_unique<Block>(std::size_t(end - start.start), '\0');
+    auto loaded = std::make_unique<Block>();
+    const std::size_t size = std::size_t(end - start.start);
+    loaded->text = std::make_unique_for_overwrite<char[]>(size);
     std::size_t total = 0;
-    while (total < loaded->size()) {
-        const ssize_t got = ::pread(m_idx.handle(), loaded->data() + total, loaded->size() - total,
+    while (total < size) {
+        const ssize_t got = ::pread(m_idx.handle(), loaded->text.get() + total, size - total,
                                     off_t(start.start + total));
         if (got < 0 && errno == EINTR)
             continue;
@@ -330,12 +426,37 @@ const MyThesReader::Block& MyThesReader::block(std::size_t index) const {
             break;
         total += std::size_t(got);
     }
-    loaded->resize(total);
-    // Sound when it was opened: a block that does not start as it did means
-    // the file changed under us. Lines are checked as a search reaches them.
+    loaded->size = total;
+    const char* text = loaded->text.get();
+    for (std::size_t pos = 0; pos < total;) {
+        loaded->starts.push_back(quint16(pos));
+        const void* feed = std::memchr(text + pos, '\n', total - pos);
+        pos = feed ? std::size_t(static_cast<const char*>(feed) - text) + 1 : total;
+    }
+    loaded->prefixes.reserve(loaded->starts.size());
+    for (std::size_t line = 0; line < loaded->starts.size(); ++line) {
+        std::string_view key;
+        if (!loaded->key(line, key)) {
+            // Not an index line any more: blockKey names it, and the block is not kept.
+            m_blocks[index] = std::move(loaded);
+            try {
+                quint64 unused = 0;
+                blockKey(index, line, unused);
+            } catch (...) {
+                m_blocks[index].reset();
+                throw;
+            }
+            m_blocks[index].reset();
+            throw ThesaurusFileError(m_idxPath, m_blockStarts[index].line + qint64(line),
+                                     QStringLiteral("changed since it was opened"));
+        }
+        loaded->prefixes.push_back(prefixOf(key));
+    }
     m_blocks[index] = std::move(loaded);
+    // Sound when it was opened: a block that does not start as it did means
+    // the file changed under us. Offsets are checked as a search finds them.
     quint64 offset = 0;
-    if (blockLine(index, 0, offset) != start.key) {
+    if (m_blocks[index]->starts.empty() || blockKey(index, 0, offset) != start.key) {
         m_blocks[index].reset();
         throw ThesaurusFileError(m_idxPath, start.line,
                                  QStringLiteral("changed since it was opened"));
@@ -343,24 +464,21 @@ const MyThesReader::Block& MyThesReader::block(std::size_t index) const {
     return *m_blocks[index];
 }
 
-std::string_view MyThesReader::blockLine(std::size_t index, std::size_t pos,
-                                         quint64& datOffset) const {
-    const std::string_view text(*m_blocks[index]);
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos)
-        end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
+std::string_view MyThesReader::blockKey(std::size_t index, std::size_t line,
+                                        quint64& datOffset) const {
+    const Block& held = *m_blocks[index];
+    const std::size_t start = held.starts[line];
+    std::size_t end = line + 1 < held.starts.size() ? held.starts[line + 1] - 1u : held.size;
+    if (end > start && end == held.size && held.text[end - 1] == '\n')
+        --end; // the last line of the file may lack its line feed
+    std::string_view text(held.text.get() + start, end - start);
+    if (!text.empty() && text.back() == '\r')
+        text.remove_suffix(1);
     std::string_view key;
-    if (!splitKeyNumber(line, key, datOffset) || datOffset < m_firstEntry ||
-        datOffset >= m_datSize) {
-        const qint64 lineNumber = m_blockStarts[index].line +
-                                  std::count(text.begin(), text.begin() + qsizetype(pos), '\n');
+    if (!splitKeyNumber(text, key, datOffset) || datOffset < m_firstEntry || datOffset >= m_datSize)
         throw ThesaurusFileError(
-            m_idxPath, lineNumber,
-            QStringLiteral("changed since it was opened; found %1").arg(quote(line)));
-    }
+            m_idxPath, m_blockStarts[index].line + qint64(line),
+            QStringLiteral("changed since it was opened; found %1").arg(quote(text)));
     return key;
 }
 
@@ -384,26 +502,35 @@ std::optional<MyThesReader::Hit> MyThesReader::find(std::string_view key) const 
                                         });
     if (after != m_blockStarts.begin()) {
         const std::size_t index = std::size_t(after - m_blockStarts.begin()) - 1;
-        const std::string_view text(block(index));
-        // The first line whose key is not below key: lines before lo are
-        // below it, lines from hi on are not.
+        const Block& found = block(index);
+        // The first line whose key is not below key.
+        const quint64 prefix = prefixOf(key);
         std::size_t lo = 0;
-        std::size_t hi = text.size();
+        std::size_t hi = found.starts.size();
+        quint64 offset = 0;
         while (lo < hi) {
             const std::size_t mid = lo + (hi - lo) / 2;
-            const std::size_t feed = mid > lo ? text.rfind('\n', mid - 1) : std::string_view::npos;
-            const std::size_t start = feed == std::string_view::npos || feed < lo ? lo : feed + 1;
-            quint64 offset = 0;
-            if (blockLine(index, start, offset) < key) {
-                const std::size_t end = text.find('\n', start);
-                lo = end == std::string_view::npos ? text.size() : end + 1;
-            } else {
-                hi = start;
+            bool below = found.prefixes[mid] < prefix;
+            if (found.prefixes[mid] == prefix) {
+                std::string_view held;
+                found.key(mid, held); // checked when the block was read
+                below = held < key;
             }
+            if (below)
+                lo = mid + 1;
+            else
+                hi = mid;
         }
-        quint64 offset = 0;
-        if (lo < text.size() && blockLine(index, lo, offset) == key)
-            return Hit{offset, -1, index, lo};
+        if (lo < found.starts.size() && blockKey(index, lo, offset) == key) {
+            // Entries follow the index's order in a file made by its tool:
+            // the next line tells how much to read.
+            quint64 next = m_datSize;
+            if (lo + 1 < found.starts.size())
+                blockKey(index, lo + 1, next);
+            else if (after != m_blockStarts.end())
+                next = after->datOffset;
+            return Hit{offset, -1, index, lo, next};
+        }
     }
     if (after != m_blockStarts.end() && after->key == key)
         return Hit{after->datOffset, after->line};
@@ -472,11 +599,8 @@ QString MyThesReader::indexPlace(const Hit& hit) const {
     if (hit.idxLine == 0)
         return m_datPath; // the headwords were found in the .dat itself
     qint64 line = hit.idxLine;
-    if (line < 0) {
-        const std::string_view text(*m_blocks[hit.block]);
-        line = m_blockStarts[hit.block].line +
-               std::count(text.begin(), text.begin() + qsizetype(hit.pos), '\n');
-    }
+    if (line < 0)
+        line = m_blockStarts[hit.block].line + qint64(hit.pos);
     return QStringLiteral("%1, line %2").arg(m_idxPath).arg(line);
 }
 
@@ -484,14 +608,14 @@ void MyThesReader::failDat(quint64 offset, const QString& problem) const {
     throw ThesaurusFileError(m_datPath, datLineAt(offset), problem);
 }
 
-std::optional<std::string> MyThesReader::lookupKey(const QString& word) const {
+std::optional<std::string> MyThesReader::lookupKey(QStringView word) const {
     // The key is the word's lower-cased form in the file's encoding.
     std::string key;
     key.reserve(std::size_t(word.size()));
     for (QChar c : word) {
         const char16_t u = c.unicode();
         if (u >= 0x80) {
-            const QString lower = word.toLower();
+            const QString lower = word.toString().toLower();
             if (m_encoding == Encoding::Utf8)
                 return lower.toStdString();
             for (QChar l : lower) {
@@ -509,8 +633,12 @@ std::optional<std::string> MyThesReader::lookupKey(const QString& word) const {
 template <typename OnLine>
 void MyThesReader::readEntry(std::string_view key, const Hit& hit, OnLine&& onLine) const {
     // Read from the byte before the entry, which must end the line before it:
-    // one read checks both.
-    FileLines lines(m_dat.handle(), hit.offset - 1, m_datSize, maxDatLine, m_buffer, 1024);
+    // one read checks both, and reads the whole entry when the index tells
+    // where the next one starts.
+    const std::size_t firstRead = hit.next > hit.offset && hit.next - hit.offset < maxEntryRead
+                                      ? std::size_t(hit.next - hit.offset) + 1
+                                      : 1024;
+    FileLines lines(m_dat.handle(), hit.offset - 1, m_datSize, maxDatLine, m_buffer, firstRead);
     std::string_view header;
     const bool startsLine = lines.next(header) == FileLines::Result::Line && header.empty() &&
                             lines.position() == hit.offset;
@@ -561,59 +689,50 @@ void MyThesReader::readEntry(std::string_view key, const Hit& hit, OnLine&& onLi
 }
 
 std::shared_ptr<const SynonymAnswer> MyThesReader::answer(const QString& word) const {
-    const WordTable::Id asked = m_table->intern(word);
+    return answerOf(m_table->intern(word));
+}
+
+std::shared_ptr<const SynonymAnswer> MyThesReader::answerOf(WordTable::Id asked) const {
     if (asked < m_answers.size() && m_answers[asked])
         return m_answers[asked];
     std::shared_ptr<const SynonymAnswer> found = m_none;
-    const std::optional<std::string> key = lookupKey(word);
+    const std::optional<std::string> key = lookupKey(m_table->view(asked));
     const std::optional<Hit> hit = key ? find(*key) : std::nullopt;
     if (hit) {
-        auto made = std::make_shared<SynonymAnswer>(m_table);
-        WordTable& table = *m_table;
+        m_ids.clear();
+        m_folded.clear();
+        m_ends.clear();
         readEntry(*key, *hit, [&](std::string_view line) {
             forEachTerm(line.substr(line.find('|') + 1), [&](std::string_view term) {
-                QStringView text;
-                QString decoded;
-                if (m_encoding == Encoding::Latin1 || isAscii(term)) {
-                    m_wide.resize(term.size());
-                    for (std::size_t i = 0; i < term.size(); ++i)
-                        m_wide[i] = char16_t(static_cast<unsigned char>(term[i]));
-                    text = QStringView(m_wide.data(), qsizetype(m_wide.size()));
-                } else {
-                    decoded = QString::fromUtf8(term.data(), qsizetype(term.size()));
-                    text = decoded;
-                    // UTF-8 decoding drops a leading byte-order mark: one
-                    // alone leaves nothing, which is no word.
-                    if (text.isEmpty() || text == u"\uFEFF")
-                        return;
-                }
-                made->add(table.intern(text));
+                const TermIds::Term ids = m_terms->idOf(term);
+                if (ids.id == TermIds::none)
+                    return;
+                m_ids.push_back(ids.id);
+                m_folded.push_back(ids.folded);
             });
-            made->endMeaning();
+            m_ends.push_back(quint32(m_ids.size()));
         });
         // The merged list every lookup of the word asks for, worked out once.
-        const std::size_t words = std::size_t(table.size());
+        const std::size_t words = std::size_t(m_table->size());
         if (m_seen.size() < words)
             m_seen.resize(words + words / 2, 0);
         if (++m_stamp == 0) {
             std::fill(m_seen.begin(), m_seen.end(), 0);
             m_stamp = 1;
         }
-        std::vector<WordTable::Id> merged;
-        for (int m = 1; m <= made->meaningCount(); ++m) {
-            for (const WordTable::Id* id = made->begin(m); id != made->end(m); ++id) {
-                quint32& seen = m_seen[table.foldedId(*id)];
-                if (seen != m_stamp) {
-                    seen = m_stamp;
-                    merged.push_back(*id);
-                }
+        m_merged.clear();
+        for (std::size_t i = 0; i < m_ids.size(); ++i) {
+            quint32& seen = m_seen[m_folded[i]];
+            if (seen != m_stamp) {
+                seen = m_stamp;
+                m_merged.push_back(m_ids[i]);
             }
         }
-        made->setMerged(std::move(merged));
+        auto made = std::make_shared<SynonymAnswer>(m_table, m_ids, m_ends, m_merged);
         found = std::move(made);
     }
-    if (m_answers.size() <= asked)
-        m_answers.resize(std::size_t(m_table->size()));
+    if (m_answers.size() <= asked) // in steps, not a word at a time
+        m_answers.resize(std::max(std::size_t(m_table->size()), m_answers.size() * 2));
     m_answers[asked] = found;
     return found;
 }

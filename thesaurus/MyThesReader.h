@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "text/WordTable.h"
 #include "thesaurus/SynonymAnswer.h"
+
+class TermIds;
 
 #include <QFile>
 #include <QString>
@@ -60,6 +63,8 @@ public:
      * malformed.
      */
     std::shared_ptr<const SynonymAnswer> answer(const QString& word) const;
+    /** answer() of the word held as id in wordTable(). */
+    std::shared_ptr<const SynonymAnswer> answerOf(WordTable::Id id) const;
     /** answer() as text. */
     std::vector<QStringList> lookup(const QString& word) const;
     /** The headword word is looked up as, spelled as the thesaurus has it; none when absent. */
@@ -74,9 +79,10 @@ public:
 private:
     struct Hit {
         quint64 offset;
-        qint64 idxLine; // 0: found by walking the .dat; -1: in block at pos, counted when needed
+        qint64 idxLine; // 0: found by walking the .dat; -1: line pos of block, counted when needed
         std::size_t block = 0;
         std::size_t pos = 0;
+        quint64 next = 0; // where the index says the next entry starts; 0 when unknown
     };
     // A sorted index is cut into blocks; each starts at a line, whose key is kept.
     struct BlockStart {
@@ -85,8 +91,18 @@ private:
         quint64 datOffset;
         qint64 line;
     };
-    // A block's lines as the file has them; searched in place.
-    using Block = std::string;
+    // A block's lines as the file has them, with where each line starts and
+    // its key's first bytes: a search runs through a few cache lines and
+    // reads a key in place only when those bytes are alike.
+    struct Block {
+        std::unique_ptr<char[]> text;
+        std::size_t size = 0;
+        std::vector<quint16> starts;
+        std::vector<quint64> prefixes;
+        // The key of a line: the text before the bar ahead of its digits;
+        // false when the line is not of that form.
+        bool key(std::size_t line, std::string_view& key) const;
+    };
     struct HashEntry {
         quint32 keyStart;
         quint32 keySize;
@@ -101,9 +117,9 @@ private:
     void addHashed(std::string_view key, quint64 datOffset, qint64 line);
     std::optional<Hit> find(std::string_view key) const;
     const Block& block(std::size_t index) const;
-    // The key and offset of the line starting at pos in a block; throws when it is not one.
-    std::string_view blockLine(std::size_t index, std::size_t pos, quint64& datOffset) const;
-    std::optional<std::string> lookupKey(const QString& word) const;
+    // The key and offset of a line of a block; throws when it is not one.
+    std::string_view blockKey(std::size_t index, std::size_t line, quint64& datOffset) const;
+    std::optional<std::string> lookupKey(QStringView word) const;
     template <typename OnLine>
     void readEntry(std::string_view key, const Hit& hit, OnLine&& onLine) const;
     QString decode(std::string_view bytes) const;
@@ -135,8 +151,13 @@ private:
     std::shared_ptr<WordTable> m_table;
     mutable std::vector<std::shared_ptr<const SynonymAnswer>> m_answers; // by id of the word asked
     std::shared_ptr<const SynonymAnswer> m_none;
+    std::unique_ptr<TermIds> m_terms; // made once the encoding is known
     mutable std::vector<char> m_buffer;
-    mutable std::u16string m_wide;
+    // One entry's words while it is read; reused from entry to entry.
+    mutable std::vector<WordTable::Id> m_ids;
+    mutable std::vector<WordTable::Id> m_folded;
+    mutable std::vector<quint32> m_ends;
+    mutable std::vector<WordTable::Id> m_merged;
     // Folded ids met while merging one answer: a stamp per id, no clearing.
     mutable std::vector<quint32> m_seen;
     mutable quint32 m_stamp = 0;

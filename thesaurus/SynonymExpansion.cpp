@@ -7,8 +7,7 @@
 #include "thesaurus/ThesaurusClient.h"
 
 void MergeNewWords(WordList& target, const WordList& source) {
-    for (qsizetype i = 0; i < source.count(); ++i)
-        target.appendIfAbsent(source, i);
+    target.appendAllIfAbsent(source);
 }
 
 WordList LoadSynonymsList(SynonymLookup& lookup, MessageNotifier& notifier, const WordList& words) {
@@ -16,7 +15,7 @@ WordList LoadSynonymsList(SynonymLookup& lookup, MessageNotifier& notifier, cons
     QString failure;
     try {
         for (qsizetype i = 0; i < words.count(); ++i)
-            MergeNewWords(result, lookup.LoadSynonyms(words.at(i)));
+            MergeNewWords(result, lookup.LoadSynonymsAt(words, i));
     } catch (const std::exception& error) {
         failure = failureMessage(error);
     } catch (...) {

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include "thesaurus/ThesaurusClient.h"
 
 #include "text/FailureText.h"
 #include "thesaurus/MeaningWords.h"
 #include "thesaurus/MessageNotifier.h"
 #include "thesaurus/OleErrors.h"
+#include "thesaurus/SynonymAnswerSource.h"
 #include "thesaurus/WordApplication.h"
 
 QString wordApplicationProblem(const QString& failureMessage) {
@@ -33,6 +35,19 @@ void ThesaurusClient::ReleaseWordApp() {
 }
 
 WordList ThesaurusClient::LoadSynonyms(const QString& word) {
+    return load([&](const QVariant& language) { return m_wordApp->SynonymInfo(word, language); });
+}
+
+WordList ThesaurusClient::LoadSynonymsAt(const WordList& words, qsizetype index) {
+    return load([&](const QVariant& language) {
+        // After a retry the fresh server has a table of its own, and gets the text.
+        std::shared_ptr<ISynonymInfo> info =
+            m_wordApp->SynonymInfoOf(words.table(), words.idAt(index), language);
+        return info ? info : m_wordApp->SynonymInfo(words.at(index), language);
+    });
+}
+
+template <typename Info> WordList ThesaurusClient::load(Info&& synonymInfo) {
     WordList result;
     const QVariant language = QVariant::fromValue<qint32>(LanguageUsEnglish);
     if (!m_wordApp)
@@ -40,7 +55,7 @@ WordList ThesaurusClient::LoadSynonyms(const QString& word) {
 
     std::shared_ptr<ISynonymInfo> info;
     try {
-        info = m_wordApp->SynonymInfo(word, language);
+        info = synonymInfo(language);
     } catch (const EOleException&) {
         // The connection may have gone bad: one more try on a fresh one. The
         // old object stays with its owner until the window goes, but lets go
@@ -48,7 +63,7 @@ WordList ThesaurusClient::LoadSynonyms(const QString& word) {
         m_wordApp->Disconnect();
         CreateWordApp();
         try {
-            info = m_wordApp->SynonymInfo(word, language);
+            info = synonymInfo(language);
         } catch (const std::exception& failure) {
             m_notifier.showMessage(wordApplicationProblem(failureMessage(failure)),
                                    QStringLiteral("Error"));
@@ -56,27 +71,25 @@ WordList ThesaurusClient::LoadSynonyms(const QString& word) {
         }
     }
 
+    // The in-process server's answer is taken whole: its meanings, merged, are kept with it.
+    if (const auto* source = dynamic_cast<const ISynonymAnswerSource*>(info.get())) {
+        const SynonymAnswer& answer = *source->Answer();
+        const std::span<const WordTable::Id> merged = answer.merged();
+        return WordList::distinct(answer.table(),
+                                  std::vector<WordTable::Id>(merged.begin(), merged.end()));
+    }
+
     const int meaningCount = info->MeaningCount();
     std::vector<QVariant> lists;
     lists.reserve(std::size_t(std::max(meaningCount, 0)));
-    // Meanings 1 to n of one in-process answer merge to the list the answer keeps.
-    const SynonymAnswer* whole = nullptr;
     for (int meaning = 1; meaning <= meaningCount; ++meaning) {
         lists.push_back(info->SynonymList(QVariant(qint32(meaning))));
         const QVariant& list = lists.back();
-        const MeaningWords* words = list.metaType() == QMetaType::fromType<MeaningWords>()
-                                        ? static_cast<const MeaningWords*>(list.constData())
-                                        : nullptr;
-        if (meaning == 1)
-            whole = words ? words->answer.get() : nullptr;
-        if (!words || words->answer.get() != whole || words->meaning != meaning)
-            whole = nullptr;
-        if (!words && list.metaType().id() != QMetaType::QStringList)
+        if (list.metaType() != QMetaType::fromType<MeaningWords>() &&
+            list.metaType().id() != QMetaType::QStringList)
             throw EOleSysError(EOleSysError::systemMessage(OleError::TypeMismatch),
                                OleError::TypeMismatch);
     }
-    if (whole)
-        return WordList::distinct(whole->table(), whole->merged());
     for (const QVariant& list : lists) {
         if (list.metaType() != QMetaType::fromType<MeaningWords>()) {
             for (const QString& synonym : list.toStringList())

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "text/WordList.h"
@@ -18,6 +19,10 @@ class SynonymLookup {
 public:
     virtual ~SynonymLookup() = default;
     virtual WordList LoadSynonyms(const QString& word) = 0;
+    /** LoadSynonyms(words.at(index)); a lookup that knows the list's words may skip their text. */
+    virtual WordList LoadSynonymsAt(const WordList& words, qsizetype index) {
+        return LoadSynonyms(words.at(index));
+    }
 };
 
 /**
@@ -44,6 +49,8 @@ public:
      * the list is empty. Other failures propagate.
      */
     WordList LoadSynonyms(const QString& word) override;
+    /** LoadSynonyms; a word the in-process server handed out goes back by its id. */
+    WordList LoadSynonymsAt(const WordList& words, qsizetype index) override;
 
     /**
      * The headword of word's entry as the thesaurus spells it, asked through
@@ -53,6 +60,9 @@ public:
     std::optional<QString> headwordOf(const QString& word);
 
 private:
+    // LoadSynonyms with info(), asked on WordApp, as the call that may be retried.
+    template <typename Info> WordList load(Info&& info);
+
     std::unique_ptr<QObject> m_ownOwner; // only when no owner was given
     QObject* m_owner;
     MessageNotifier& m_notifier;

@@ -1,15 +1,17 @@
+// SPDX-License-Identifier: MIT
 #include "thesaurus/ThesaurusServer.h"
 
 #include "thesaurus/MeaningWords.h"
 #include "thesaurus/MyThesReader.h"
 #include "thesaurus/OleErrors.h"
 #include "thesaurus/RunningObjectTable.h"
+#include "thesaurus/SynonymAnswerSource.h"
 #include "thesaurus/ThesaurusFileError.h"
 
 namespace {
 
 // One word's meanings, handed out as references into its shared answer.
-class ThesaurusSynonymInfo : public ISynonymInfo {
+class ThesaurusSynonymInfo : public ISynonymInfo, public ISynonymAnswerSource {
 public:
     explicit ThesaurusSynonymInfo(std::shared_ptr<const SynonymAnswer> answer)
         : m_answer(std::move(answer)) {}
@@ -25,6 +27,8 @@ public:
                                 OleError::InvalidArgument);
         return QVariant::fromValue(MeaningWords{m_answer, number});
     }
+
+    const std::shared_ptr<const SynonymAnswer>& Answer() const override { return m_answer; }
 
 private:
     std::shared_ptr<const SynonymAnswer> m_answer;
@@ -50,10 +54,13 @@ std::shared_ptr<IWordApplication> ThesaurusServer::QueryApplication(const QUuid&
     return shared_from_this();
 }
 
-std::shared_ptr<ISynonymInfo> ThesaurusServer::SynonymInfo(const QString& word,
-                                                           const QVariant& languageId) {
-    bool ok = false;
-    const int language = languageId.toInt(&ok);
+template <typename Answer>
+std::shared_ptr<ISynonymInfo> ThesaurusServer::synonymInfo(const QVariant& languageId,
+                                                           Answer&& answer) {
+    // A caller in this process passes an int; anything else is converted.
+    bool ok = languageId.metaType() == QMetaType::fromType<int>();
+    const int language =
+        ok ? *static_cast<const int*>(languageId.constData()) : languageId.toInt(&ok);
     if (!ok)
         throw EOleException(QString(), OleError::TypeMismatch);
     if (language != LanguageUsEnglish)
@@ -62,15 +69,28 @@ std::shared_ptr<ISynonymInfo> ThesaurusServer::SynonymInfo(const QString& word,
                 .arg(language),
             OleError::InvalidArgument);
 
-    std::shared_ptr<const SynonymAnswer> answer;
+    std::shared_ptr<const SynonymAnswer> found;
     try {
-        answer = m_reader->answer(word);
+        found = answer();
     } catch (const ThesaurusFileError& failure) {
         // Out of service: the retry's fresh connection starts a server that reads the files anew.
         RunningObjectTable::instance().revokeActiveObject(m_classId, this);
         throw EOleException(failure.message(), OleError::Fail);
     }
-    return std::make_shared<ThesaurusSynonymInfo>(std::move(answer));
+    return std::make_shared<ThesaurusSynonymInfo>(std::move(found));
+}
+
+std::shared_ptr<ISynonymInfo> ThesaurusServer::SynonymInfo(const QString& word,
+                                                           const QVariant& languageId) {
+    return synonymInfo(languageId, [&] { return m_reader->answer(word); });
+}
+
+std::shared_ptr<ISynonymInfo>
+ThesaurusServer::SynonymInfoOf(const std::shared_ptr<WordTable>& table, WordTable::Id id,
+                               const QVariant& languageId) {
+    if (table != m_reader->wordTable() || id >= WordTable::Id(table->size()))
+        return nullptr;
+    return synonymInfo(languageId, [&] { return m_reader->answerOf(id); });
 }
 
 std::optional<QString> ThesaurusServer::HeadwordOf(const QString& word) {

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "thesaurus/AutomationInterfaces.h"
 #include "thesaurus/HeadwordQuery.h"
+#include "thesaurus/SynonymIdLookup.h"
 
 #include <QUuid>
 
@@ -21,6 +23,7 @@ class MyThesReader;
 class ThesaurusServer : public IAutomationServer,
                         public IWordApplication,
                         public IHeadwordQuery,
+                        public ISynonymIdLookup,
                         public std::enable_shared_from_this<ThesaurusServer> {
 public:
     /**
@@ -37,9 +40,16 @@ public:
 
     std::optional<QString> HeadwordOf(const QString& word) override;
 
+    std::shared_ptr<ISynonymInfo> SynonymInfoOf(const std::shared_ptr<WordTable>& table,
+                                                WordTable::Id id,
+                                                const QVariant& languageId) override;
+
     const MyThesReader& reader() const { return *m_reader; }
 
 private:
+    template <typename Answer>
+    std::shared_ptr<ISynonymInfo> synonymInfo(const QVariant& languageId, Answer&& answer);
+
     std::unique_ptr<const MyThesReader> m_reader;
     QUuid m_classId;
 };

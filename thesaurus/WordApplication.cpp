@@ -24,6 +24,7 @@ void TWordApplication::Connect() {
         if (!application)
             throw EOleSysError(EOleSysError::systemMessage(OleError::NoInterface),
                                OleError::NoInterface);
+        m_idLookup = dynamic_cast<ISynonymIdLookup*>(application.get());
         m_application = std::move(application);
     } catch (const EOleSysError& failure) {
         // Whatever the server threw while starting, connecting is never a call
@@ -35,6 +36,7 @@ void TWordApplication::Connect() {
 }
 
 void TWordApplication::Disconnect() {
+    m_idLookup = nullptr;
     m_application.reset();
 }
 
@@ -42,6 +44,13 @@ std::shared_ptr<ISynonymInfo> TWordApplication::SynonymInfo(const QString& word,
                                                             const QVariant& languageId) {
     Connect();
     return m_application->SynonymInfo(word, languageId);
+}
+
+std::shared_ptr<ISynonymInfo>
+TWordApplication::SynonymInfoOf(const std::shared_ptr<WordTable>& table, WordTable::Id id,
+                                const QVariant& languageId) {
+    Connect();
+    return m_idLookup ? m_idLookup->SynonymInfoOf(table, id, languageId) : nullptr;
 }
 
 std::optional<QString> TWordApplication::HeadwordOf(const QString& word) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "thesaurus/AutomationInterfaces.h"
+#include "thesaurus/SynonymIdLookup.h"
 
 #include <QObject>
 
@@ -42,6 +43,15 @@ public:
      */
     std::optional<QString> HeadwordOf(const QString& word);
 
+    /**
+     * SynonymInfo of the word held as id in table, connecting first when
+     * needed; nullptr when the server does not know table (it is not this
+     * process's server, or not the one that handed the word out).
+     */
+    std::shared_ptr<ISynonymInfo> SynonymInfoOf(const std::shared_ptr<WordTable>& table,
+                                                WordTable::Id id, const QVariant& languageId);
+
 private:
     std::shared_ptr<IWordApplication> m_application;
+    ISynonymIdLookup* m_idLookup = nullptr; // the application's, when it has one
 };

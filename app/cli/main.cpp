@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // verbaloom-cli: looks seed words up and widens them by level, as the window's
 // Generate does, and prints one column per seed word as TSV or JSON.
 
@@ -17,8 +18,11 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -76,9 +80,13 @@ const char helpText[] =
     "outside 1 to 3, an empty --thesaurus, no seed words or more than ten),\n"
     "with nothing on standard output.\n";
 
+void writeOut(std::string_view bytes) {
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+}
+
 void writeOut(const QString& text) {
     const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+    writeOut(std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
 void writeErr(const QString& text) {
@@ -91,38 +99,106 @@ int usageError(const QString& problem) {
     return exitUsage;
 }
 
-void appendJson(QString& out, QStringView text) {
-    out += u'"';
-    // Runs that need no escaping go in whole.
-    qsizetype plain = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.unicode() >= 0x20 && c != u'"' && c != u'\\')
+// Standard output a piece at a time: the JSON of level 3, megabytes of it,
+// never sits in memory whole, and words are written in place.
+class PieceWriter {
+public:
+    static constexpr std::size_t piece = 64 * 1024;
+
+    PieceWriter()
+        : m_data(std::make_unique<char[]>(2 * piece))
+        , m_capacity(2 * piece) {}
+    ~PieceWriter() { flush(); }
+    PieceWriter(const PieceWriter&) = delete;
+    PieceWriter& operator=(const PieceWriter&) = delete;
+
+    // Room for at least bytes more; what is written goes to put().
+    char* room(std::size_t bytes) {
+        if (m_size + bytes > m_capacity)
+            flush();
+        if (bytes > m_capacity) {
+            m_data = std::make_unique<char[]>(bytes);
+            m_capacity = bytes;
+        }
+        return m_data.get() + m_size;
+    }
+    void wrote(const char* end) {
+        m_size = std::size_t(end - m_data.get());
+        if (m_size >= piece)
+            flush();
+    }
+    void put(std::string_view bytes) {
+        char* at = room(bytes.size());
+        std::memcpy(at, bytes.data(), bytes.size());
+        wrote(at + bytes.size());
+    }
+    void flush() {
+        writeOut(std::string_view(m_data.get(), m_size));
+        m_size = 0;
+    }
+
+private:
+    std::unique_ptr<char[]> m_data;
+    std::size_t m_capacity;
+    std::size_t m_size = 0;
+};
+
+// prefix, then text as a JSON string in UTF-8. Words are mostly plain
+// ASCII, copied a byte per character; anything else is escaped or encoded.
+void putJson(PieceWriter& out, std::string_view prefix, QStringView text) {
+    const char16_t* chars = text.utf16();
+    const qsizetype size = text.size();
+    // An escape takes six bytes per character, UTF-8 at most three.
+    char* put = out.room(prefix.size() + 6 * std::size_t(size) + 2);
+    std::memcpy(put, prefix.data(), prefix.size());
+    put += prefix.size();
+    *put++ = '"';
+    for (qsizetype i = 0; i < size;) {
+        const char16_t c = chars[i];
+        if (c >= 0x20 && c < 0x80 && c != u'"' && c != u'\\') {
+            *put++ = char(c);
+            ++i;
             continue;
-        out += text.sliced(plain, i - plain);
-        plain = i + 1;
-        switch (c.unicode()) {
+        }
+        if (c >= 0x80) {
+            qsizetype end = i + 1;
+            while (end < size && chars[end] >= 0x80)
+                ++end;
+            const QByteArray encoded = text.sliced(i, end - i).toUtf8();
+            std::memcpy(put, encoded.constData(), std::size_t(encoded.size()));
+            put += encoded.size();
+            i = end;
+            continue;
+        }
+        const char* escaped = nullptr;
+        switch (c) {
         case u'"':
-            out += QStringLiteral("\\\"");
+            escaped = "\\\"";
             break;
         case u'\\':
-            out += QStringLiteral("\\\\");
+            escaped = "\\\\";
             break;
         case u'\n':
-            out += QStringLiteral("\\n");
+            escaped = "\\n";
             break;
         case u'\r':
-            out += QStringLiteral("\\r");
+            escaped = "\\r";
             break;
         case u'\t':
-            out += QStringLiteral("\\t");
+            escaped = "\\t";
             break;
-        default:
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
         }
+        if (escaped) {
+            *put++ = escaped[0];
+            *put++ = escaped[1];
+        } else {
+            std::snprintf(put, 7, "\\u%04x", unsigned(c));
+            put += 6;
+        }
+        ++i;
     }
-    out += text.sliced(plain);
-    out += u'"';
+    *put++ = '"';
+    out.wrote(put);
 }
 
 struct Column {
@@ -142,32 +218,23 @@ qsizetype outputSize(const std::vector<Column>& columns) {
     return size;
 }
 
-QString formatJson(int level, const std::vector<Column>& columns) {
-    QString out;
-    out.reserve(outputSize(columns));
-    out += QStringLiteral("{\"level\": %1, \"columns\": [").arg(level);
+void writeJson(int level, const std::vector<Column>& columns) {
+    PieceWriter out;
+    out.put("{\"level\": " + std::to_string(level) + ", \"columns\": [");
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (i > 0)
-            out += QStringLiteral(", ");
         const std::optional<QString>& headword = columns[i].headword;
-        out += QStringLiteral("{\"seed\": ");
-        appendJson(out, columns[i].seed);
-        out += QStringLiteral(", \"headword\": ");
+        putJson(out, i > 0 ? ", {\"seed\": " : "{\"seed\": ", columns[i].seed);
         if (headword)
-            appendJson(out, *headword);
+            putJson(out, ", \"headword\": ", *headword);
         else
-            out += QStringLiteral("null");
-        out += QStringLiteral(", \"words\": [");
+            out.put(", \"headword\": null");
+        out.put(", \"words\": [");
         const WordList& words = columns[i].words;
-        for (qsizetype w = 0; w < words.count(); ++w) {
-            if (w > 0)
-                out += QStringLiteral(", ");
-            appendJson(out, words.viewAt(w));
-        }
-        out += QStringLiteral("]}");
+        for (qsizetype w = 0; w < words.count(); ++w)
+            putJson(out, w > 0 ? ", " : "", words.viewAt(w));
+        out.put("]}");
     }
-    out += QStringLiteral("]}\n");
-    return out;
+    out.put("]}\n");
 }
 
 QString formatTsv(const std::vector<Column>& columns) {
@@ -305,7 +372,10 @@ int main(int argc, char* argv[]) {
     }
     client.ReleaseWordApp();
 
-    writeOut(format == QStringLiteral("json") ? formatJson(level, columns) : formatTsv(columns));
+    if (format == QStringLiteral("json"))
+        writeJson(level, columns);
+    else
+        writeOut(formatTsv(columns));
     std::fflush(stdout);
     return notifier.messageCount() > 0 ? exitLookupFailed : exitOk;
 }

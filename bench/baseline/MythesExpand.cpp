@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for verbaloom-cli: the same expansion by level written
 // directly on libmythes with a hash set of lower-cased words, printing the
 // same JSON. No Qt. Usage: mythes-expand IDX DAT LEVEL WORD...
@@ -125,6 +126,17 @@ int main(int argc, char* argv[]) {
             out += ", ";
         out += "{\"seed\": ";
         putJson(out, argv[a]);
+        // The entry is found by the lower-cased word, which is how the
+        // thesaurus spells its headwords.
+        const std::string key = lowered(argv[a]);
+        mentry* meanings = nullptr;
+        const int count = thesaurus.Lookup(key.c_str(), int(key.size()), &meanings);
+        thesaurus.CleanUpAfterLookup(&meanings, count);
+        out += ", \"headword\": ";
+        if (count > 0)
+            putJson(out, key);
+        else
+            out += "null";
         out += ", \"words\": [";
         const Words words = byLevel(thesaurus, argv[a], level);
         for (std::size_t w = 0; w < words.size(); ++w) {

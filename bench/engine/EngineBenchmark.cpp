@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine's speed on the level-3 workload: ten broad seed words, about
 // 19,500 lookups. Needs the installed th_en_US_v2 thesaurus. Run
 //   build/bench/bench_engine --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Generate of ten broad seed words at level 3 in the real window, from the
 // click to the window laid out and painted. Runs offscreen unless a platform
 // is chosen; needs the installed English thesaurus.

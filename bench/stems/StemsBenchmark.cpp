@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a seed word answered through its stem costs next to a headword seed.
 // Needs the installed English thesaurus and Hunspell dictionary. Run
 //   build/bench/bench_stems --benchmark_repetitions=10

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Filling the ten word columns as a level-3 Generate does, and ticking a row.
 #include "controls/ColorCheckListBox.h"
 

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using Meanings = QList<QStringList>;
 
 namespace {
@@ -53,6 +55,8 @@ private slots:
     void lookupMalformedEntry_namesFileAndLine();
     void truncatedAnywhere_failsCleanlyOrAnswers();
     void filesChangedAfterOpening_neverCrash_data();
+    void indexRewrittenInPlace_failsCleanlyOrAnswers_data();
+    void indexRewrittenInPlace_failsCleanlyOrAnswers();
     void filesChangedAfterOpening_neverCrash();
 };
 
@@ -345,6 +349,70 @@ void TestThesaurusReader::filesChangedAfterOpening_neverCrash() {
         QCOMPARE(meaningsOf(reader, QStringLiteral("café")).size(), 1);
     else
         QVERIFY2(failure->message().startsWith(dir.path()), failure->what());
+}
+
+void TestThesaurusReader::indexRewrittenInPlace_failsCleanlyOrAnswers_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("digits become letters") << QStringLiteral("letters");
+    QTest::newRow("lines in reverse order") << QStringLiteral("reverse");
+    QTest::newRow("bytes scrambled") << QStringLiteral("scramble");
+}
+
+void TestThesaurusReader::indexRewrittenInPlace_failsCleanlyOrAnswers() {
+    QFETCH(QString, change);
+    // An index of many blocks, read one at a time as lookups reach them;
+    // the file is rewritten at its size after the first lookup.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString datPath = dir.filePath(QStringLiteral("th.dat"));
+    const QString idxPath = dir.filePath(QStringLiteral("th.idx"));
+    constexpr int entries = 2000;
+    QByteArray dat("UTF-8\n");
+    QList<QByteArray> lines;
+    QStringList words;
+    for (int i = 0; i < entries; ++i) {
+        const QByteArray word = "w" + QByteArray::number(i).rightJustified(4, '0');
+        words.append(QString::fromLatin1(word));
+        lines.append(word + '|' + QByteArray::number(dat.size()));
+        dat += word + "|1\n(noun)|s" + word + '\n';
+    }
+    writeFile(datPath, dat);
+    writeFile(idxPath, "UTF-8\n" + QByteArray::number(entries) + '\n' + lines.join('\n') + '\n');
+    const MyThesReader reader(datPath, idxPath);
+    QCOMPARE(meaningsOf(reader, words.first()), Meanings{QStringList{QStringLiteral("sw0000")}});
+
+    QByteArray body = lines.join('\n');
+    if (change == QStringLiteral("letters")) {
+        for (char& c : body)
+            c = c >= '0' && c <= '9' ? char('a' + (c - '0')) : c;
+    } else if (change == QStringLiteral("reverse")) {
+        std::reverse(lines.begin(), lines.end());
+        body = lines.join('\n');
+    } else {
+        for (qsizetype i = 0; i < body.size(); ++i)
+            body[i] = char((i * 7919) % 251 + 1);
+    }
+    QFile idx(idxPath);
+    QVERIFY(idx.open(QIODevice::ReadWrite));
+    QVERIFY(idx.seek(idx.size() - body.size() - 1));
+    QCOMPARE(idx.write(body), body.size());
+    idx.close();
+
+    int failed = 0;
+    for (const QString& word : words) {
+        const auto failure = thrown<ThesaurusFileError>([&] { reader.lookup(word); });
+        if (failure) {
+            QVERIFY2(failure->message().startsWith(idxPath) ||
+                         failure->message().startsWith(datPath),
+                     failure->what());
+            // Nothing found changed is kept: asked again, it fails again.
+            const auto again = thrown<ThesaurusFileError>([&] { reader.lookup(word); });
+            QVERIFY(again);
+            QCOMPARE(again->message(), failure->message());
+            ++failed;
+        }
+    }
+    QVERIFY(failed > 0);
 }
 
 QTEST_GUILESS_MAIN(TestThesaurusReader)

@@ -7,6 +7,7 @@
 #include "thesaurus/MessageNotifier.h"
 #include "thesaurus/OleErrors.h"
 #include "thesaurus/RunningObjectTable.h"
+#include "thesaurus/SynonymExpansion.h"
 #include "thesaurus/ThesaurusClient.h"
 #include "thesaurus/ThesaurusLocator.h"
 #include "thesaurus/ThesaurusServer.h"
@@ -55,6 +56,7 @@ private slots:
     void server_otherLanguage_isCallFailureNamingIt();
     void server_malformedEntry_isCallFailureAndLeavesRunningTable();
     void retryAfterMalformedEntry_readsFilesAgain();
+    void wordsOfAnEarlierServer_areLookedUpByTheirText();
     void locator_findsPreferredFileAndIndexBesideIt();
     void locator_notFoundMessage_namesFilesPlacesAndPackage();
 };
@@ -148,6 +150,28 @@ void TestThesaurusServer::retryAfterMalformedEntry_readsFilesAgain() {
     QCOMPARE(client.LoadSynonyms(QStringLiteral("dark")).words(),
              QStringList{QStringLiteral("dim")});
     QCOMPARE(notifier.messages.size(), 1);
+}
+
+void TestThesaurusServer::wordsOfAnEarlierServer_areLookedUpByTheirText() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString datPath = dir.filePath(QStringLiteral("th.dat"));
+    writeFile(datPath, "UTF-8\na|1\n(adj)|b|c\nb|1\n(adj)|a|d\nc|1\n(adj)|e\n");
+    registerThesaurusServerClass(datPath);
+    RecordingNotifier notifier;
+    ThesaurusClient client(nullptr, notifier);
+    client.CreateWordApp();
+    const WordList first = client.LoadSynonyms(QStringLiteral("a"));
+    QCOMPARE(first.words(), (QStringList{QStringLiteral("b"), QStringLiteral("c")}));
+
+    // A second server, whose own words have other ids, answers from now on.
+    RunningObjectTable::instance().revokeActiveObject(WordServerIdentity::ClassId);
+    client.ReleaseWordApp();
+    client.CreateWordApp();
+    QCOMPARE(client.LoadSynonyms(QStringLiteral("c")).words(), QStringList{QStringLiteral("e")});
+    QCOMPARE(LoadSynonymsList(client, notifier, first).words(),
+             (QStringList{QStringLiteral("a"), QStringLiteral("d"), QStringLiteral("e")}));
+    QVERIFY(notifier.messages.isEmpty());
 }
 
 void TestThesaurusServer::locator_findsPreferredFileAndIndexBesideIt() {
