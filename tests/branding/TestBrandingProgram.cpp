@@ -3,6 +3,9 @@
 // the program, and the verbaloom-brand tool. The block's layout is spelled out
 // here byte by byte rather than taken from the program's own sources.
 
+#include "tests/ProgramRun.h"
+#include "tests/TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -52,50 +55,9 @@ QByteArray block(const QByteArray& linkField, const QByteArray& reservedField = 
 
 constexpr qsizetype linkFieldOffset = 292;
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run run(const QString& program, const QStringList& arguments,
-        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
-        const std::function<void()>& childSetup = {}) {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    if (childSetup)
-        process.setChildProcessModifier(childSetup);
-    process.start(program, arguments);
-    Run result;
-    if (!process.waitForStarted()) {
-        result.err = process.errorString();
-        return result;
-    }
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        result.err = QStringLiteral("did not finish");
-        return result;
-    }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
-}
-
-Run brandTool(const QStringList& arguments, const std::function<void()>& childSetup = {}) {
-    return run(QStringLiteral(BRAND_TOOL), arguments, QProcessEnvironment::systemEnvironment(),
-               childSetup);
+ProgramRun brandTool(const QStringList& arguments, const std::function<void()>& childSetup = {}) {
+    return runProgram(QStringLiteral(BRAND_TOOL), arguments,
+                      QProcessEnvironment::systemEnvironment(), childSetup);
 }
 
 struct stat statOf(const QString& path) {
@@ -133,11 +95,11 @@ Footer runFooter(const QString& program) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FOOTER_PROBE));
-    const Run result = run(program, {}, environment);
+    const ProgramRun result = runProgram(program, {}, environment);
     Footer footer;
     if (result.exitCode != 0)
-        footer.failure = QStringLiteral("exit %1: %2").arg(result.exitCode).arg(result.err);
-    const auto lines = result.out.split(u'\n', Qt::SkipEmptyParts);
+        footer.failure = QStringLiteral("exit %1: %2").arg(result.exitCode).arg(result.errText());
+    const auto lines = result.outText().split(u'\n', Qt::SkipEmptyParts);
     for (const QString& line : lines) {
         QStringList fields = line.split(u'\t');
         for (QString& f : fields)
@@ -237,9 +199,10 @@ void TestBrandingProgram::patchedCopy_showsPatchedLink() {
     QVERIFY(dir.isValid());
     const QString copy = dir.filePath(QStringLiteral("branded"));
     if (byTool) {
-        const Run result = brandTool({QStringLiteral("set-link"), QStringLiteral(BRANDED_PROGRAM),
-                                      QString::fromUtf8(linkField), QStringLiteral("-o"), copy});
-        QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+        const ProgramRun result =
+            brandTool({QStringLiteral("set-link"), QStringLiteral(BRANDED_PROGRAM),
+                       QString::fromUtf8(linkField), QStringLiteral("-o"), copy});
+        QVERIFY2(result.exitCode == 0, qPrintable(result.errText()));
     } else {
         QVERIFY(QFile::copy(QStringLiteral(BRANDED_PROGRAM), copy));
         if (!linkField.isEmpty()) {
@@ -247,7 +210,7 @@ void TestBrandingProgram::patchedCopy_showsPatchedLink() {
             const qsizetype at = image.indexOf(block(valueField(shippedLink)));
             QVERIFY(at >= 0);
             image.replace(at + linkFieldOffset, linkField.size(), linkField);
-            QVERIFY(writeFile(copy, image));
+            writeFile(copy, image);
         }
     }
 
@@ -323,13 +286,13 @@ void TestBrandingProgram::brandTool_refusesBadInput() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString program = dir.filePath(QStringLiteral("program"));
-    QVERIFY(writeFile(program, content));
+    writeFile(program, content);
     arguments.replaceInStrings(QStringLiteral("FILE"), program);
     arguments.replaceInStrings(QStringLiteral("absent"), dir.filePath(QStringLiteral("absent")));
 
-    const Run result = brandTool(arguments);
+    const ProgramRun result = brandTool(arguments);
     QCOMPARE(result.exitCode, exitCode);
-    QVERIFY2(result.err.contains(error), qPrintable(result.err));
+    QVERIFY2(result.errText().contains(error), qPrintable(result.errText()));
     QCOMPARE(readFile(program), content);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("program")});
@@ -357,7 +320,7 @@ void TestBrandingProgram::brandTool_setLink_keepsPermissions() {
     const QByteArray oldField = field(QByteArray(254, 'z') + '\0');
     const QByteArray head(1001, 'h');
     const QByteArray tail(77, 't');
-    QVERIFY(writeFile(program, head + block(oldField) + tail));
+    writeFile(program, head + block(oldField) + tail);
     const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                              QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup;
     QVERIFY(QFile::setPermissions(program, permissions));
@@ -366,16 +329,16 @@ void TestBrandingProgram::brandTool_setLink_keepsPermissions() {
     QStringList arguments{QStringLiteral("set-link"), program, link};
     if (!inPlace)
         arguments << QStringLiteral("-o") << output;
-    const Run set = brandTool(arguments);
-    QVERIFY2(set.exitCode == 0, qPrintable(set.err));
+    const ProgramRun set = brandTool(arguments);
+    QVERIFY2(set.exitCode == 0, qPrintable(set.errText()));
 
     QCOMPARE(readFile(output), head + block(valueField(link)) + tail);
     QCOMPARE(QFile::permissions(output), programPermissions);
     if (!inPlace)
         QCOMPARE(readFile(program), head + block(oldField) + tail);
-    const Run shown = brandTool({QStringLiteral("show"), output});
+    const ProgramRun shown = brandTool({QStringLiteral("show"), output});
     QCOMPARE(shown.exitCode, 0);
-    QCOMPARE(shown.out, link + u'\n');
+    QCOMPARE(shown.outText(), link + u'\n');
 }
 
 void TestBrandingProgram::brandTool_unwritableOutput_leavesNoFile() {
@@ -383,14 +346,15 @@ void TestBrandingProgram::brandTool_unwritableOutput_leavesNoFile() {
     QVERIFY(dir.isValid());
     const QString program = dir.filePath(QStringLiteral("program"));
     const QByteArray content = block(valueField(shippedLink));
-    QVERIFY(writeFile(program, content));
+    writeFile(program, content);
     const QString output = dir.filePath(QStringLiteral("missing-folder/out"));
 
-    const Run result =
+    const ProgramRun result =
         brandTool({QStringLiteral("set-link"), program, QStringLiteral("https://reseller.example/"),
                    QStringLiteral("-o"), output});
     QCOMPARE(result.exitCode, 1);
-    QVERIFY2(result.err.contains(QStringLiteral("cannot write")), qPrintable(result.err));
+    QVERIFY2(result.errText().contains(QStringLiteral("cannot write")),
+             qPrintable(result.errText()));
     QVERIFY(!QFile::exists(output));
     QCOMPARE(readFile(program), content);
 }
@@ -442,15 +406,16 @@ void TestBrandingProgram::brandTool_refusesWhatIsNotAProgramFile() {
     const QString good = dir.filePath(QStringLiteral("program"));
     const QByteArray goodContent = block(valueField(shippedLink));
     if (command == QLatin1StringView("-o")) {
-        QVERIFY(writeFile(good, goodContent));
+        writeFile(good, goodContent);
         arguments = QStringList{QStringLiteral("set-link"), good,
                                 QStringLiteral("https://reseller.example/"), command, program};
     }
 
-    const Run result = brandTool(arguments);
+    const ProgramRun result = brandTool(arguments);
     QCOMPARE(result.exitCode, 1);
-    QVERIFY2(result.err.contains(program + QStringLiteral(": ") + error), qPrintable(result.err));
-    QCOMPARE(result.out, QString());
+    QVERIFY2(result.errText().contains(program + QStringLiteral(": ") + error),
+             qPrintable(result.errText()));
+    QCOMPARE(result.outText(), QString());
     // Nothing written beside it either.
     QStringList entries;
     if (program.startsWith(dir.path()))
@@ -472,15 +437,15 @@ void TestBrandingProgram::brandTool_setLinkInPlace_keepsOwnerAndSetIdBits() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString program = dir.filePath(QStringLiteral("program"));
-    QVERIFY(writeFile(program, block(valueField(shippedLink))));
+    writeFile(program, block(valueField(shippedLink)));
     const QByteArray name = QFile::encodeName(program);
     QCOMPARE(::chown(name.constData(), nobody, nogroup), 0);
     QCOMPARE(::chmod(name.constData(), 06751), 0);
 
-    const Run set = brandTool(
+    const ProgramRun set = brandTool(
         {QStringLiteral("set-link"), program, QStringLiteral("https://reseller.example/")});
-    QVERIFY2(set.exitCode == 0, qPrintable(set.err));
-    QCOMPARE(set.err, QString());
+    QVERIFY2(set.exitCode == 0, qPrintable(set.errText()));
+    QCOMPARE(set.errText(), QString());
 
     const struct stat status = statOf(program);
     QCOMPARE(status.st_uid, nobody);
@@ -498,21 +463,21 @@ void TestBrandingProgram::brandTool_setLinkInPlace_saysWhatItCannotKeep() {
     QVERIFY(dir.isValid());
     QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
     const QString program = dir.filePath(QStringLiteral("program"));
-    QVERIFY(writeFile(program, block(valueField(shippedLink))));
+    writeFile(program, block(valueField(shippedLink)));
     const QByteArray name = QFile::encodeName(program);
     QCOMPARE(::chown(name.constData(), 0, nogroup), 0);
     QCOMPARE(::chmod(name.constData(), 06775), 0);
 
-    const Run set = brandTool(
+    const ProgramRun set = brandTool(
         {QStringLiteral("set-link"), program, QStringLiteral("https://reseller.example/")}, [] {
             if (::setgroups(0, nullptr) != 0 || ::setgid(nogroup) != 0 || ::setuid(nobody) != 0)
                 ::_exit(99);
         });
-    QVERIFY2(set.exitCode == 0, qPrintable(set.err));
-    QCOMPARE(set.err, QStringLiteral("verbaloom-brand: ") + program +
-                          QStringLiteral(": could not keep its owner (uid 0): ") +
-                          QString::fromLocal8Bit(std::strerror(EPERM)) +
-                          QStringLiteral(" (so the set-user-ID bit is dropped)\n"));
+    QVERIFY2(set.exitCode == 0, qPrintable(set.errText()));
+    QCOMPARE(set.errText(), QStringLiteral("verbaloom-brand: ") + program +
+                                QStringLiteral(": could not keep its owner (uid 0): ") +
+                                QString::fromLocal8Bit(std::strerror(EPERM)) +
+                                QStringLiteral(" (so the set-user-ID bit is dropped)\n"));
 
     const struct stat status = statOf(program);
     QCOMPARE(status.st_uid, nobody);
@@ -528,15 +493,15 @@ void TestBrandingProgram::brandTool_setLinkInPlace_replacesLinkTargetAndDetaches
     const QString symbolic = dir.filePath(QStringLiteral("symbolic"));
     const QString hard = dir.filePath(QStringLiteral("hard"));
     const QByteArray before = block(valueField(shippedLink));
-    QVERIFY(writeFile(program, before));
+    writeFile(program, before);
     QVERIFY(QFile::link(program, symbolic));
     QCOMPARE(::link(QFile::encodeName(program).constData(), QFile::encodeName(hard).constData()),
              0);
 
     const QByteArray after = block(valueField(QStringLiteral("https://reseller.example/")));
-    const Run set = brandTool(
+    const ProgramRun set = brandTool(
         {QStringLiteral("set-link"), symbolic, QStringLiteral("https://reseller.example/")});
-    QVERIFY2(set.exitCode == 0, qPrintable(set.err));
+    QVERIFY2(set.exitCode == 0, qPrintable(set.errText()));
     QVERIFY(S_ISLNK(statOf(symbolic).st_mode));
     QCOMPARE(QFile::symLinkTarget(symbolic), program);
     QCOMPARE(readFile(program), after);
@@ -552,9 +517,9 @@ void TestBrandingProgram::brandTool_fullDisk_givesTheSystemsReason() {
     QVERIFY(dir.isValid());
     const QString program = dir.filePath(QStringLiteral("program"));
     const QByteArray content = QByteArray(4000, 'h') + block(valueField(shippedLink));
-    QVERIFY(writeFile(program, content));
+    writeFile(program, content);
 
-    const Run set = brandTool(
+    const ProgramRun set = brandTool(
         {QStringLiteral("set-link"), program, QStringLiteral("https://reseller.example/")}, [] {
             std::signal(SIGXFSZ, SIG_IGN);
             rlimit limit{};
@@ -563,9 +528,9 @@ void TestBrandingProgram::brandTool_fullDisk_givesTheSystemsReason() {
             ::setrlimit(RLIMIT_FSIZE, &limit);
         });
     QCOMPARE(set.exitCode, 1);
-    QVERIFY2(set.err.contains(program + QStringLiteral(": cannot write: ") +
-                              QString::fromLocal8Bit(std::strerror(EFBIG))),
-             qPrintable(set.err));
+    QVERIFY2(set.errText().contains(program + QStringLiteral(": cannot write: ") +
+                                    QString::fromLocal8Bit(std::strerror(EFBIG))),
+             qPrintable(set.errText()));
     QCOMPARE(readFile(program), content);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("program")});

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "tests/TestFiles.h"
+#include "tests/window/ColumnWords.h"
 #include "tests/window/ScriptedModalBoxes.h"
 
 #include "app/MainForm.h"
@@ -52,18 +54,6 @@ public:
     QHash<QString, QStringList> synonyms;
     QStringList failing;
 };
-
-QStringList words(const TColorCheckListBox* column) {
-    QStringList list;
-    for (int row = 0; row < column->count(); ++row)
-        list.append(column->word(row));
-    return list;
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 } // namespace
 
@@ -142,7 +132,7 @@ void TestGenerate::generate(const QString& text, int level) {
 void TestGenerate::tick(int column, const QStringList& wordsToTick) {
     TColorCheckListBox* list = m_window->ColumnTable[column];
     for (const QString& word : wordsToTick) {
-        const int row = int(words(list).indexOf(word));
+        const int row = int(columnWords(list).indexOf(word));
         QVERIFY2(row >= 0, qPrintable(word));
         list->setChecked(row, true);
     }
@@ -195,7 +185,7 @@ void TestGenerate::generate_fillsOneColumnPerSeedWord() {
         if (k > n)
             continue;
         QCOMPARE(m_window->HeaderTable[k]->text(), headers.at(k - 1));
-        QCOMPARE(words(m_window->ColumnTable[k]), columns.at(k - 1));
+        QCOMPARE(columnWords(m_window->ColumnTable[k]), columns.at(k - 1));
         QCOMPARE(m_window->ColumnTable[k]->x(), width * (k - 1) + 1);
         QCOMPARE(m_window->ColumnTable[k]->width(), width);
     }
@@ -205,7 +195,7 @@ void TestGenerate::generate_levelWidensTheColumns() {
     generate(QStringLiteral("good"), 2);
     // Pass two looks up fine and nice; "Fine" and "good" are held already
     // but for the seed word itself, which comes back through "fine".
-    QCOMPARE(words(m_window->ColumnTable[1]),
+    QCOMPARE(columnWords(m_window->ColumnTable[1]),
              (QStringList{QStringLiteral("fine"), QStringLiteral("nice"), QStringLiteral("good"),
                           QStringLiteral("thin"), QStringLiteral("kind")}));
 }
@@ -249,7 +239,7 @@ void TestGenerate::generate_failureStopsTheCommandAtThatWord() {
         QVERIFY(!m_window->HeaderTable[k]->isVisible());
     }
     // The column filled before the failure keeps its new rows.
-    QCOMPARE(words(m_window->ColumnTable[1]),
+    QCOMPARE(columnWords(m_window->ColumnTable[1]),
              (QStringList{QStringLiteral("large"), QStringLiteral("grand")}));
 
     // The next Generate starts over.

@@ -3,38 +3,20 @@
 // happens: --help and --version print and end without a display, every other
 // argument still reaches the window.
 
-#include <QProcess>
+#include "tests/ProgramRun.h"
+
 #include <QTest>
 
 namespace {
 
-struct Run {
-    int exitCode = -1; // -1 when the program crashed or never ran
-    QString out;
-    QString err;
-};
-
 // No display to connect to, and Qt told to use X: a program that builds its
 // window fails loudly instead of quietly drawing offscreen.
-Run runWithoutDisplay(const QString& program, const QStringList& arguments) {
+ProgramRun runWithoutDisplay(const QString& program, const QStringList& arguments) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    Run result;
-    if (!process.waitForStarted() || !process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        result.err = process.errorString();
-        return result;
-    }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
+    return runProgram(program, arguments, environment);
 }
 
 const QString window = QStringLiteral(VERBALOOM_PROGRAM);
@@ -85,14 +67,15 @@ void TestCommandLine::answersWithoutWindow() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, start);
 
-    const Run result = runWithoutDisplay(program, arguments);
-    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
-    QVERIFY2(result.out.startsWith(start), qPrintable(result.out));
-    QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+    const ProgramRun result = runWithoutDisplay(program, arguments);
+    QVERIFY2(result.exitCode == 0, qPrintable(result.errText()));
+    QVERIFY2(result.outText().startsWith(start), qPrintable(result.outText()));
+    QVERIFY2(result.errText().isEmpty(), qPrintable(result.errText()));
     if (start.endsWith(u'\n')) // a version: one line and nothing more
-        QCOMPARE(result.out, start);
+        QCOMPARE(result.outText(), start);
     if (arguments.contains(QStringLiteral("--help")))
-        QVERIFY2(result.out.contains(QStringLiteral("--version")), qPrintable(result.out));
+        QVERIFY2(result.outText().contains(QStringLiteral("--version")),
+                 qPrintable(result.outText()));
 }
 
 void TestCommandLine::otherArguments_reachTheWindow_data() {
@@ -109,11 +92,11 @@ void TestCommandLine::otherArguments_reachTheWindow_data() {
 void TestCommandLine::otherArguments_reachTheWindow() {
     QFETCH(QStringList, arguments);
 
-    const Run result = runWithoutDisplay(window, arguments);
+    const ProgramRun result = runWithoutDisplay(window, arguments);
     QVERIFY(result.exitCode != 0);
-    QVERIFY2(result.out.isEmpty(), qPrintable(result.out));
-    QVERIFY2(result.err.contains(QStringLiteral("could not connect to display")),
-             qPrintable(result.err));
+    QVERIFY2(result.outText().isEmpty(), qPrintable(result.outText()));
+    QVERIFY2(result.errText().contains(QStringLiteral("could not connect to display")),
+             qPrintable(result.errText()));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

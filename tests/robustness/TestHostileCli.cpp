@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // verbaloom-cli given thesaurus names that are no thesaurus.
 
-#include <QProcess>
+#include "tests/ProgramRun.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,14 +47,10 @@ void TestHostileCli::thesaurusOption_refusedAtOnce() {
     arguments.replaceInStrings(QStringLiteral("FIFO"), fifo);
     error.replace(QStringLiteral("FIFO"), fifo);
 
-    QProcess cli;
-    cli.start(QStringLiteral(VERBALOOM_CLI), arguments);
-    QVERIFY(cli.waitForFinished(60000));
-    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(cli.exitCode(), exitCode);
-    QCOMPARE(cli.readAllStandardOutput(), QByteArray());
-    const QString err = QString::fromUtf8(cli.readAllStandardError());
-    QVERIFY2(err.contains(error), qPrintable(err));
+    const ProgramRun cli = runProgram(QStringLiteral(VERBALOOM_CLI), arguments);
+    QCOMPARE(cli.exitCode, exitCode);
+    QCOMPARE(cli.out, QByteArray());
+    QVERIFY2(cli.errText().contains(error), cli.err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestHostileCli)

@@ -4,6 +4,8 @@
 // saved is lost. A lookup the running server cannot answer is retried on a
 // fresh connection, which reads the files as they are then.
 
+#include "tests/TestFiles.h"
+#include "tests/window/ColumnWords.h"
 #include "tests/window/ScriptedModalBoxes.h"
 
 #include "app/MainForm.h"
@@ -65,18 +67,6 @@ const Entries secondEdition{
     {"dark", {"(adj)|dim|murky"}},
 };
 
-QStringList words(const TColorCheckListBox* column) {
-    QStringList list;
-    for (int row = 0; row < column->count(); ++row)
-        list.append(column->word(row));
-    return list;
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
 } // namespace
 
 class TestThesaurusFaults : public QObject {
@@ -133,7 +123,7 @@ void TestThesaurusFaults::generate(const QString& text) {
 void TestThesaurusFaults::tick(int column, const QStringList& wordsToTick) {
     TColorCheckListBox* list = m_window->ColumnTable[column];
     for (const QString& word : wordsToTick) {
-        const int row = int(words(list).indexOf(word));
+        const int row = int(columnWords(list).indexOf(word));
         QVERIFY2(row >= 0, qPrintable(word));
         list->setChecked(row, true);
     }
@@ -142,7 +132,7 @@ void TestThesaurusFaults::tick(int column, const QStringList& wordsToTick) {
 void TestThesaurusFaults::verifyColumns(const QList<QStringList>& expected) {
     for (int k = 1; k <= expected.size(); ++k) {
         QVERIFY(m_window->ColumnTable[k]->isVisible());
-        QCOMPARE(words(m_window->ColumnTable[k]), expected.at(k - 1));
+        QCOMPARE(columnWords(m_window->ColumnTable[k]), expected.at(k - 1));
     }
 }
 

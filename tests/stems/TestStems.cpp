@@ -2,6 +2,8 @@
 // Seed words without an entry of their own, answered through their form
 // without punctuation or their Hunspell stems.
 
+#include "tests/ProgramRun.h"
+#include "tests/window/ColumnWords.h"
 #include "tests/window/ScriptedModalBoxes.h"
 
 #include "app/MainForm.h"
@@ -34,36 +36,8 @@ public:
     QStringList messages;
 };
 
-QStringList wordsOf(const WordList& list) {
-    QStringList words;
-    for (qsizetype i = 0; i < list.count(); ++i)
-        words.append(list.at(i));
-    return words;
-}
-
-QStringList wordsOf(const TColorCheckListBox* column) {
-    QStringList words;
-    for (int row = 0; row < column->count(); ++row)
-        words.append(column->word(row));
-    return words;
-}
-
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run runCli(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(VERBALOOM_CLI), arguments);
-    Run run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+ProgramRun runCli(const QStringList& arguments) {
+    return runProgram(QStringLiteral(VERBALOOM_CLI), arguments);
 }
 
 const QString fixtureDat = QStringLiteral(VERBALOOM_TEST_DATA "/th_fixture_utf8.dat");
@@ -213,10 +187,10 @@ void TestStems::levelTwo_fromAStem_equalsLevelTwoOfTheHeadword() {
 
     SeedResolver resolver(*m_client, m_stemmer.get());
     const QStringList fromSeed =
-        wordsOf(LoadSynonymsByLevel(*m_client, m_notifier, resolver.resolve(seed).lookupWord(), 2));
+        LoadSynonymsByLevel(*m_client, m_notifier, resolver.resolve(seed).lookupWord(), 2).words();
     const QStringList fromHeadword =
-        wordsOf(LoadSynonymsByLevel(*m_client, m_notifier, headword, 2));
-    QVERIFY(fromHeadword.size() > wordsOf(m_client->LoadSynonyms(headword)).size());
+        LoadSynonymsByLevel(*m_client, m_notifier, headword, 2).words();
+    QVERIFY(fromHeadword.size() > m_client->LoadSynonyms(headword).count());
     QCOMPARE(fromSeed, fromHeadword);
 }
 
@@ -257,7 +231,7 @@ void TestStems::generate_headerHintNamesTheEntryUsed() {
     QCOMPARE(window.HeaderTable[3]->toolTip(), QString());
 
     QVERIFY(window.ColumnTable[1]->count() > 0);
-    QCOMPARE(wordsOf(window.ColumnTable[1]), wordsOf(window.ColumnTable[2]));
+    QCOMPARE(columnWords(window.ColumnTable[1]), columnWords(window.ColumnTable[2]));
     QVERIFY(window.ColumnTable[3]->isVisible());
     QCOMPARE(window.ColumnTable[3]->count(), 0);
 
@@ -315,7 +289,8 @@ void TestStems::cli_headwordAndNotes() {
     QFETCH(QByteArray, out);
     QFETCH(QByteArray, err);
 
-    const Run run = runCli(QStringList{QStringLiteral("--thesaurus"), fixtureDat} + arguments);
+    const ProgramRun run =
+        runCli(QStringList{QStringLiteral("--thesaurus"), fixtureDat} + arguments);
     QCOMPARE(run.err, err);
     QCOMPARE(run.out, out);
     QCOMPARE(run.exitCode, 0);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 // verbaloom-cli run as a program: output formats, exit status, usage errors.
 
+#include "tests/ProgramRun.h"
+#include "tests/TestFiles.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,31 +18,9 @@ namespace {
 
 const QString fixtureDat = QStringLiteral(VERBALOOM_TEST_DATA "/th_fixture_utf8.dat");
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run runCli(const QStringList& arguments, int hangLimitMs = 60000) {
-    QProcess process;
-    process.start(QStringLiteral(VERBALOOM_CLI), arguments);
-    Run run;
-    if (!process.waitForFinished(hangLimitMs) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        qFatal("cannot write a test file");
+ProgramRun runCli(const QStringList& arguments, int hangLimitMs = 60000) {
+    return runProgram(QStringLiteral(VERBALOOM_CLI), arguments,
+                      QProcessEnvironment::systemEnvironment(), {}, hangLimitMs);
 }
 
 QByteArray fixtureBytes(const QString& name) {
@@ -133,7 +114,8 @@ void TestCli::output() {
     QFETCH(QByteArray, expected);
     QFETCH(QByteArray, notes);
 
-    const Run run = runCli(QStringList{QStringLiteral("--thesaurus"), fixtureDat} + arguments);
+    const ProgramRun run =
+        runCli(QStringList{QStringLiteral("--thesaurus"), fixtureDat} + arguments);
     QCOMPARE(run.err, notes);
     QCOMPARE(run.out, expected);
     QCOMPARE(run.exitCode, 0);
@@ -169,7 +151,7 @@ void TestCli::json_readsBackAsTheSeedsAndWords() {
     const QString datPath = dir.filePath(QStringLiteral("th.dat"));
     writeFile(datPath, "UTF-8\nodd|1\n(noun)|" + oddWords.join(u'|').toUtf8() + '\n');
 
-    const Run run =
+    const ProgramRun run =
         runCli(QStringList{QStringLiteral("--thesaurus"), datPath, QStringLiteral("--exact"),
                            QStringLiteral("--format"), QStringLiteral("json")} +
                seeds);
@@ -229,14 +211,15 @@ void TestCli::usageError_exits2WithNothingOnStdout() {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, expected);
 
-    const Run run = runCli(QStringList{QStringLiteral("--thesaurus"), fixtureDat} + arguments);
+    const ProgramRun run =
+        runCli(QStringList{QStringLiteral("--thesaurus"), fixtureDat} + arguments);
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QByteArray());
     QVERIFY2(run.err.contains(expected), run.err.constData());
 }
 
 void TestCli::help_explainsOptions() {
-    const Run run = runCli({QStringLiteral("--help")});
+    const ProgramRun run = runCli({QStringLiteral("--help")});
     QCOMPARE(run.exitCode, 0);
     for (const char* part :
          {"Usage: verbaloom-cli", "--level", "--format", "--thesaurus", "--exact", "--dictionary",
@@ -248,7 +231,7 @@ void TestCli::missingThesaurus_exits1WithMessage() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString missing = dir.filePath(QStringLiteral("missing.dat"));
-    const Run run = runCli({QStringLiteral("--thesaurus"), missing, QStringLiteral("dark")});
+    const ProgramRun run = runCli({QStringLiteral("--thesaurus"), missing, QStringLiteral("dark")});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QByteArray());
     QVERIFY2(run.err.contains(missing.toUtf8()), run.err.constData());
@@ -265,8 +248,9 @@ void TestCli::reportedLookupFailure_exits1AfterOutput() {
     broken.close();
     QVERIFY(QFile::copy(fixtureDat, dir.filePath(QStringLiteral("th.dat"))));
 
-    const Run run = runCli({QStringLiteral("--thesaurus"), dir.filePath(QStringLiteral("th.dat")),
-                            QStringLiteral("dark"), QStringLiteral("café")});
+    const ProgramRun run =
+        runCli({QStringLiteral("--thesaurus"), dir.filePath(QStringLiteral("th.dat")),
+                QStringLiteral("dark"), QStringLiteral("café")});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QByteArray("dark\tcafé\n\tcoffee shop\n\tbistro\n\tcrème\n"));
     QVERIFY2(run.err.startsWith("Error: Problem with MS Word application\n"), run.err.constData());
@@ -318,7 +302,8 @@ void TestCli::hostileThesaurus_endsSoonWithShortMessage() {
     }
 
     // A generous limit: a hang fails here, speed belongs to the benchmarks.
-    const Run run = runCli({QStringLiteral("--thesaurus"), datPath, QStringLiteral("dark")}, 20000);
+    const ProgramRun run =
+        runCli({QStringLiteral("--thesaurus"), datPath, QStringLiteral("dark")}, 20000);
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.size() < 600, run.err.left(600).constData());
     QVERIFY2(run.err.contains(expected), run.err.constData());
@@ -335,8 +320,9 @@ void TestCli::unsortedIndex_answersAsSortedOne() {
 
     const QStringList words{QStringLiteral("none"), QStringLiteral("dark"), QStringLiteral("café"),
                             QStringLiteral("bright"), QStringLiteral("brigh")};
-    const Run sorted = runCli(QStringList{QStringLiteral("--thesaurus"), fixtureDat} + words);
-    const Run unsorted = runCli(
+    const ProgramRun sorted =
+        runCli(QStringList{QStringLiteral("--thesaurus"), fixtureDat} + words);
+    const ProgramRun unsorted = runCli(
         QStringList{QStringLiteral("--thesaurus"), dir.filePath(QStringLiteral("th.dat"))} + words);
     QCOMPARE(sorted.exitCode, 0);
     QCOMPARE(unsorted.exitCode, 0);
@@ -349,7 +335,7 @@ void TestCli::byteOrderMarkTerm_isDropped() {
     const QString datPath = dir.filePath(QStringLiteral("th.dat"));
     writeFile(datPath, QByteArray("\xEF\xBB\xBFUTF-8\nmark|1\n(noun)|\xEF\xBB\xBF|sign|"
                                   "\xEF\xBB\xBF (related term)|\xEF\xBB\xBFtoken\n"));
-    const Run run = runCli({QStringLiteral("--thesaurus"), datPath, QStringLiteral("mark")});
+    const ProgramRun run = runCli({QStringLiteral("--thesaurus"), datPath, QStringLiteral("mark")});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QByteArray("mark\nsign\ntoken\n"));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The MyThes reader on small fixture thesauri.
 
+#include "tests/TestFiles.h"
 #include "tests/Thrown.h"
 #include "thesaurus/MyThesReader.h"
 #include "thesaurus/ThesaurusFileError.h"
@@ -14,23 +15,6 @@
 using Meanings = QList<QStringList>;
 
 namespace {
-
-QString fixture(const QString& name) {
-    return QStringLiteral(VERBALOOM_TEST_DATA "/") + name;
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read a fixture");
-    return file.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        qFatal("cannot write a test file");
-}
 
 Meanings meaningsOf(const MyThesReader& reader, const QString& word) {
     const std::vector<QStringList> found = reader.lookup(word);

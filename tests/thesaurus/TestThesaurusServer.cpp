@@ -2,6 +2,7 @@
 // The thesaurus server in the shape of the word processor's automation
 // objects, its retry after a damaged entry, and where the thesaurus is found.
 
+#include "tests/TestFiles.h"
 #include "tests/Thrown.h"
 #include "thesaurus/AutomationInterfaces.h"
 #include "thesaurus/MessageNotifier.h"
@@ -19,23 +20,6 @@
 #include <QTest>
 
 namespace {
-
-QString fixture(const QString& name) {
-    return QStringLiteral(VERBALOOM_TEST_DATA "/") + name;
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read a fixture");
-    return file.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        qFatal("cannot write a test file");
-}
 
 class RecordingNotifier : public MessageNotifier {
 public:
