@@ -467,9 +467,14 @@ void TestBrandingProgram::brandTool_setLinkInPlace_saysWhatItCannotKeep() {
     const QByteArray name = QFile::encodeName(program);
     QCOMPARE(::chown(name.constData(), 0, nogroup), 0);
     QCOMPARE(::chmod(name.constData(), 06775), 0);
+    // A copy of the tool where nobody can reach it: the build folder may lie
+    // in one only its owner may enter (a clone in a mktemp -d folder).
+    const QString tool = dir.filePath(QStringLiteral("verbaloom-brand"));
+    QVERIFY(QFile::copy(QStringLiteral(BRAND_TOOL), tool));
 
-    const ProgramRun set = brandTool(
-        {QStringLiteral("set-link"), program, QStringLiteral("https://reseller.example/")}, [] {
+    const ProgramRun set = runProgram(
+        tool, {QStringLiteral("set-link"), program, QStringLiteral("https://reseller.example/")},
+        QProcessEnvironment::systemEnvironment(), [] {
             if (::setgroups(0, nullptr) != 0 || ::setgid(nogroup) != 0 || ::setuid(nobody) != 0)
                 ::_exit(99);
         });
