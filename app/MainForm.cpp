@@ -118,7 +118,9 @@ TfrmMain::TfrmMain(std::unique_ptr<ModalBoxes> boxes, QWidget* parent)
     : QWidget(parent)
     , SaveDialog(saveDialogSettings())
     , m_boxes(boxes ? std::move(boxes) : std::make_unique<ModalBoxes>())
-    , m_thesaurus(this, *this) {
+    , m_thesaurus(this, *this)
+    , m_stemmer(std::make_unique<HunspellStemmer>(
+          HunspellStemmer::findDictionary(HunspellStemmer::defaultSearchDirs()))) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Verbaloom"));
     setFont(windowFont());
@@ -387,10 +389,7 @@ void TfrmMain::btnGenerateClick() {
     // Nothing returns to the event loop until the command ends, so paint now.
     ClientPanel->repaint();
 
-    // Read on the first seed that needs a stem, then kept while the program runs.
-    static HunspellStemmer stemmer(
-        HunspellStemmer::findDictionary(HunspellStemmer::defaultSearchDirs()));
-    SeedResolver resolver(m_thesaurus, &stemmer);
+    SeedResolver resolver(m_thesaurus, m_stemmer.get());
 
     const int seedCount = int(seeds.count());
     pb->setRange(0, seedCount);

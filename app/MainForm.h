@@ -12,6 +12,7 @@
 #include <memory>
 
 class GlyphButton;
+class HunspellStemmer;
 class QComboBox;
 class QIODevice;
 class QFrame;
@@ -97,6 +98,8 @@ private:
 
     std::unique_ptr<ModalBoxes> m_boxes;
     ThesaurusClient m_thesaurus;
+    // Stems for seed words without an entry; its dictionary is read on first use.
+    std::unique_ptr<HunspellStemmer> m_stemmer;
     bool m_closeRequested = false;
     QSize m_frameSize{0, 0};
     bool m_applyingColours = false;

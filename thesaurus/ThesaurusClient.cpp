@@ -47,15 +47,13 @@ WordList ThesaurusClient::LoadSynonymsAt(const WordList& words, qsizetype index)
     });
 }
 
-template <typename Info> WordList ThesaurusClient::load(Info&& synonymInfo) {
-    WordList result;
-    const QVariant language = QVariant::fromValue<qint32>(LanguageUsEnglish);
+template <typename Call, typename OnRetryFailed>
+auto ThesaurusClient::retried(Call&& call, OnRetryFailed&& retryFailed)
+    -> std::optional<decltype(call())> {
     if (!m_wordApp)
         throw EOleSysError(QStringLiteral("No connection to the thesaurus"), OleError::Fail);
-
-    std::shared_ptr<ISynonymInfo> info;
     try {
-        info = synonymInfo(language);
+        return call();
     } catch (const EOleException&) {
         // The connection may have gone bad: one more try on a fresh one. The
         // old object stays with its owner until the window goes, but lets go
@@ -63,13 +61,26 @@ template <typename Info> WordList ThesaurusClient::load(Info&& synonymInfo) {
         m_wordApp->Disconnect();
         CreateWordApp();
         try {
-            info = synonymInfo(language);
+            return call();
         } catch (const std::exception& failure) {
-            m_notifier.showMessage(wordApplicationProblem(failureMessage(failure)),
-                                   QStringLiteral("Error"));
-            return result;
+            retryFailed(failure);
+            return std::nullopt;
         }
     }
+}
+
+template <typename Info> WordList ThesaurusClient::load(Info&& synonymInfo) {
+    WordList result;
+    const QVariant language = QVariant::fromValue<qint32>(LanguageUsEnglish);
+    const std::optional<std::shared_ptr<ISynonymInfo>> found =
+        retried([&] { return synonymInfo(language); },
+                [&](const std::exception& failure) {
+                    m_notifier.showMessage(wordApplicationProblem(failureMessage(failure)),
+                                           QStringLiteral("Error"));
+                });
+    if (!found)
+        return result;
+    const std::shared_ptr<ISynonymInfo>& info = *found;
 
     // The in-process server's answer is taken whole: its meanings, merged, are kept with it.
     if (const auto* source = dynamic_cast<const ISynonymAnswerSource*>(info.get())) {
@@ -113,7 +124,6 @@ template <typename Info> WordList ThesaurusClient::load(Info&& synonymInfo) {
 }
 
 std::optional<QString> ThesaurusClient::headwordOf(const QString& word) {
-    if (!m_wordApp)
-        throw EOleSysError(QStringLiteral("No connection to the thesaurus"), OleError::Fail);
-    return m_wordApp->HeadwordOf(word);
+    return retried([&] { return m_wordApp->HeadwordOf(word); }, [](const std::exception&) {})
+        .value_or(std::nullopt);
 }

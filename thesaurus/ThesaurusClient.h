@@ -54,12 +54,18 @@ public:
 
     /**
      * The headword of word's entry as the thesaurus spells it, asked through
-     * WordApp; none when word has no entry or the server cannot tell.
-     * Failures propagate, with no retry.
+     * WordApp; none when word has no entry or the server cannot tell. A call
+     * failure is retried once on a fresh connection, as lookups are; when
+     * that fails too the answer is none and no message is shown (the lookup
+     * that follows reports it). Other failures propagate.
      */
     std::optional<QString> headwordOf(const QString& word);
 
 private:
+    // call() on WordApp; after a call failure once more on a fresh connection.
+    // Empty when that fails too: retryFailed(failure) has then been told why.
+    template <typename Call, typename OnRetryFailed>
+    auto retried(Call&& call, OnRetryFailed&& retryFailed) -> std::optional<decltype(call())>;
     // LoadSynonyms with info(), asked on WordApp, as the call that may be retried.
     template <typename Info> WordList load(Info&& info);
 

@@ -73,9 +73,7 @@ std::shared_ptr<ISynonymInfo> ThesaurusServer::synonymInfo(const QVariant& langu
     try {
         found = answer();
     } catch (const ThesaurusFileError& failure) {
-        // Out of service: the retry's fresh connection starts a server that reads the files anew.
-        RunningObjectTable::instance().revokeActiveObject(m_classId, this);
-        throw EOleException(failure.message(), OleError::Fail);
+        outOfService(failure);
     }
     return std::make_shared<ThesaurusSynonymInfo>(std::move(found));
 }
@@ -93,6 +91,16 @@ ThesaurusServer::SynonymInfoOf(const std::shared_ptr<WordTable>& table, WordTabl
     return synonymInfo(languageId, [&] { return m_reader->answerOf(id); });
 }
 
+void ThesaurusServer::outOfService(const ThesaurusFileError& failure) {
+    // The retry's fresh connection starts a server that reads the files anew.
+    RunningObjectTable::instance().revokeActiveObject(m_classId, this);
+    throw EOleException(failure.message(), OleError::Fail);
+}
+
 std::optional<QString> ThesaurusServer::HeadwordOf(const QString& word) {
-    return m_reader->headwordOf(word);
+    try {
+        return m_reader->headwordOf(word);
+    } catch (const ThesaurusFileError& failure) {
+        outOfService(failure);
+    }
 }

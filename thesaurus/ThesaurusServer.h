@@ -10,12 +10,14 @@
 #include <memory>
 
 class MyThesReader;
+class ThesaurusFileError;
 
 /**
  * The in-process thesaurus server: answers SynonymInfo, MeaningCount and
  * SynonymList from a MyThes thesaurus for United States English (1033).
  *
- * A malformed entry met during a lookup is a call failure, and the server
+ * A malformed entry or index block met while answering (a lookup or a
+ * headword query) is a call failure, and the server
  * takes itself off the running-object table: the client's retry on a fresh
  * connection then starts a new server, which reads the files again (they may
  * have been replaced while this one ran).
@@ -49,6 +51,8 @@ public:
 private:
     template <typename Answer>
     std::shared_ptr<ISynonymInfo> synonymInfo(const QVariant& languageId, Answer&& answer);
+    // A damaged file met while answering: off the running table, and a call failure.
+    [[noreturn]] void outOfService(const ThesaurusFileError& failure);
 
     std::unique_ptr<const MyThesReader> m_reader;
     QUuid m_classId;

@@ -41,6 +41,7 @@ private slots:
     void server_malformedEntry_isCallFailureAndLeavesRunningTable();
     void retryAfterMalformedEntry_readsFilesAgain();
     void wordsOfAnEarlierServer_areLookedUpByTheirText();
+    void headwordQuery_damagedIndex_retriedOnFreshServer();
     void locator_findsPreferredFileAndIndexBesideIt();
     void locator_notFoundMessage_namesFilesPlacesAndPackage();
 };
@@ -156,6 +157,51 @@ void TestThesaurusServer::wordsOfAnEarlierServer_areLookedUpByTheirText() {
     QCOMPARE(LoadSynonymsList(client, notifier, first).words(),
              (QStringList{QStringLiteral("a"), QStringLiteral("d"), QStringLiteral("e")}));
     QVERIFY(notifier.messages.isEmpty());
+}
+
+void TestThesaurusServer::headwordQuery_damagedIndex_retriedOnFreshServer() {
+    // An index of many blocks, read as queries reach them, rewritten in place
+    // after the first query: a block read later is found changed.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString datPath = dir.filePath(QStringLiteral("th.dat"));
+    const QString idxPath = dir.filePath(QStringLiteral("th.idx"));
+    constexpr int entries = 2000;
+    QByteArray dat("UTF-8\n");
+    QByteArrayList lines;
+    for (int i = 0; i < entries; ++i) {
+        const QByteArray word = "w" + QByteArray::number(i).rightJustified(4, '0');
+        lines.append(word + '|' + QByteArray::number(dat.size()));
+        dat += word + "|1\n(noun)|s" + word + '\n';
+    }
+    const QByteArray idx = "UTF-8\n" + QByteArray::number(entries) + '\n' + lines.join('\n') + '\n';
+    writeFile(datPath, dat);
+    writeFile(idxPath, idx);
+    registerThesaurusServerClass(datPath);
+    RecordingNotifier notifier;
+    ThesaurusClient client(nullptr, notifier);
+    client.CreateWordApp();
+    QCOMPARE(client.headwordOf(QStringLiteral("W0000")), QStringLiteral("w0000"));
+
+    QByteArray damaged = idx;
+    for (qsizetype i = damaged.indexOf('w'); i < damaged.size(); ++i) {
+        if (damaged[i] >= '0' && damaged[i] <= '9')
+            damaged[i] = char('a' + (damaged[i] - '0'));
+    }
+    QFile file(idxPath);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QCOMPARE(file.write(damaged), damaged.size());
+    file.close();
+
+    // The damaged server leaves the table; the fresh one cannot open the
+    // index either, so there is no answer, and no message: the lookup that
+    // follows reports it.
+    QCOMPARE(client.headwordOf(QStringLiteral("w1999")), std::nullopt);
+    QVERIFY(!RunningObjectTable::instance().activeObject(WordServerIdentity::ClassId));
+    QVERIFY(notifier.messages.isEmpty());
+
+    writeFile(idxPath, idx);
+    QCOMPARE(client.headwordOf(QStringLiteral("w1999")), QStringLiteral("w1999"));
 }
 
 void TestThesaurusServer::locator_findsPreferredFileAndIndexBesideIt() {
