@@ -33,51 +33,59 @@ void WordList::append(QStringView word) {
 }
 
 void WordList::appendId(Id id) {
-    const bool isNew = positionOf(m_table->foldedId(id)) < 0;
+    const bool isNew = !holds(m_table->foldedId(id));
     m_ids.push_back(id);
     if (isNew)
-        indexLast();
+        markLast();
 }
 
-qsizetype WordList::positionOf(Id folded) const {
-    if (m_positions.empty() && count() >= scanLimit)
+bool WordList::holds(Id folded) const {
+    if (m_present.empty() && count() >= scanLimit)
         buildIndex();
-    if (m_positions.empty()) {
-        for (size_t i = 0; i < m_ids.size(); ++i) {
-            if (m_table->foldedId(m_ids[i]) == folded)
-                return qsizetype(i);
+    if (m_present.empty()) {
+        for (Id id : m_ids) {
+            if (m_table->foldedId(id) == folded)
+                return true;
         }
-        return -1;
+        return false;
     }
-    return folded < m_positions.size() ? m_positions[folded] : -1;
+    return folded / 64 < m_present.size() && (m_present[folded / 64] >> (folded % 64) & 1) != 0;
 }
 
-// Records the last word, new to the list, as the first position of its folded form.
-void WordList::indexLast() {
-    if (m_positions.empty())
+// Records the last word, new to the list, as held.
+void WordList::markLast() {
+    if (m_present.empty())
         return; // made when first needed
     const Id folded = m_table->foldedId(m_ids.back());
-    if (folded >= m_positions.size())
-        m_positions.resize(std::max<size_t>(folded + 1, size_t(m_table->size())), -1);
-    m_positions[folded] = qint32(m_ids.size() - 1);
+    if (folded / 64 >= m_present.size())
+        m_present.resize(std::max<size_t>(folded / 64 + 1, size_t(m_table->size()) / 64 + 1), 0);
+    m_present[folded / 64] |= quint64(1) << (folded % 64);
 }
 
 void WordList::buildIndex() const {
-    m_positions.assign(size_t(m_table->size()), -1);
-    for (size_t i = m_ids.size(); i-- > 0;)
-        m_positions[m_table->foldedId(m_ids[i])] = qint32(i); // the first position wins
+    m_present.assign(size_t(m_table->size()) / 64 + 1, 0);
+    for (Id id : m_ids) {
+        const Id folded = m_table->foldedId(id);
+        m_present[folded / 64] |= quint64(1) << (folded % 64);
+    }
 }
 
 void WordList::clear() {
     m_ids.clear();
-    m_positions.clear();
+    m_present.clear();
 }
 
 qsizetype WordList::indexOf(QStringView word) const {
     if (!m_table || m_ids.empty())
         return -1;
     const std::optional<Id> folded = m_table->findFolded(word);
-    return folded ? positionOf(*folded) : -1;
+    if (!folded || !holds(*folded))
+        return -1;
+    for (size_t i = 0; i < m_ids.size(); ++i) {
+        if (m_table->foldedId(m_ids[i]) == *folded)
+            return qsizetype(i);
+    }
+    return -1;
 }
 
 bool WordList::appendIfAbsent(QStringView word) {
@@ -85,17 +93,17 @@ bool WordList::appendIfAbsent(QStringView word) {
 }
 
 bool WordList::appendIdIfAbsent(Id id) {
-    if (positionOf(m_table->foldedId(id)) >= 0)
+    if (holds(m_table->foldedId(id)))
         return false;
     m_ids.push_back(id);
-    indexLast();
+    markLast();
     return true;
 }
 
 bool WordList::appendIfAbsent(const WordList& source, qsizetype index) {
     if (m_ids.empty() && m_table != source.m_table) {
         m_table = source.m_table;
-        m_positions.clear();
+        m_present.clear();
     }
     if (m_table == source.m_table)
         return appendIdIfAbsent(source.idAt(index));
@@ -107,24 +115,27 @@ void WordList::appendAllIfAbsent(const WordList& source) {
         return;
     if (m_ids.empty() && m_table != source.m_table) {
         m_table = source.m_table;
-        m_positions.clear();
+        m_present.clear();
     }
     if (m_table != source.m_table ||
-        (m_positions.empty() && count() + source.count() < scanLimit)) {
+        (m_present.empty() && count() + source.count() < scanLimit)) {
         for (qsizetype i = 0; i < source.count(); ++i)
             appendIfAbsent(source, i);
         return;
     }
-    // One table, which cannot grow meanwhile: a check is one load.
-    if (m_positions.empty())
+    // One table, which cannot grow meanwhile: a check is one bit.
+    if (m_present.empty())
         buildIndex();
     const WordTable& table = *m_table;
-    if (m_positions.size() < size_t(table.size()))
-        m_positions.resize(size_t(table.size()), -1);
+    if (m_present.size() < size_t(table.size()) / 64 + 1)
+        m_present.resize(size_t(table.size()) / 64 + 1, 0);
+    quint64* present = m_present.data();
     for (Id id : source.m_ids) {
-        qint32& position = m_positions[table.foldedId(id)];
-        if (position < 0) {
-            position = qint32(m_ids.size());
+        const Id folded = table.foldedId(id);
+        quint64& bits = present[folded / 64];
+        const quint64 bit = quint64(1) << (folded % 64);
+        if ((bits & bit) == 0) {
+            bits |= bit;
             m_ids.push_back(id);
         }
     }

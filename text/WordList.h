@@ -61,15 +61,16 @@ public:
 
 private:
     WordTable& ensureTable();
-    // First position of folded id; -1 when absent.
-    qsizetype positionOf(Id folded) const;
-    void indexLast();
+    // Whether a word whose folded id is folded is held.
+    bool holds(Id folded) const;
+    void markLast();
     void buildIndex() const;
 
     std::shared_ptr<WordTable> m_table;
     std::vector<Id> m_ids;
-    // First position by folded id (-1: absent), made when a list that has
-    // outgrown a scan is first searched: a list that is only read (a lookup's
-    // answer, a pass) never pays for one. Indexed by id, a check is one load.
-    mutable std::vector<qint32> m_positions;
+    // A bit per folded id of the table, set when the list holds that word;
+    // made when a list that has outgrown a scan is first searched, so that a
+    // list that is only read (a lookup's answer, a pass) never pays for one.
+    // A bit, not a position: the set of a long column stays in the cache.
+    mutable std::vector<quint64> m_present;
 };
