@@ -117,8 +117,7 @@ void WordList::appendAllIfAbsent(const WordList& source) {
         m_table = source.m_table;
         m_present.clear();
     }
-    if (m_table != source.m_table ||
-        (m_present.empty() && count() + source.count() < scanLimit)) {
+    if (m_table != source.m_table || (m_present.empty() && count() + source.count() < scanLimit)) {
         for (qsizetype i = 0; i < source.count(); ++i)
             appendIfAbsent(source, i);
         return;

@@ -2,6 +2,7 @@
 #include "thesaurus/MyThesReader.h"
 
 #include "thesaurus/FileLines.h"
+#include "thesaurus/MappedFile.h"
 #include "thesaurus/TermIds.h"
 #include "thesaurus/ThesaurusFileError.h"
 
@@ -116,13 +117,29 @@ bool splitKeyNumber(std::string_view line, std::string_view& key, quint64& numbe
     return true;
 }
 
-// The first eight bytes of key as a number that orders as the keys do.
-quint64 prefixOf(std::string_view key) {
-    quint64 prefix = 0;
-    const std::size_t size = std::min<std::size_t>(key.size(), 8);
-    for (std::size_t i = 0; i < 8; ++i)
-        prefix = prefix << 8 | (i < size ? static_cast<unsigned char>(key[i]) : 0u);
-    return prefix;
+// The line of text that starts at pos, which ends by size, without its line
+// feed or a carriage return before it; pos moves to the next line. False at
+// the end. A line longer than maxLine gives its first maxLine bytes, and tooLong.
+bool nextLine(const char* text, quint64 size, quint64& pos, std::size_t maxLine,
+              std::string_view& line, bool& tooLong) {
+    if (pos >= size)
+        return false;
+    const std::size_t left = std::size_t(size - pos);
+    const char* start = text + pos;
+    const auto* feed =
+        static_cast<const char*>(std::memchr(start, '\n', std::min(left, maxLine + 1)));
+    tooLong = !feed && left > maxLine;
+    if (tooLong) {
+        line = std::string_view(start, maxLine);
+        pos = size;
+        return true;
+    }
+    const std::size_t length = feed ? std::size_t(feed - start) : left;
+    pos += feed ? length + 1 : length;
+    line = std::string_view(start, length);
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return true;
 }
 
 } // namespace
@@ -143,6 +160,12 @@ MyThesReader::MyThesReader(const QString& datPath, const QString& idxPath)
         return;
     }
     openFile(m_idx, maxIdxSize, m_idxSize);
+    // The index is read in place: every line once here, then the lines a
+    // lookup's search passes. The mapping holds it; the descriptor can go.
+    m_idxMap = std::make_unique<MappedFile>(m_idx.handle(), m_idxSize);
+    if (m_idxMap->failed() != 0)
+        failRead(m_idxPath, m_idxMap->failed());
+    m_idx.close();
     scanIndex(false);
     if (!m_sorted) {
         m_blockStarts.clear();
@@ -196,105 +219,51 @@ void MyThesReader::readEncoding() {
 }
 
 void MyThesReader::scanIndex(bool intoHash) {
-    FileLines lines(m_idx.handle(), 0, m_idxSize, maxIndexLine, m_buffer, 4096);
+    const char* const text = m_idxMap->data();
+    quint64 pos = 0;
     std::string_view line;
-    FileLines::Result result = lines.next(line);
+    bool tooLong = false;
+    if (!nextLine(text, m_idxSize, pos, maxIndexLine, line, tooLong))
+        failIndex(1, QStringLiteral("the file is empty"));
     if (line.substr(0, byteOrderMark.size()) == byteOrderMark)
         line.remove_prefix(byteOrderMark.size());
-    if (result == FileLines::Result::End)
-        throw ThesaurusFileError(m_idxPath, 1, QStringLiteral("the file is empty"));
     Encoding encoding;
-    if (result == FileLines::Result::TooLong || !parseEncoding(line, encoding))
-        throw ThesaurusFileError(
-            m_idxPath, 1,
-            QStringLiteral("unsupported encoding %1 (UTF-8 and ISO8859-1 are read)")
-                .arg(quote(line, result == FileLines::Result::TooLong)));
+    if (tooLong || !parseEncoding(line, encoding))
+        failIndex(1, QStringLiteral("unsupported encoding %1 (UTF-8 and ISO8859-1 are read)")
+                         .arg(quote(line, tooLong)));
     if (encoding != m_encoding)
-        throw ThesaurusFileError(
-            m_idxPath, 1,
-            QStringLiteral("encoding %1 differs from that of %2").arg(quote(line), m_datPath));
+        failIndex(
+            1, QStringLiteral("encoding %1 differs from that of %2").arg(quote(line), m_datPath));
 
     quint64 expected = 0;
-    result = lines.next(line);
-    if (result != FileLines::Result::Line || !parseNumber(line, expected))
-        throw ThesaurusFileError(m_idxPath, 2,
-                                 QStringLiteral("the entry count is missing or not a number"));
-    if (lines.errorNumber() != 0)
-        failRead(m_idxPath, lines.errorNumber());
+    if (!nextLine(text, m_idxSize, pos, maxIndexLine, line, tooLong) || tooLong ||
+        !parseNumber(line, expected))
+        failIndex(2, QStringLiteral("the entry count is missing or not a number"));
 
     // Every line is checked here, and the order; lookups then trust the
-    // structure and read only the blocks they need. The whole index passes
-    // through one buffer that stays in the cache, a step at a time; a line
-    // is checked where it lies, and the previous key is copied out only when
-    // the buffer moves under it.
-    constexpr std::size_t step = 64 * 1024;
+    // structure and search only the lines they need.
     qint64 lineNumber = 2;
     qsizetype count = 0;
     quint64 nextBlock = 0;
     m_sorted = !intoHash;
-    std::vector<char>& buffer = m_buffer;
-    buffer.resize(step + maxIndexLine + 1);
-    quint64 filePos = lines.position(); // file offset of the byte after the buffer's
-    std::size_t begin = 0;              // unread bytes are [begin, end)
-    std::size_t end = 0;
-    bool atEnd = false;
-    std::string carried; // the previous key, when the buffer moved under it
     std::string_view previous;
     for (;;) {
-        const char* data = buffer.data();
-        const void* feed = std::memchr(data + begin, '\n', end - begin);
-        if (!feed && !atEnd) {
-            if (end - begin > maxIndexLine)
-                throw ThesaurusFileError(
-                    m_idxPath, lineNumber + 1,
-                    QStringLiteral("expected headword|offset, found %1")
-                        .arg(quote(std::string_view(data + begin, maxIndexLine), true)));
-            if (!previous.empty() && previous.data() != carried.data()) {
-                carried.assign(previous);
-                previous = carried;
-            }
-            std::memmove(buffer.data(), data + begin, end - begin);
-            end -= begin;
-            begin = 0;
-            const std::size_t want = std::size_t(std::min<quint64>(step, m_idxSize - filePos));
-            ssize_t got = 0;
-            if (want > 0) {
-                do {
-                    got = ::pread(m_idx.handle(), buffer.data() + end, want, off_t(filePos));
-                } while (got < 0 && errno == EINTR);
-            }
-            if (got < 0)
-                failRead(m_idxPath, errno);
-            atEnd = got == 0;
-            end += std::size_t(got);
-            filePos += quint64(got);
-            continue;
-        }
-        if (begin == end)
+        const quint64 lineStart = pos;
+        if (!nextLine(text, m_idxSize, pos, maxIndexLine, line, tooLong))
             break;
-        const std::size_t stop = feed ? std::size_t(static_cast<const char*>(feed) - data) : end;
-        const quint64 lineStart = filePos - (end - begin);
-        std::string_view line(data + begin, stop - begin);
-        begin = feed ? stop + 1 : stop;
         ++lineNumber;
-        if (line.size() > maxIndexLine)
-            throw ThesaurusFileError(m_idxPath, lineNumber,
-                                     QStringLiteral("expected headword|offset, found %1")
-                                         .arg(quote(line.substr(0, maxIndexLine), true)));
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+        if (tooLong)
+            failIndex(lineNumber,
+                      QStringLiteral("expected headword|offset, found %1").arg(quote(line, true)));
         std::string_view key;
         quint64 offset = 0;
         if (!splitKeyNumber(line, key, offset))
-            throw ThesaurusFileError(
-                m_idxPath, lineNumber,
-                QStringLiteral("expected headword|offset, found %1").arg(quote(line)));
+            failIndex(lineNumber,
+                      QStringLiteral("expected headword|offset, found %1").arg(quote(line)));
         if (offset < m_firstEntry || offset >= m_datSize)
-            throw ThesaurusFileError(
-                m_idxPath, lineNumber,
-                QStringLiteral("offset %1 of %2 lies outside the entries of %3")
-                    .arg(offset)
-                    .arg(quote(key), m_datPath));
+            failIndex(lineNumber, QStringLiteral("offset %1 of %2 lies outside the entries of %3")
+                                      .arg(offset)
+                                      .arg(quote(key), m_datPath));
         ++count;
         if (intoHash) {
             addHashed(key, offset, lineNumber);
@@ -309,12 +278,12 @@ void MyThesReader::scanIndex(bool intoHash) {
         }
     }
     if (quint64(count) != expected)
-        throw ThesaurusFileError(
-            m_idxPath, lineNumber,
+        failIndex(
+            lineNumber,
             QStringLiteral("the index announces %1 entries but holds %2").arg(expected).arg(count));
+    if (!m_idxMap->intact(m_idxSize))
+        failIndex(0, QStringLiteral("became shorter while it was read"));
     m_entryCount = count;
-    if (m_sorted)
-        m_blocks.resize(m_blockStarts.size());
 }
 
 void MyThesReader::walkDat() {
@@ -388,98 +357,39 @@ void MyThesReader::addHashed(std::string_view key, quint64 datOffset, qint64 lin
     m_keys.append(key);
 }
 
-bool MyThesReader::Block::key(std::size_t line, std::string_view& key) const {
-    const char* data = text.get();
-    const std::size_t start = starts[line];
-    std::size_t end = line + 1 < starts.size() ? starts[line + 1] - 1u : size;
-    if (end > start && end == size && data[end - 1] == '\n')
-        --end;
-    if (end > start && data[end - 1] == '\r')
-        --end;
-    std::size_t digits = end;
-    while (digits > start && static_cast<unsigned char>(data[digits - 1] - '0') < 10)
-        --digits;
-    if (digits == end || end - digits > 18 || digits - start < 2 || data[digits - 1] != '|')
-        return false;
-    key = std::string_view(data + start, digits - 1 - start);
-    return true;
+void MyThesReader::failIndex(qint64 line, const QString& problem) const {
+    // Zeros where the file lost pages explain what was read better than they do.
+    if (m_idxMap && !m_idxMap->intact(m_idxSize))
+        throw ThesaurusFileError(m_idxPath, 0, QStringLiteral("became shorter while it was open"));
+    throw ThesaurusFileError(m_idxPath, line, problem);
 }
 
-const MyThesReader::Block& MyThesReader::block(std::size_t index) const {
-    if (m_blocks[index])
-        return *m_blocks[index];
-    const BlockStart& start = m_blockStarts[index];
-    const quint64 end =
-        index + 1 < m_blockStarts.size() ? m_blockStarts[index + 1].start : m_idxSize;
-    auto loaded = std::make_unique<Block>();
-    const std::size_t size = std::size_t(end - start.start);
-    loaded->text = std::make_unique_for_overwrite<char[]>(size);
-    std::size_t total = 0;
-    while (total < size) {
-        const ssize_t got = ::pread(m_idx.handle(), loaded->text.get() + total, size - total,
-                                    off_t(start.start + total));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            failRead(m_idxPath, errno);
-        if (got == 0)
-            break;
-        total += std::size_t(got);
-    }
-    loaded->size = total;
-    const char* text = loaded->text.get();
-    for (std::size_t pos = 0; pos < total;) {
-        loaded->starts.push_back(quint16(pos));
-        const void* feed = std::memchr(text + pos, '\n', total - pos);
-        pos = feed ? std::size_t(static_cast<const char*>(feed) - text) + 1 : total;
-    }
-    loaded->prefixes.reserve(loaded->starts.size());
-    for (std::size_t line = 0; line < loaded->starts.size(); ++line) {
-        std::string_view key;
-        if (!loaded->key(line, key)) {
-            // Not an index line any more: blockKey names it, and the block is not kept.
-            m_blocks[index] = std::move(loaded);
-            try {
-                quint64 unused = 0;
-                blockKey(index, line, unused);
-            } catch (...) {
-                m_blocks[index].reset();
-                throw;
-            }
-            m_blocks[index].reset();
-            throw ThesaurusFileError(m_idxPath, m_blockStarts[index].line + qint64(line),
-                                     QStringLiteral("changed since it was opened"));
-        }
-        loaded->prefixes.push_back(prefixOf(key));
-    }
-    m_blocks[index] = std::move(loaded);
-    // Sound when it was opened: a block that does not start as it did means
-    // the file changed under us. Offsets are checked as a search finds them.
-    quint64 offset = 0;
-    if (m_blocks[index]->starts.empty() || blockKey(index, 0, offset) != start.key) {
-        m_blocks[index].reset();
-        throw ThesaurusFileError(m_idxPath, start.line,
-                                 QStringLiteral("changed since it was opened"));
-    }
-    return *m_blocks[index];
-}
-
-std::string_view MyThesReader::blockKey(std::size_t index, std::size_t line,
-                                        quint64& datOffset) const {
-    const Block& held = *m_blocks[index];
-    const std::size_t start = held.starts[line];
-    std::size_t end = line + 1 < held.starts.size() ? held.starts[line + 1] - 1u : held.size;
-    if (end > start && end == held.size && held.text[end - 1] == '\n')
-        --end; // the last line of the file may lack its line feed
-    std::string_view text(held.text.get() + start, end - start);
-    if (!text.empty() && text.back() == '\r')
-        text.remove_suffix(1);
+std::string_view MyThesReader::indexLine(quint64 start, quint64 limit, quint64& datOffset,
+                                         quint64& lineEnd) const {
+    const char* const text = m_idxMap->data();
+    const auto* feed = static_cast<const char*>(std::memchr(text + start, '\n', limit - start));
+    const quint64 stop = feed ? quint64(feed - text) : limit;
+    lineEnd = feed ? stop + 1 : limit;
+    std::string_view line(text + start, std::size_t(stop - start));
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
     std::string_view key;
-    if (!splitKeyNumber(text, key, datOffset) || datOffset < m_firstEntry || datOffset >= m_datSize)
-        throw ThesaurusFileError(
-            m_idxPath, m_blockStarts[index].line + qint64(line),
-            QStringLiteral("changed since it was opened; found %1").arg(quote(text)));
+    if (line.size() > maxIndexLine || !splitKeyNumber(line, key, datOffset) ||
+        datOffset < m_firstEntry || datOffset >= m_datSize)
+        failIndex(indexLineNumber(start), QStringLiteral("changed since it was opened; found %1")
+                                              .arg(quote(line, line.size() > maxIndexLine)));
     return key;
+}
+
+qint64 MyThesReader::indexLineNumber(quint64 start) const {
+    const auto block = std::upper_bound(
+        m_blockStarts.begin(), m_blockStarts.end(), start,
+        [](quint64 offset, const BlockStart& begins) { return offset < begins.start; });
+    if (block == m_blockStarts.begin())
+        return 0;
+    const BlockStart& begins = *(block - 1);
+    const char* const text = m_idxMap->data();
+    return begins.line + std::count(text + begins.start, text + start, '\n');
 }
 
 std::optional<MyThesReader::Hit> MyThesReader::find(std::string_view key) const {
@@ -501,35 +411,32 @@ std::optional<MyThesReader::Hit> MyThesReader::find(std::string_view key) const 
                                             return std::string_view(start.key) < k;
                                         });
     if (after != m_blockStarts.begin()) {
-        const std::size_t index = std::size_t(after - m_blockStarts.begin()) - 1;
-        const Block& found = block(index);
-        // The first line whose key is not below key.
-        const quint64 prefix = prefixOf(key);
-        std::size_t lo = 0;
-        std::size_t hi = found.starts.size();
+        const quint64 blockEnd = after != m_blockStarts.end() ? after->start : m_idxSize;
+        const char* const text = m_idxMap->data();
+        // The first line whose key is not below key, between line starts lo and hi.
+        quint64 lo = (after - 1)->start;
+        quint64 hi = blockEnd;
         quint64 offset = 0;
+        quint64 lineEnd = 0;
         while (lo < hi) {
-            const std::size_t mid = lo + (hi - lo) / 2;
-            bool below = found.prefixes[mid] < prefix;
-            if (found.prefixes[mid] == prefix) {
-                std::string_view held;
-                found.key(mid, held); // checked when the block was read
-                below = held < key;
-            }
-            if (below)
-                lo = mid + 1;
+            quint64 start = lo + (hi - lo) / 2;
+            while (start > lo && text[start - 1] != '\n')
+                --start;
+            if (indexLine(start, blockEnd, offset, lineEnd) < key)
+                lo = lineEnd;
             else
-                hi = mid;
+                hi = start;
         }
-        if (lo < found.starts.size() && blockKey(index, lo, offset) == key) {
+        if (lo < blockEnd && indexLine(lo, blockEnd, offset, lineEnd) == key) {
             // Entries follow the index's order in a file made by its tool:
             // the next line tells how much to read.
             quint64 next = m_datSize;
-            if (lo + 1 < found.starts.size())
-                blockKey(index, lo + 1, next);
+            quint64 unused = 0;
+            if (lineEnd < blockEnd)
+                indexLine(lineEnd, blockEnd, next, unused);
             else if (after != m_blockStarts.end())
                 next = after->datOffset;
-            return Hit{offset, -1, index, lo, next};
+            return Hit{offset, -1, lo, next};
         }
     }
     if (after != m_blockStarts.end() && after->key == key)
@@ -544,11 +451,10 @@ QStringList MyThesReader::headwords() const {
             words.append(decode(std::string_view(m_keys).substr(entry.keyStart, entry.keySize)));
         return words;
     }
-    std::vector<char> buffer;
-    FileLines lines(m_idx.handle(), m_blockStarts.empty() ? m_idxSize : m_blockStarts[0].start,
-                    m_idxSize, maxIndexLine, buffer);
+    quint64 pos = m_blockStarts.empty() ? m_idxSize : m_blockStarts[0].start;
     std::string_view line;
-    while (lines.next(line) == FileLines::Result::Line) {
+    bool tooLong = false;
+    while (nextLine(m_idxMap->data(), m_idxSize, pos, maxIndexLine, line, tooLong) && !tooLong) {
         std::string_view key;
         quint64 offset = 0;
         if (splitKeyNumber(line, key, offset))
@@ -600,7 +506,7 @@ QString MyThesReader::indexPlace(const Hit& hit) const {
         return m_datPath; // the headwords were found in the .dat itself
     qint64 line = hit.idxLine;
     if (line < 0)
-        line = m_blockStarts[hit.block].line + qint64(hit.pos);
+        line = indexLineNumber(hit.lineStart);
     return QStringLiteral("%1, line %2").arg(m_idxPath).arg(line);
 }
 
@@ -746,8 +652,15 @@ std::vector<QStringList> MyThesReader::lookup(const QString& word) const {
 }
 
 std::optional<QString> MyThesReader::headwordOf(const QString& word) const {
+    // Kept per word, as answers are: a word asked before is known without
+    // reading the index again.
+    const WordTable::Id asked = m_table->intern(word);
+    if (m_isHeadword.size() <= asked)
+        m_isHeadword.resize(std::max(std::size_t(m_table->size()), m_isHeadword.size() * 2), 0);
     const std::optional<std::string> key = lookupKey(word);
-    if (!key || !find(*key))
+    if (m_isHeadword[asked] == 0)
+        m_isHeadword[asked] = key && find(*key) ? 2 : 1;
+    if (m_isHeadword[asked] == 1)
         return std::nullopt;
     return decode(*key);
 }

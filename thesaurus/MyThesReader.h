@@ -4,6 +4,7 @@
 #include "text/WordTable.h"
 #include "thesaurus/SynonymAnswer.h"
 
+class MappedFile;
 class TermIds;
 
 #include <QFile>
@@ -79,29 +80,18 @@ public:
 private:
     struct Hit {
         quint64 offset;
-        qint64 idxLine; // 0: found by walking the .dat; -1: line pos of block, counted when needed
-        std::size_t block = 0;
-        std::size_t pos = 0;
-        quint64 next = 0; // where the index says the next entry starts; 0 when unknown
+        qint64 idxLine;        // 0: found by walking the .dat; -1: counted when needed
+        quint64 lineStart = 0; // where its index line starts
+        quint64 next = 0;      // where the index says the next entry starts; 0 when unknown
     };
-    // A sorted index is cut into blocks; each starts at a line, whose key is kept.
+    // A sorted index is searched in its own text: first among the keys of
+    // lines that start blocks of about 4 KB, kept when it is opened, then
+    // within one block's lines.
     struct BlockStart {
         std::string key;
         quint64 start;
         quint64 datOffset;
         qint64 line;
-    };
-    // A block's lines as the file has them, with where each line starts and
-    // its key's first bytes: a search runs through a few cache lines and
-    // reads a key in place only when those bytes are alike.
-    struct Block {
-        std::unique_ptr<char[]> text;
-        std::size_t size = 0;
-        std::vector<quint16> starts;
-        std::vector<quint64> prefixes;
-        // The key of a line: the text before the bar ahead of its digits;
-        // false when the line is not of that form.
-        bool key(std::size_t line, std::string_view& key) const;
     };
     struct HashEntry {
         quint32 keyStart;
@@ -116,9 +106,12 @@ private:
     void walkDat();
     void addHashed(std::string_view key, quint64 datOffset, qint64 line);
     std::optional<Hit> find(std::string_view key) const;
-    const Block& block(std::size_t index) const;
-    // The key and offset of a line of a block; throws when it is not one.
-    std::string_view blockKey(std::size_t index, std::size_t line, quint64& datOffset) const;
+    // The key and offset of the index line starting at start, which ends by
+    // limit; lineEnd is where the next line starts. Throws when it is not one.
+    std::string_view indexLine(quint64 start, quint64 limit, quint64& datOffset,
+                               quint64& lineEnd) const;
+    qint64 indexLineNumber(quint64 start) const;
+    [[noreturn]] void failIndex(qint64 line, const QString& problem) const;
     std::optional<std::string> lookupKey(QStringView word) const;
     template <typename OnLine>
     void readEntry(std::string_view key, const Hit& hit, OnLine&& onLine) const;
@@ -140,9 +133,9 @@ private:
     qsizetype m_entryCount = 0;
     size_t m_seed;
 
+    std::unique_ptr<MappedFile> m_idxMap;
     bool m_sorted = false;
     std::vector<BlockStart> m_blockStarts;
-    mutable std::vector<std::unique_ptr<Block>> m_blocks;
 
     std::string m_keys; // hashed headwords, one after another
     std::vector<HashEntry> m_entries;
@@ -151,7 +144,8 @@ private:
     std::shared_ptr<WordTable> m_table;
     mutable std::vector<std::shared_ptr<const SynonymAnswer>> m_answers; // by id of the word asked
     std::shared_ptr<const SynonymAnswer> m_none;
-    std::unique_ptr<TermIds> m_terms; // made once the encoding is known
+    mutable std::vector<quint8> m_isHeadword; // by id of the word asked: 0 not asked, 1 no, 2 yes
+    std::unique_ptr<TermIds> m_terms;         // made once the encoding is known
     mutable std::vector<char> m_buffer;
     // One entry's words while it is read; reused from entry to entry.
     mutable std::vector<WordTable::Id> m_ids;

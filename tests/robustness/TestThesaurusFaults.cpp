@@ -211,26 +211,21 @@ void TestThesaurusFaults::truncatedWhileRunning_reportedThenRecoveredOnGoodFiles
                     QStringLiteral("smart")},
                    {QStringLiteral("bistro"), QStringLiteral("coffee shop")}});
 
-    // The broken entry makes the server give up; no new one can start on the
-    // cut files: the retry reports that, and so does the next word's lookup.
-    m_boxes->answer(QMessageBox::Ok);
+    // A word not asked before meets the cut index: the server gives up, and
+    // no new one can start on the cut files. The word's lookup reports that,
+    // naming the file, and ends the Generate there.
     m_boxes->answer(QMessageBox::Ok);
     generate(QStringLiteral("dark café"));
-    QCOMPARE(m_boxes->boxes().size(), 3);
-    QCOMPARE(m_boxes->boxes().at(1).caption, QStringLiteral("Error"));
-    QVERIFY(m_boxes->boxes().at(1).text.startsWith(
-        QStringLiteral("Problem with MS Word application\r\n")));
-    for (const qsizetype i : {1, 2}) {
-        const QString text = m_boxes->boxes().at(i).text;
-        QVERIFY2(text.contains(idxPath) || text.contains(m_datPath), qPrintable(text));
-    }
+    QCOMPARE(m_boxes->boxes().size(), 2);
+    QVERIFY2(m_boxes->boxes().at(1).text.contains(idxPath),
+             qPrintable(m_boxes->boxes().at(1).text));
     QCOMPARE(readFile(m_dir->filePath(QStringLiteral("words.txt"))),
              QByteArray("vivid,coffee shop,\r\nsmart,\r\n\r\n"));
 
     // Good files again: the next Generate starts a server on them.
     writeThesaurus(m_datPath, secondEdition);
     generate(QStringLiteral("dark café"));
-    QCOMPARE(m_boxes->boxes().size(), 3);
+    QCOMPARE(m_boxes->boxes().size(), 2);
     verifyColumns({{QStringLiteral("dim"), QStringLiteral("murky")},
                    {QStringLiteral("bistro"), QStringLiteral("coffee shop")}});
     tick(1, {QStringLiteral("murky")});
@@ -239,7 +234,7 @@ void TestThesaurusFaults::truncatedWhileRunning_reportedThenRecoveredOnGoodFiles
                       QStringLiteral("murky\tbistro\t\r\ncoffee shop\t\r\n\r\n"));
     clean();
     close();
-    QCOMPARE(m_boxes->boxes().size(), 5);
+    QCOMPARE(m_boxes->boxes().size(), 4);
 }
 
 QTEST_MAIN(TestThesaurusFaults)
