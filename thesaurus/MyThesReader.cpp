@@ -3,6 +3,7 @@
 
 #include "thesaurus/FileLines.h"
 #include "thesaurus/MappedFile.h"
+#include "thesaurus/SynonymAnswerStore.h"
 #include "thesaurus/TermIds.h"
 #include "thesaurus/ThesaurusFileError.h"
 
@@ -151,7 +152,7 @@ MyThesReader::MyThesReader(const QString& datPath, const QString& idxPath)
     , m_idx(idxPath)
     , m_seed(QHashSeed::globalSeed())
     , m_table(std::make_shared<WordTable>())
-    , m_none(std::make_shared<SynonymAnswer>(m_table)) {
+    , m_store(std::make_shared<SynonymAnswerStore>(m_table)) {
     openFile(m_dat, maxDatSize, m_datSize);
     readEncoding();
     m_terms = std::make_unique<TermIds>(*m_table, m_encoding == Encoding::Utf8);
@@ -600,8 +601,8 @@ std::shared_ptr<const SynonymAnswer> MyThesReader::answer(const QString& word) c
 
 std::shared_ptr<const SynonymAnswer> MyThesReader::answerOf(WordTable::Id asked) const {
     if (asked < m_answers.size() && m_answers[asked])
-        return m_answers[asked];
-    std::shared_ptr<const SynonymAnswer> found = m_none;
+        return m_store->share(*m_answers[asked]);
+    const SynonymAnswer* found = &m_store->none();
     const std::optional<std::string> key = lookupKey(m_table->view(asked));
     const std::optional<Hit> hit = key ? find(*key) : std::nullopt;
     if (hit) {
@@ -634,13 +635,12 @@ std::shared_ptr<const SynonymAnswer> MyThesReader::answerOf(WordTable::Id asked)
                 m_merged.push_back(m_ids[i]);
             }
         }
-        auto made = std::make_shared<SynonymAnswer>(m_table, m_ids, m_ends, m_merged);
-        found = std::move(made);
+        found = &m_store->add(m_ids, m_ends, m_merged);
     }
     if (m_answers.size() <= asked) // in steps, not a word at a time
-        m_answers.resize(std::max(std::size_t(m_table->size()), m_answers.size() * 2));
+        m_answers.resize(std::max(std::size_t(m_table->size()), m_answers.size() * 2), nullptr);
     m_answers[asked] = found;
-    return found;
+    return m_store->share(*found);
 }
 
 std::vector<QStringList> MyThesReader::lookup(const QString& word) const {

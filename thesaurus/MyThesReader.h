@@ -5,6 +5,7 @@
 #include "thesaurus/SynonymAnswer.h"
 
 class MappedFile;
+class SynonymAnswerStore;
 class TermIds;
 
 #include <QFile>
@@ -142,8 +143,8 @@ private:
     std::vector<quint32> m_slots; // entry + 1; 0 is free
 
     std::shared_ptr<WordTable> m_table;
-    mutable std::vector<std::shared_ptr<const SynonymAnswer>> m_answers; // by id of the word asked
-    std::shared_ptr<const SynonymAnswer> m_none;
+    std::shared_ptr<SynonymAnswerStore> m_store;
+    mutable std::vector<const SynonymAnswer*> m_answers; // by id of the word asked
     mutable std::vector<quint8> m_isHeadword; // by id of the word asked: 0 not asked, 1 no, 2 yes
     std::unique_ptr<TermIds> m_terms;         // made once the encoding is known
     mutable std::vector<char> m_buffer;

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#include "thesaurus/SynonymAnswerStore.h"
+
+#include <algorithm>
+
+namespace {
+constexpr std::size_t chunkCount = 64 * 1024; // ids: a quarter of a megabyte
+} // namespace
+
+SynonymAnswerStore::SynonymAnswerStore(std::shared_ptr<WordTable> table)
+    : m_table(std::move(table))
+    , m_none(m_table) {}
+
+quint32* SynonymAnswerStore::allocate(std::size_t count) {
+    if (count > m_freeCount) {
+        const std::size_t size = std::max(chunkCount, count);
+        m_chunks.push_back(std::make_unique_for_overwrite<quint32[]>(size));
+        m_free = m_chunks.back().get();
+        m_freeCount = size;
+    }
+    quint32* data = m_free;
+    m_free += count;
+    m_freeCount -= count;
+    return data;
+}
+
+const SynonymAnswer& SynonymAnswerStore::add(std::span<const Id> ids, std::span<const quint32> ends,
+                                             std::span<const Id> merged) {
+    const bool apart = merged.size() != ids.size();
+    quint32* data = allocate(ends.size() + ids.size() + (apart ? merged.size() : 0));
+    quint32* at = std::copy(ends.begin(), ends.end(), data);
+    at = std::copy(ids.begin(), ids.end(), at);
+    if (apart)
+        std::copy(merged.begin(), merged.end(), at);
+    return m_answers.emplace_back(m_table, data, int(ends.size()), ids.size(), merged.size());
+}

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "thesaurus/SynonymAnswer.h"
+
+#include <deque>
+#include <memory>
+#include <span>
+#include <vector>
+
+/**
+ * The answers of one open thesaurus, kept together: their ids are laid one
+ * after another in large chunks, so that keeping an answer costs no
+ * allocation of its own and letting all go frees a few chunks. An answer is
+ * handed out as a shared pointer that keeps the whole store alive.
+ */
+class SynonymAnswerStore : public std::enable_shared_from_this<SynonymAnswerStore> {
+public:
+    using Id = WordTable::Id;
+
+    explicit SynonymAnswerStore(std::shared_ptr<WordTable> table);
+    SynonymAnswerStore(const SynonymAnswerStore&) = delete;
+    SynonymAnswerStore& operator=(const SynonymAnswerStore&) = delete;
+
+    /** The answer with no meaning at all. */
+    const SynonymAnswer& none() const { return m_none; }
+    /**
+     * Keeps an answer: ends holds one past each meaning's last position in
+     * ids; merged is a subsequence of ids. Valid as long as the store.
+     */
+    const SynonymAnswer& add(std::span<const Id> ids, std::span<const quint32> ends,
+                             std::span<const Id> merged);
+    /** answer, shared with the store. */
+    std::shared_ptr<const SynonymAnswer> share(const SynonymAnswer& answer) {
+        return std::shared_ptr<const SynonymAnswer>(shared_from_this(), &answer);
+    }
+
+private:
+    quint32* allocate(std::size_t count);
+
+    std::shared_ptr<WordTable> m_table;
+    SynonymAnswer m_none;
+    std::deque<SynonymAnswer> m_answers; // never moved once made
+    std::vector<std::unique_ptr<quint32[]>> m_chunks;
+    quint32* m_free = nullptr;
+    std::size_t m_freeCount = 0;
+};
