@@ -11,10 +11,20 @@ constexpr qsizetype scanLimit = 16;
 WordList::WordList(std::shared_ptr<WordTable> table)
     : m_table(std::move(table)) {}
 
-WordList WordList::distinct(std::shared_ptr<WordTable> table, std::vector<Id> ids) {
+WordList WordList::borrowing(std::shared_ptr<WordTable> table, std::span<const Id> ids,
+                             std::shared_ptr<const void> lender) {
     WordList list(std::move(table));
-    list.m_ids = std::move(ids);
+    list.m_lent = ids;
+    list.m_lender = std::move(lender);
     return list;
+}
+
+void WordList::own() {
+    if (!m_lender)
+        return;
+    m_ids.assign(m_lent.begin(), m_lent.end());
+    m_lent = {};
+    m_lender.reset();
 }
 
 WordList::WordList(std::initializer_list<QString> words) {
@@ -33,6 +43,7 @@ void WordList::append(QStringView word) {
 }
 
 void WordList::appendId(Id id) {
+    own();
     const bool isNew = !holds(m_table->foldedId(id));
     m_ids.push_back(id);
     if (isNew)
@@ -43,7 +54,7 @@ bool WordList::holds(Id folded) const {
     if (m_present.empty() && count() >= scanLimit)
         buildIndex();
     if (m_present.empty()) {
-        for (Id id : m_ids) {
+        for (Id id : ids()) {
             if (m_table->foldedId(id) == folded)
                 return true;
         }
@@ -64,25 +75,27 @@ void WordList::markLast() {
 
 void WordList::buildIndex() const {
     m_present.assign(size_t(m_table->size()) / 64 + 1, 0);
-    for (Id id : m_ids) {
+    for (Id id : ids()) {
         const Id folded = m_table->foldedId(id);
         m_present[folded / 64] |= quint64(1) << (folded % 64);
     }
 }
 
 void WordList::clear() {
+    own();
     m_ids.clear();
     m_present.clear();
 }
 
 qsizetype WordList::indexOf(QStringView word) const {
-    if (!m_table || m_ids.empty())
+    if (!m_table || isEmpty())
         return -1;
     const std::optional<Id> folded = m_table->findFolded(word);
     if (!folded || !holds(*folded))
         return -1;
-    for (size_t i = 0; i < m_ids.size(); ++i) {
-        if (m_table->foldedId(m_ids[i]) == *folded)
+    const std::span<const Id> held = ids();
+    for (size_t i = 0; i < held.size(); ++i) {
+        if (m_table->foldedId(held[i]) == *folded)
             return qsizetype(i);
     }
     return -1;
@@ -93,6 +106,7 @@ bool WordList::appendIfAbsent(QStringView word) {
 }
 
 bool WordList::appendIdIfAbsent(Id id) {
+    own();
     if (holds(m_table->foldedId(id)))
         return false;
     m_ids.push_back(id);
@@ -101,6 +115,7 @@ bool WordList::appendIdIfAbsent(Id id) {
 }
 
 bool WordList::appendIfAbsent(const WordList& source, qsizetype index) {
+    own();
     if (m_ids.empty() && m_table != source.m_table) {
         m_table = source.m_table;
         m_present.clear();
@@ -113,6 +128,7 @@ bool WordList::appendIfAbsent(const WordList& source, qsizetype index) {
 void WordList::appendAllIfAbsent(const WordList& source) {
     if (source.isEmpty())
         return;
+    own();
     if (m_ids.empty() && m_table != source.m_table) {
         m_table = source.m_table;
         m_present.clear();
@@ -129,7 +145,7 @@ void WordList::appendAllIfAbsent(const WordList& source) {
     if (m_present.size() < size_t(table.size()) / 64 + 1)
         m_present.resize(size_t(table.size()) / 64 + 1, 0);
     quint64* present = m_present.data();
-    for (Id id : source.m_ids) {
+    for (Id id : source.ids()) {
         const Id folded = table.foldedId(id);
         quint64& bits = present[folded / 64];
         const quint64 bit = quint64(1) << (folded % 64);
@@ -143,7 +159,7 @@ void WordList::appendAllIfAbsent(const WordList& source) {
 QStringList WordList::words() const {
     QStringList words;
     words.reserve(count());
-    for (Id id : m_ids)
+    for (Id id : ids())
         words.append(m_table->text(id));
     return words;
 }

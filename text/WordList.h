@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <vector>
 
 /**
@@ -25,20 +26,25 @@ public:
 
     WordList() = default;
     explicit WordList(std::shared_ptr<WordTable> table);
-    /** A list of ids of table known to hold no two words equal but for case. */
-    static WordList distinct(std::shared_ptr<WordTable> table, std::vector<Id> ids);
+    /**
+     * A list that reads ids kept elsewhere, which lender keeps alive, until
+     * it is first changed and takes a copy. The ids must hold no two words
+     * equal but for case.
+     */
+    static WordList borrowing(std::shared_ptr<WordTable> table, std::span<const Id> ids,
+                              std::shared_ptr<const void> lender);
     WordList(std::initializer_list<QString> words);
 
     /** Appends a word; duplicates are allowed. */
     void append(QStringView word);
     /** Appends the word held as id in table(). */
     void appendId(Id id);
-    qsizetype count() const { return qsizetype(m_ids.size()); }
-    bool isEmpty() const { return m_ids.empty(); }
+    qsizetype count() const { return qsizetype(ids().size()); }
+    bool isEmpty() const { return ids().empty(); }
     /** The word at a zero-based position. */
     QString at(qsizetype index) const { return m_table->text(idAt(index)); }
     QStringView viewAt(qsizetype index) const { return m_table->view(idAt(index)); }
-    Id idAt(qsizetype index) const { return m_ids[size_t(index)]; }
+    Id idAt(qsizetype index) const { return ids()[size_t(index)]; }
     /** The table the ids belong to; null until the first word. */
     const std::shared_ptr<WordTable>& table() const { return m_table; }
     void clear();
@@ -53,13 +59,19 @@ public:
     bool appendIdIfAbsent(Id id);
     /** appendIfAbsent(source, i) for every word of source, in order. */
     void appendAllIfAbsent(const WordList& source);
-    void reserve(qsizetype size) { m_ids.reserve(size_t(size)); }
+    void reserve(qsizetype size) {
+        own();
+        m_ids.reserve(size_t(size));
+    }
 
     QStringList words() const;
 
     friend bool operator==(const WordList& a, const WordList& b) { return a.words() == b.words(); }
 
 private:
+    std::span<const Id> ids() const { return m_lender ? m_lent : std::span<const Id>(m_ids); }
+    // Copies borrowed ids into the list's own, before it changes.
+    void own();
     WordTable& ensureTable();
     // Whether a word whose folded id is folded is held.
     bool holds(Id folded) const;
@@ -68,6 +80,8 @@ private:
 
     std::shared_ptr<WordTable> m_table;
     std::vector<Id> m_ids;
+    std::shared_ptr<const void> m_lender; // set while the ids are borrowed
+    std::span<const Id> m_lent;
     // A bit per folded id of the table, set when the list holds that word;
     // made when a list that has outgrown a scan is first searched, so that a
     // list that is only read (a lookup's answer, a pass) never pays for one.

@@ -610,13 +610,19 @@ std::shared_ptr<const SynonymAnswer> MyThesReader::answerOf(WordTable::Id asked)
         m_folded.clear();
         m_ends.clear();
         readEntry(*key, *hit, [&](std::string_view line) {
+            m_lineTerms.clear();
             forEachTerm(line.substr(line.find('|') + 1), [&](std::string_view term) {
-                const TermIds::Term ids = m_terms->idOf(term);
+                const quint64 hash = m_terms->hashOf(term);
+                m_terms->prefetch(hash);
+                m_lineTerms.push_back({term, hash});
+            });
+            for (const auto& [term, hash] : m_lineTerms) {
+                const TermIds::Term ids = m_terms->idOf(term, hash);
                 if (ids.id == TermIds::none)
-                    return;
+                    continue;
                 m_ids.push_back(ids.id);
                 m_folded.push_back(ids.folded);
-            });
+            }
             m_ends.push_back(quint32(m_ids.size()));
         });
         // The merged list every lookup of the word asks for, worked out once.

@@ -149,6 +149,7 @@ private:
     std::unique_ptr<TermIds> m_terms;         // made once the encoding is known
     mutable std::vector<char> m_buffer;
     // One entry's words while it is read; reused from entry to entry.
+    mutable std::vector<std::pair<std::string_view, quint64>> m_lineTerms; // and their hashes
     mutable std::vector<WordTable::Id> m_ids;
     mutable std::vector<WordTable::Id> m_folded;
     mutable std::vector<quint32> m_ends;

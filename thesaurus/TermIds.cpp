@@ -91,8 +91,7 @@ quint64 TermIds::hashOf(std::string_view bytes) const {
     return mix(mix(a ^ k1 ^ h, b ^ k2 ^ m_seed), quint64(bytes.size()) ^ k1 ^ m_seed);
 }
 
-TermIds::Term TermIds::idOf(std::string_view bytes) {
-    const quint64 hash = hashOf(bytes);
+TermIds::Term TermIds::idOf(std::string_view bytes, quint64 hash) {
     const quint32 tag = quint32(hash >> 32);
     const std::size_t mask = m_slots.size() - 1;
     std::size_t slot = std::size_t(hash) & mask;

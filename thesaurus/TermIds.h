@@ -30,7 +30,22 @@ public:
     TermIds& operator=(const TermIds&) = delete;
 
     /** The ids of the word bytes spell; id is none when they spell no word. */
-    Term idOf(std::string_view bytes);
+    Term idOf(std::string_view bytes) { return idOf(bytes, hashOf(bytes)); }
+    /** idOf() with the hash of bytes worked out before. */
+    Term idOf(std::string_view bytes, quint64 hash);
+    quint64 hashOf(std::string_view bytes) const;
+    /**
+     * Starts fetching where a term of this hash is held: the terms of a line
+     * are hashed and fetched all at once, then looked up while their slots
+     * come in, instead of one memory wait after another.
+     */
+    void prefetch(quint64 hash) const {
+#if defined(__GNUC__) || defined(__clang__)
+        __builtin_prefetch(&m_slots[std::size_t(hash) & (m_slots.size() - 1)]);
+#else
+        Q_UNUSED(hash);
+#endif
+    }
 
 private:
     // A held term: where its bytes are, and its ids. A lookup that finds
@@ -41,7 +56,6 @@ private:
         Term term;
     };
 
-    quint64 hashOf(std::string_view bytes) const;
     Term decode(std::string_view bytes);
     void grow();
 

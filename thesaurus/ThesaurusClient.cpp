@@ -84,10 +84,8 @@ template <typename Info> WordList ThesaurusClient::load(Info&& synonymInfo) {
 
     // The in-process server's answer is taken whole: its meanings, merged, are kept with it.
     if (const auto* source = dynamic_cast<const ISynonymAnswerSource*>(info.get())) {
-        const SynonymAnswer& answer = *source->Answer();
-        const std::span<const WordTable::Id> merged = answer.merged();
-        return WordList::distinct(answer.table(),
-                                  std::vector<WordTable::Id>(merged.begin(), merged.end()));
+        const std::shared_ptr<const SynonymAnswer>& answer = source->Answer();
+        return WordList::borrowing(answer->table(), answer->merged(), answer);
     }
 
     const int meaningCount = info->MeaningCount();
