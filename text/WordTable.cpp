@@ -42,9 +42,16 @@ inline quint64 mix(quint64 a, quint64 b) {
 
 } // namespace
 
-WordTable::WordTable()
-    : m_seed(size_t(QRandomGenerator::system()->generate64()) | 1)
-    , m_slots(1024, 0) {}
+WordTable::WordTable(std::size_t expectedWords)
+    : m_seed(size_t(QRandomGenerator::system()->generate64()) | 1) {
+    std::size_t slotCount = 1024;
+    while (slotCount < expectedWords * 2)
+        slotCount *= 2;
+    m_slots = ZeroedArray<quint64>(slotCount);
+    // Reserved, not touched: the pages come as the words do, and no word is copied by growing.
+    m_words.reserve(expectedWords);
+    m_folded.reserve(expectedWords);
+}
 
 // Every step mixes in the secret seed, so which words collide cannot be
 // known from outside the process; a file cannot aim words at one slot.
@@ -121,7 +128,7 @@ const char16_t* WordTable::store(QStringView word) {
     const size_t size = size_t(word.size());
     if (size > m_freeSize) {
         const size_t chunk = std::max(chunkSize, size);
-        m_chunks.push_back(std::make_unique<char16_t[]>(chunk));
+        m_chunks.push_back(std::make_unique_for_overwrite<char16_t[]>(chunk));
         m_free = m_chunks.back().get();
         m_freeSize = chunk;
     }
@@ -134,7 +141,7 @@ const char16_t* WordTable::store(QStringView word) {
 }
 
 void WordTable::grow() {
-    std::vector<quint64> grown(m_slots.size() * 2, 0);
+    ZeroedArray<quint64> grown(m_slots.size() * 2);
     const size_t mask = grown.size() - 1;
     for (Id id = 0; id < Id(m_words.size()); ++id) {
         const size_t hash = m_words[id].hash;

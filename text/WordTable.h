@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "text/ZeroedArray.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -21,7 +23,8 @@ class WordTable {
 public:
     using Id = quint32;
 
-    WordTable();
+    /** expectedWords: how many words the table should hold before it has to grow. */
+    explicit WordTable(std::size_t expectedWords = 0);
     WordTable(const WordTable&) = delete;
     WordTable& operator=(const WordTable&) = delete;
 
@@ -61,7 +64,7 @@ private:
     std::vector<Id> m_folded; // by id: dense, as merging reads little else
     // Per slot: the hash's upper half, then id + 1 (0 is free): most probes
     // that miss never reach a word.
-    std::vector<quint64> m_slots;
+    ZeroedArray<quint64> m_slots;
     // Text lives in chunks that are never reallocated, so views stay valid.
     std::vector<std::unique_ptr<char16_t[]>> m_chunks;
     char16_t* m_free = nullptr;

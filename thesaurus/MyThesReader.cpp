@@ -18,6 +18,13 @@
 
 namespace {
 
+// Words the tables are made for before they grow: the expansion of ten words
+// to the third level meets about 30,000. Reserved, not filled, so that a few
+// lookups touch only the pages they use; a small file gets smaller tables.
+std::size_t expectedWords(quint64 datSize) {
+    return std::size_t(std::min<quint64>(32 * 1024, datSize / 16));
+}
+
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 // Far above any real entry; guards against a count that would walk the whole file.
 constexpr std::size_t maxMeanings = 100000;
@@ -151,11 +158,12 @@ MyThesReader::MyThesReader(const QString& datPath, const QString& idxPath)
     , m_dat(datPath)
     , m_idx(idxPath)
     , m_seed(QHashSeed::globalSeed())
-    , m_table(std::make_shared<WordTable>())
+    , m_table(std::make_shared<WordTable>(expectedWords(QFileInfo(datPath).size())))
     , m_store(std::make_shared<SynonymAnswerStore>(m_table)) {
     openFile(m_dat, maxDatSize, m_datSize);
     readEncoding();
-    m_terms = std::make_unique<TermIds>(*m_table, m_encoding == Encoding::Utf8);
+    m_terms =
+        std::make_unique<TermIds>(*m_table, m_encoding == Encoding::Utf8, expectedWords(m_datSize));
     if (m_idxPath.isEmpty()) {
         walkDat();
         return;

@@ -47,14 +47,17 @@ bool isAscii(std::string_view bytes) {
 
 } // namespace
 
-TermIds::TermIds(WordTable& table, bool utf8)
+TermIds::TermIds(WordTable& table, bool utf8, std::size_t expectedTerms)
     : m_table(table)
     , m_utf8(utf8)
     , m_seed(QRandomGenerator::system()->generate64() | 1)
-    // The bytes start with a word of nothing, so that no term starts at 0;
-    // a lookup or two fill a smaller table.
-    , m_bytes(sizeof(quint32), '\0')
-    , m_slots(16 * 1024, Slot{0, 0, {none, none}}) {}
+    // The bytes start with a word of nothing, so that no term starts at 0.
+    , m_bytes(sizeof(quint32), '\0') {
+    std::size_t slotCount = 1024;
+    while (slotCount < expectedTerms * 2)
+        slotCount *= 2;
+    m_slots = ZeroedArray<Slot>(slotCount);
+}
 
 // Every step mixes in the secret seed. Terms are short: one of up to 16
 // bytes is two loads and one step.
@@ -138,7 +141,7 @@ TermIds::Term TermIds::decode(std::string_view bytes) {
 }
 
 void TermIds::grow() {
-    std::vector<Slot> grown(m_slots.size() * 2, Slot{0, 0, {none, none}});
+    ZeroedArray<Slot> grown(m_slots.size() * 2);
     const std::size_t mask = grown.size() - 1;
     for (const Slot& held : m_slots) {
         if (held.start == 0)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "text/WordTable.h"
+#include "text/ZeroedArray.h"
 
 #include <string>
 #include <string_view>
@@ -24,8 +25,11 @@ public:
     /** The id of bytes that decode to no word (a lone byte-order mark). */
     static constexpr Id none = ~Id(0);
 
-    /** Terms of a file in UTF-8 (utf8) or ISO 8859-1, put into table. */
-    TermIds(WordTable& table, bool utf8);
+    /**
+     * Terms of a file in UTF-8 (utf8) or ISO 8859-1, put into table;
+     * expectedTerms is how many it should hold before it has to grow.
+     */
+    TermIds(WordTable& table, bool utf8, std::size_t expectedTerms = 0);
     TermIds(const TermIds&) = delete;
     TermIds& operator=(const TermIds&) = delete;
 
@@ -62,8 +66,8 @@ private:
     WordTable& m_table;
     bool m_utf8;
     quint64 m_seed;
-    std::string m_bytes; // every term held, each as its size then its bytes
-    std::vector<Slot> m_slots;
+    std::string m_bytes;       // every term held, each as its size then its bytes
+    ZeroedArray<Slot> m_slots; // all zero: free
     std::size_t m_count = 0;
     std::u16string m_wide;
 };
