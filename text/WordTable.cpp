@@ -111,7 +111,7 @@ WordTable::Id WordTable::intern(QStringView word) {
 
 WordTable::Id WordTable::add(QStringView word, size_t hash, size_t slot) {
     const Id id = Id(m_words.size());
-    m_words.push_back({store(word), quint32(word.size()), hash});
+    m_words.push_back({store(word), quint32(word.size())});
     m_folded.push_back(id);
     m_slots[slot] = (quint64(hash) & ~idMask) | (id + 1);
     if (m_words.size() * 2 > m_slots.size())
@@ -144,7 +144,7 @@ void WordTable::grow() {
     ZeroedArray<quint64> grown(m_slots.size() * 2);
     const size_t mask = grown.size() - 1;
     for (Id id = 0; id < Id(m_words.size()); ++id) {
-        const size_t hash = m_words[id].hash;
+        const size_t hash = hashOf(view(id));
         size_t slot = hash & mask;
         while (grown[slot] != 0)
             slot = (slot + 1) & mask;

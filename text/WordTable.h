@@ -46,10 +46,11 @@ public:
     qsizetype size() const { return qsizetype(m_words.size()); }
 
 private:
+    // Sixteen bytes: four words to a cache line, as output and lookups reach
+    // them in no order. A hash is worked out again when the table grows.
     struct Word {
         const char16_t* text;
         quint32 size;
-        size_t hash;
     };
 
     size_t hashOf(QStringView word) const;

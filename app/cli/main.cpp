@@ -143,6 +143,24 @@ private:
     std::size_t m_size = 0;
 };
 
+// Whether four UTF-16 characters, as one word, are all printable ASCII
+// other than a quote or a backslash: what JSON takes as it is.
+constexpr bool isPlainAscii(quint64 four) {
+    constexpr quint64 ones = 0x0001000100010001ull;
+    constexpr quint64 highs = 0x8000800080008000ull;
+    // Each test sets a lane's top bit: a character of 0x8000 or above by
+    // itself; then, with the top bits set so that nothing borrows, one below
+    // 0x20; and one from 0x80 up, which a carry from a lane of 0x8000 or above
+    // can only make fail more often.
+    const quint64 low = (four | highs) - ones * 0x20;
+    const quint64 high = four + ones * 0x7f80;
+    if ((four | ~low | high) & highs)
+        return false;
+    // Zero lanes of four ^ c mark the characters equal to c.
+    const auto hasLane = [](quint64 x) { return ((x - ones) & ~x & highs) != 0; };
+    return !hasLane(four ^ (ones * '"')) && !hasLane(four ^ (ones * '\\'));
+}
+
 // prefix, then text as a JSON string in UTF-8. Words are mostly plain
 // ASCII, copied a byte per character; anything else is escaped or encoded.
 void putJson(PieceWriter& out, std::string_view prefix, QStringView text) {
@@ -154,6 +172,20 @@ void putJson(PieceWriter& out, std::string_view prefix, QStringView text) {
     put += prefix.size();
     *put++ = '"';
     for (qsizetype i = 0; i < size;) {
+        // Four characters at a time while they are plain ASCII.
+        for (; i + 4 <= size; i += 4) {
+            quint64 four;
+            std::memcpy(&four, chars + i, sizeof four);
+            if (!isPlainAscii(four))
+                break;
+            put[0] = char(four);
+            put[1] = char(four >> 16);
+            put[2] = char(four >> 32);
+            put[3] = char(four >> 48);
+            put += 4;
+        }
+        if (i >= size)
+            break;
         const char16_t c = chars[i];
         if (c >= 0x20 && c < 0x80 && c != u'"' && c != u'\\') {
             *put++ = char(c);
