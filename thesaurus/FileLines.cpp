@@ -14,23 +14,33 @@ FileLines::FileLines(int fd, quint64 start, quint64 end, std::size_t maxLine,
     , m_fileEnd(std::max(start, end))
     , m_maxLine(maxLine)
     , m_chunk(firstChunk)
-    , m_buffer(buffer) {}
+    , m_buffer(&buffer) {}
+
+// The whole range is the buffer, so nothing is ever read.
+FileLines::FileLines(const char* data, quint64 start, quint64 end, std::size_t maxLine)
+    : m_data(data)
+    , m_filePos(std::max(start, end))
+    , m_fileEnd(std::max(start, end))
+    , m_maxLine(maxLine)
+    , m_chunk(0)
+    , m_begin(std::size_t(start))
+    , m_end(std::size_t(std::max(start, end))) {}
 
 // Reads the next chunk behind the unread bytes; false at the end of the range.
 bool FileLines::fill() {
-    if (m_filePos >= m_fileEnd || m_error != 0)
+    if (m_data || m_filePos >= m_fileEnd || m_error != 0)
         return false;
     if (m_begin > 0) {
-        std::memmove(m_buffer.data(), m_buffer.data() + m_begin, m_end - m_begin);
+        std::memmove(m_buffer->data(), m_buffer->data() + m_begin, m_end - m_begin);
         m_end -= m_begin;
         m_begin = 0;
     }
     const std::size_t want = std::size_t(std::min<quint64>(m_chunk, m_fileEnd - m_filePos));
-    if (m_buffer.size() < m_end + want)
-        m_buffer.resize(m_end + want);
+    if (m_buffer->size() < m_end + want)
+        m_buffer->resize(m_end + want);
     ssize_t got;
     do {
-        got = ::pread(m_fd, m_buffer.data() + m_end, want, off_t(m_filePos));
+        got = ::pread(m_fd, m_buffer->data() + m_end, want, off_t(m_filePos));
     } while (got < 0 && errno == EINTR);
     if (got < 0) {
         m_error = errno;
@@ -51,17 +61,18 @@ FileLines::Result FileLines::next(std::string_view& line) {
     std::size_t scanned = 0; // unread bytes known to hold no line feed
     const void* feed = nullptr;
     for (;;) {
-        const std::size_t unread = m_end - m_begin;
-        feed = scanned < unread
-                   ? std::memchr(m_buffer.data() + m_begin + scanned, '\n', unread - scanned)
-                   : nullptr;
+        // In memory the rest of the file is unread: look no further than a line may go.
+        const std::size_t unread =
+            m_data ? std::min(m_end - m_begin, m_maxLine + 1) : m_end - m_begin;
+        feed = scanned < unread ? std::memchr(bytes() + m_begin + scanned, '\n', unread - scanned)
+                                : nullptr;
         if (feed)
             break;
         scanned = unread;
         if (unread > m_maxLine || !fill())
             break;
     }
-    const char* data = m_buffer.data();
+    const char* data = bytes();
     m_lineStart = position();
     const std::size_t stop = feed ? std::size_t(static_cast<const char*>(feed) - data) : m_end;
     if (stop - m_begin > m_maxLine) {

@@ -19,6 +19,8 @@ public:
     /** Lines of fd from start up to end; a line may be at most maxLine bytes. */
     FileLines(int fd, quint64 start, quint64 end, std::size_t maxLine, std::vector<char>& buffer,
               std::size_t firstChunk = 64 * 1024);
+    /** Lines of a file's bytes in memory (a mapping), from start up to end, read in place. */
+    FileLines(const char* data, quint64 start, quint64 end, std::size_t maxLine);
 
     /**
      * The next line without its line feed or a carriage return before it; it
@@ -34,13 +36,15 @@ public:
 
 private:
     bool fill();
+    const char* bytes() const { return m_data ? m_data : m_buffer->data(); }
 
-    int m_fd;
-    quint64 m_filePos; // where the next read starts
+    int m_fd = -1;
+    const char* m_data = nullptr; // the file's bytes, when they are in memory
+    quint64 m_filePos;            // where the next read starts
     quint64 m_fileEnd;
     std::size_t m_maxLine;
     std::size_t m_chunk;
-    std::vector<char>& m_buffer;
+    std::vector<char>* m_buffer = nullptr;
     std::size_t m_begin = 0; // unread bytes are [m_begin, m_end)
     std::size_t m_end = 0;
     quint64 m_lineStart = 0;

@@ -152,7 +152,7 @@ bool nextLine(const char* text, quint64 size, quint64& pos, std::size_t maxLine,
 
 } // namespace
 
-MyThesReader::MyThesReader(const QString& datPath, const QString& idxPath)
+MyThesReader::MyThesReader(const QString& datPath, const QString& idxPath, EntryAccess access)
     : m_datPath(datPath)
     , m_idxPath(idxPath)
     , m_dat(datPath)
@@ -161,6 +161,11 @@ MyThesReader::MyThesReader(const QString& datPath, const QString& idxPath)
     , m_table(std::make_shared<WordTable>(expectedWords(QFileInfo(datPath).size())))
     , m_store(std::make_shared<SynonymAnswerStore>(m_table)) {
     openFile(m_dat, maxDatSize, m_datSize);
+    if (access == EntryAccess::Mapping && m_datSize > 0) {
+        m_datMap = std::make_unique<MappedFile>(m_dat.handle(), m_datSize);
+        if (m_datMap->failed() != 0)
+            m_datMap.reset(); // reads serve as well, only slower
+    }
     readEncoding();
     m_terms =
         std::make_unique<TermIds>(*m_table, m_encoding == Encoding::Utf8, expectedWords(m_datSize));
@@ -490,9 +495,16 @@ QString MyThesReader::quote(std::string_view bytes, bool cut) const {
         bytes = bytes.substr(0, size);
         cut = true;
     }
+    // Control characters (the zeros of a file cut short, or an escape
+    // sequence meant for a terminal) are shown as replacement characters.
+    QString text = decode(bytes);
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = QChar::ReplacementCharacter;
+    }
     if (cut)
-        return u'\'' + decode(bytes) + QStringLiteral("…' (cut)");
-    return u'\'' + decode(bytes) + u'\'';
+        return u'\'' + text + QStringLiteral("…' (cut)");
+    return u'\'' + text + u'\'';
 }
 
 qint64 MyThesReader::datLineAt(quint64 offset) const {
@@ -520,6 +532,9 @@ QString MyThesReader::indexPlace(const Hit& hit) const {
 }
 
 void MyThesReader::failDat(quint64 offset, const QString& problem) const {
+    // Zeros where the file lost pages explain what was read better than they do.
+    if (m_datMap && !m_datMap->intact(m_datSize))
+        throw ThesaurusFileError(m_datPath, 0, QStringLiteral("became shorter while it was open"));
     throw ThesaurusFileError(m_datPath, datLineAt(offset), problem);
 }
 
@@ -553,7 +568,9 @@ void MyThesReader::readEntry(std::string_view key, const Hit& hit, OnLine&& onLi
     const std::size_t firstRead = hit.next > hit.offset && hit.next - hit.offset < maxEntryRead
                                       ? std::size_t(hit.next - hit.offset) + 1
                                       : 1024;
-    FileLines lines(m_dat.handle(), hit.offset - 1, m_datSize, maxDatLine, m_buffer, firstRead);
+    FileLines lines = m_datMap ? FileLines(m_datMap->data(), hit.offset - 1, m_datSize, maxDatLine)
+                               : FileLines(m_dat.handle(), hit.offset - 1, m_datSize, maxDatLine,
+                                           m_buffer, firstRead);
     std::string_view header;
     const bool startsLine = lines.next(header) == FileLines::Result::Line && header.empty() &&
                             lines.position() == hit.offset;
@@ -601,6 +618,8 @@ void MyThesReader::readEntry(std::string_view key, const Hit& hit, OnLine&& onLi
                         .arg(quote(key)));
         onLine(line);
     }
+    if (m_datMap && !m_datMap->intact(lines.position()))
+        failDat(hit.offset, QString()); // zeros were read where the file lost pages
 }
 
 std::shared_ptr<const SynonymAnswer> MyThesReader::answer(const QString& word) const {

@@ -36,12 +36,24 @@ class TermIds;
 class MyThesReader {
 public:
     enum class Encoding { Utf8, Latin1 };
+    /** How entries are taken from the .dat. */
+    enum class EntryAccess {
+        /** A positioned read per entry: only the entries read are ever held. */
+        Reads,
+        /**
+         * A guarded mapping, read in place: no system call per entry, but the
+         * pages about every entry read stay resident, up to the whole file.
+         * For a short-lived process that reads many entries.
+         */
+        Mapping,
+    };
 
     /**
      * Opens datPath and idxPath. With an empty idxPath the headwords are
      * found by walking the .dat. Throws ThesaurusFileError.
      */
-    MyThesReader(const QString& datPath, const QString& idxPath);
+    MyThesReader(const QString& datPath, const QString& idxPath,
+                 EntryAccess access = EntryAccess::Reads);
     ~MyThesReader();
     MyThesReader(const MyThesReader&) = delete;
     MyThesReader& operator=(const MyThesReader&) = delete;
@@ -135,6 +147,7 @@ private:
     size_t m_seed;
 
     std::unique_ptr<MappedFile> m_idxMap;
+    std::unique_ptr<MappedFile> m_datMap;
     bool m_sorted = false;
     std::vector<BlockStart> m_blockStarts;
 

@@ -37,8 +37,8 @@ private:
 } // namespace
 
 ThesaurusServer::ThesaurusServer(const QString& datPath, const QString& idxPath,
-                                 const QUuid& classId)
-    : m_reader(std::make_unique<const MyThesReader>(datPath, idxPath))
+                                 const QUuid& classId, MyThesReader::EntryAccess access)
+    : m_reader(std::make_unique<const MyThesReader>(datPath, idxPath, access))
     , m_classId(classId) {
     // A caller that wants text gets it from the same variant.
     static const bool converts = QMetaType::registerConverter<MeaningWords, QStringList>(

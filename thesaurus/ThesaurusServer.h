@@ -3,6 +3,7 @@
 
 #include "thesaurus/AutomationInterfaces.h"
 #include "thesaurus/HeadwordQuery.h"
+#include "thesaurus/MyThesReader.h"
 #include "thesaurus/SynonymIdLookup.h"
 
 #include <QUuid>
@@ -29,10 +30,12 @@ class ThesaurusServer : public IAutomationServer,
                         public std::enable_shared_from_this<ThesaurusServer> {
 public:
     /**
-     * Reads the thesaurus (idxPath empty: the index is built from the .dat).
-     * classId is the class it runs as. Throws ThesaurusFileError.
+     * Reads the thesaurus (idxPath empty: the index is built from the .dat),
+     * its entries as access says. classId is the class it runs as. Throws
+     * ThesaurusFileError.
      */
-    ThesaurusServer(const QString& datPath, const QString& idxPath, const QUuid& classId);
+    ThesaurusServer(const QString& datPath, const QString& idxPath, const QUuid& classId,
+                    MyThesReader::EntryAccess access = MyThesReader::EntryAccess::Reads);
     ~ThesaurusServer() override;
 
     std::shared_ptr<IWordApplication> QueryApplication(const QUuid& iid) override;

@@ -28,19 +28,21 @@ ThesaurusFiles locate(const QString& datPath) {
 
 } // namespace
 
-void registerThesaurusServerClass(const QString& datPath) {
+void registerThesaurusServerClass(const QString& datPath, MyThesReader::EntryAccess access) {
     RunningObjectTable& table = RunningObjectTable::instance();
     const QUuid classId = WordServerIdentity::ClassId;
-    table.registerClass(classId, [datPath, classId]() -> std::shared_ptr<IAutomationServer> {
-        // The files are looked for each time a server starts, so a thesaurus
-        // installed while the program runs is found by the next start.
-        const ThesaurusFiles files = locate(datPath);
-        try {
-            return std::make_shared<ThesaurusServer>(files.datPath, files.idxPath, classId);
-        } catch (const ThesaurusFileError& failure) {
-            throw EOleSysError(failure.message(), OleError::ServerStartFailed);
-        }
-    });
+    table.registerClass(classId,
+                        [datPath, classId, access]() -> std::shared_ptr<IAutomationServer> {
+                            // The files are looked for each time a server starts, so a thesaurus
+                            // installed while the program runs is found by the next start.
+                            const ThesaurusFiles files = locate(datPath);
+                            try {
+                                return std::make_shared<ThesaurusServer>(
+                                    files.datPath, files.idxPath, classId, access);
+                            } catch (const ThesaurusFileError& failure) {
+                                throw EOleSysError(failure.message(), OleError::ServerStartFailed);
+                            }
+                        });
     // A server still running on other files must not answer for these.
     table.revokeActiveObject(classId);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "thesaurus/MyThesReader.h"
+
 #include <QString>
 
 /**
@@ -10,5 +12,8 @@
  * each time a server starts; otherwise it reads datPath and the .idx of the
  * same stem beside it, if there is one. A server that cannot start (no files,
  * unreadable or malformed files) fails the connection with an EOleSysError.
+ * access tells how the servers read entries.
  */
-void registerThesaurusServerClass(const QString& datPath = QString());
+void registerThesaurusServerClass(
+    const QString& datPath = QString(),
+    MyThesReader::EntryAccess access = MyThesReader::EntryAccess::Reads);

@@ -377,7 +377,9 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    registerThesaurusServerClass(parser.value(thesaurusOption));
+    // One run, many entries: mapped, the thesaurus costs no system call per
+    // entry, and the process ends before the pages it keeps matter.
+    registerThesaurusServerClass(parser.value(thesaurusOption), MyThesReader::EntryAccess::Mapping);
     StderrNotifier notifier;
     ThesaurusClient client(nullptr, notifier);
     client.CreateWordApp();

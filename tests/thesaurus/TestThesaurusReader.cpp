@@ -172,6 +172,9 @@ void TestThesaurusReader::openMalformed_namesFileAndLine_data() {
     QTest::newRow("index line without offset")
         << dat << QByteArray(idx).replace("dark|192", "dark") << QStringLiteral("idx")
         << QStringLiteral(", line 5: expected headword|offset, found 'dark'");
+    QTest::newRow("control characters quoted as replacement characters")
+        << dat << QByteArray(idx).replace("dark|192", "\x1b[2Jdark") << QStringLiteral("idx")
+        << QStringLiteral(", line 5: expected headword|offset, found '\uFFFD[2Jdark'");
     QTest::newRow("offset past the end")
         << dat << QByteArray(idx).replace("dark|192", "dark|99999") << QStringLiteral("idx")
         << QStringLiteral(", line 5: offset 99999 of 'dark' lies outside");
@@ -248,11 +251,14 @@ void TestThesaurusReader::lookupMalformedEntry_namesFileAndLine() {
     writeFile(idxPath, idx);
     expected.replace(QStringLiteral("%IDX%"), idxPath);
 
-    const MyThesReader reader(datPath, idxPath); // the structure is sound
-    const auto failure = thrown<ThesaurusFileError>([&] { reader.lookup(word); });
-    QVERIFY(failure);
-    QVERIFY2(failure->message().startsWith(dir.path() + QStringLiteral("/th") + expected),
-             failure->what());
+    for (const auto access :
+         {MyThesReader::EntryAccess::Reads, MyThesReader::EntryAccess::Mapping}) {
+        const MyThesReader reader(datPath, idxPath, access); // the structure is sound
+        const auto failure = thrown<ThesaurusFileError>([&] { reader.lookup(word); });
+        QVERIFY(failure);
+        QVERIFY2(failure->message().startsWith(dir.path() + QStringLiteral("/th") + expected),
+                 failure->what());
+    }
 }
 
 void TestThesaurusReader::truncatedAnywhere_failsCleanlyOrAnswers() {
@@ -274,18 +280,21 @@ void TestThesaurusReader::truncatedAnywhere_failsCleanlyOrAnswers() {
         for (qsizetype cut = 0; cut < whole.size(); ++cut) {
             writeFile(datPath, file == 1 ? dat : dat.left(cut));
             writeFile(idxPath, file == 1 ? idx.left(cut) : idx);
-            try {
-                const MyThesReader reader(datPath, file == 2 ? QString() : idxPath);
-                for (const QString& word : words) {
-                    try {
-                        reader.lookup(word);
-                        ++answered;
-                    } catch (const ThesaurusFileError&) {
-                        ++failed;
+            for (const auto access :
+                 {MyThesReader::EntryAccess::Reads, MyThesReader::EntryAccess::Mapping}) {
+                try {
+                    const MyThesReader reader(datPath, file == 2 ? QString() : idxPath, access);
+                    for (const QString& word : words) {
+                        try {
+                            reader.lookup(word);
+                            ++answered;
+                        } catch (const ThesaurusFileError&) {
+                            ++failed;
+                        }
                     }
+                } catch (const ThesaurusFileError&) {
+                    ++failed;
                 }
-            } catch (const ThesaurusFileError&) {
-                ++failed;
             }
         }
     }
@@ -296,16 +305,26 @@ void TestThesaurusReader::truncatedAnywhere_failsCleanlyOrAnswers() {
 void TestThesaurusReader::filesChangedAfterOpening_neverCrash_data() {
     QTest::addColumn<QString>("change");
     QTest::addColumn<bool>("answersNewWord");
+    QTest::addColumn<MyThesReader::EntryAccess>("access");
 
-    // A package upgrade renames new files into place: the open files stay whole.
-    QTest::newRow("replaced") << QStringLiteral("replace") << true;
-    QTest::newRow("truncated in place") << QStringLiteral("truncate") << false;
-    QTest::newRow("emptied in place") << QStringLiteral("empty") << false;
+    for (const auto access :
+         {MyThesReader::EntryAccess::Reads, MyThesReader::EntryAccess::Mapping}) {
+        const char* how = access == MyThesReader::EntryAccess::Reads ? "reads" : "mapping";
+        // A package upgrade renames new files into place: the open files stay whole.
+        QTest::addRow("%s: replaced", how) << QStringLiteral("replace") << true << access;
+        QTest::addRow("%s: truncated in place", how)
+            << QStringLiteral("truncate") << false << access;
+        QTest::addRow("%s: emptied in place", how) << QStringLiteral("empty") << false << access;
+        // The index still leads to the entry, in pages the .dat no longer has.
+        QTest::addRow("%s: .dat emptied in place", how)
+            << QStringLiteral("empty dat") << false << access;
+    }
 }
 
 void TestThesaurusReader::filesChangedAfterOpening_neverCrash() {
     QFETCH(QString, change);
     QFETCH(bool, answersNewWord);
+    QFETCH(MyThesReader::EntryAccess, access);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -314,7 +333,7 @@ void TestThesaurusReader::filesChangedAfterOpening_neverCrash() {
     QVERIFY(QFile::copy(fixture(QStringLiteral("th_fixture_utf8.dat")), datPath));
     QVERIFY(QFile::copy(fixture(QStringLiteral("th_fixture_utf8.idx")), idxPath));
 
-    const MyThesReader reader(datPath, idxPath);
+    const MyThesReader reader(datPath, idxPath, access);
     const Meanings before = meaningsOf(reader, QStringLiteral("dark"));
     if (change == QStringLiteral("replace")) {
         const QString newDat = dir.filePath(QStringLiteral("new.dat"));
@@ -326,7 +345,8 @@ void TestThesaurusReader::filesChangedAfterOpening_neverCrash() {
         QVERIFY(QFile::resize(idxPath, 3));
     } else {
         writeFile(datPath, QByteArray());
-        writeFile(idxPath, QByteArray());
+        if (change == QStringLiteral("empty"))
+            writeFile(idxPath, QByteArray());
     }
     // An answer once given stays; a new lookup answers from the old file or fails cleanly.
     QCOMPARE(meaningsOf(reader, QStringLiteral("dark")), before);
