@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <cstdlib>
@@ -55,6 +56,28 @@ QStringList wordsToLookUp(QByteArrayView part, QStringList words) {
     return words;
 }
 
+// Every answer and every failure of opening the files and looking up words.
+QStringList transcript(const QString& datPath, const QString& idxPath, const QStringList& words,
+                       MyThesReader::EntryAccess access) {
+    QStringList told;
+    try {
+        const MyThesReader reader(datPath, idxPath, access);
+        for (const QString& word : words) {
+            try {
+                for (const QStringList& meaning : reader.lookup(word))
+                    told << meaning.join(u'|');
+                told << QStringLiteral("--");
+            } catch (const ThesaurusFileError& failure) {
+                // A malformed entry is reported when it is looked up.
+                told << failure.message();
+            }
+        }
+    } catch (const ThesaurusFileError& failure) {
+        told << failure.message();
+    }
+    return told;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -90,16 +113,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #error "say which part of the thesaurus to fuzz"
 #endif
 
-    try {
-        const MyThesReader reader(datPath, idxPath);
-        for (const QString& word : words) {
-            try {
-                reader.lookup(word);
-            } catch (const ThesaurusFileError&) {
-                // A malformed entry is reported when it is looked up.
-            }
-        }
-    } catch (const ThesaurusFileError&) {
-    }
+    // Entries read in place must come out exactly as entries read by reads.
+    if (transcript(datPath, idxPath, words, MyThesReader::EntryAccess::Reads) !=
+        transcript(datPath, idxPath, words, MyThesReader::EntryAccess::Mapping))
+        std::abort();
     return 0;
 }
