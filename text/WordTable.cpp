@@ -33,6 +33,17 @@ QString foldedForm(QStringView word) {
     return folded;
 }
 
+// Whether word is ASCII without capitals, and so its own folded form: most
+// words are, and need no string made to know it.
+bool isLowerAscii(QStringView word) {
+    for (QChar c : word) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 || (u >= u'A' && u <= u'Z'))
+            return false;
+    }
+    return true;
+}
+
 // 64 by 64 to 128-bit multiply, folded: the mixing step of the hash.
 inline quint64 mix(quint64 a, quint64 b) {
     __extension__ using Wide = unsigned __int128;
@@ -116,10 +127,10 @@ WordTable::Id WordTable::add(QStringView word, size_t hash, size_t slot) {
     m_slots[slot] = (quint64(hash) & ~idMask) | (id + 1);
     if (m_words.size() * 2 > m_slots.size())
         grow();
-    const QString folded = foldedForm(word);
-    if (!folded.isNull()) {
-        const Id foldedId = intern(folded);
-        m_folded[id] = foldedId;
+    if (!isLowerAscii(word)) {
+        const QString folded = foldedForm(word);
+        if (!folded.isNull())
+            m_folded[id] = intern(folded);
     }
     return id;
 }
