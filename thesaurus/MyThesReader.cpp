@@ -31,8 +31,8 @@ constexpr std::size_t maxMeanings = 100000;
 constexpr std::size_t maxEncodingLine = 256;
 constexpr std::size_t maxIndexLine = 4096;
 constexpr std::size_t maxDatLine = std::size_t(1) << 20;
-// Bytes of a sorted index behind one kept key: a lookup reads one such block.
-constexpr quint64 indexBlockSize = 4096;
+// Bytes of a sorted index between two of its marks: a lookup searches so many.
+constexpr quint64 indexStride = 512;
 // The most a first read of an entry takes; a longer entry is read on in steps.
 constexpr quint64 maxEntryRead = 64 * 1024;
 // What a message quotes of a file at most.
@@ -125,6 +125,15 @@ bool splitKeyNumber(std::string_view line, std::string_view& key, quint64& numbe
     return true;
 }
 
+// The first eight bytes of key as a number that orders as the keys do.
+quint64 prefixOf(std::string_view key) {
+    quint64 prefix = 0;
+    const std::size_t size = std::min<std::size_t>(key.size(), 8);
+    for (std::size_t i = 0; i < 8; ++i)
+        prefix = prefix << 8 | (i < size ? static_cast<unsigned char>(key[i]) : 0u);
+    return prefix;
+}
+
 // The line of text that starts at pos, which ends by size, without its line
 // feed or a carriage return before it; pos moves to the next line. False at
 // the end. A line longer than maxLine gives its first maxLine bytes, and tooLong.
@@ -182,7 +191,7 @@ MyThesReader::MyThesReader(const QString& datPath, const QString& idxPath, Entry
     m_idx.close();
     scanIndex(false);
     if (!m_sorted) {
-        m_blockStarts.clear();
+        m_marks.clear();
         scanIndex(true);
     }
 }
@@ -258,7 +267,7 @@ void MyThesReader::scanIndex(bool intoHash) {
     // structure and search only the lines they need.
     qint64 lineNumber = 2;
     qsizetype count = 0;
-    quint64 nextBlock = 0;
+    quint64 nextMark = 0;
     m_sorted = !intoHash;
     std::string_view previous;
     for (;;) {
@@ -286,9 +295,11 @@ void MyThesReader::scanIndex(bool intoHash) {
         if (m_sorted && count > 1 && key < previous)
             m_sorted = false; // checked to the end all the same, then hashed
         previous = key;
-        if (m_sorted && lineStart >= nextBlock) {
-            m_blockStarts.push_back({std::string(key), lineStart, offset, lineNumber});
-            nextBlock = lineStart + indexBlockSize;
+        if (m_sorted && lineStart >= nextMark) {
+            // Each fits: the index is at most 256 MB, the .dat at most 1 GB.
+            m_marks.push_back(
+                {prefixOf(key), quint32(lineStart), quint32(offset), quint32(lineNumber)});
+            nextMark = lineStart + indexStride;
         }
     }
     if (quint64(count) != expected)
@@ -396,14 +407,20 @@ std::string_view MyThesReader::indexLine(quint64 start, quint64 limit, quint64& 
 }
 
 qint64 MyThesReader::indexLineNumber(quint64 start) const {
-    const auto block = std::upper_bound(
-        m_blockStarts.begin(), m_blockStarts.end(), start,
-        [](quint64 offset, const BlockStart& begins) { return offset < begins.start; });
-    if (block == m_blockStarts.begin())
+    const auto mark =
+        std::upper_bound(m_marks.begin(), m_marks.end(), start,
+                         [](quint64 offset, const IndexMark& held) { return offset < held.start; });
+    if (mark == m_marks.begin())
         return 0;
-    const BlockStart& begins = *(block - 1);
+    const IndexMark& before = *(mark - 1);
     const char* const text = m_idxMap->data();
-    return begins.line + std::count(text + begins.start, text + start, '\n');
+    return qint64(before.line) + std::count(text + before.start, text + start, '\n');
+}
+
+std::string_view MyThesReader::markKey(std::size_t mark, quint64& lineEnd) const {
+    const quint64 limit = mark + 1 < m_marks.size() ? m_marks[mark + 1].start : m_idxSize;
+    quint64 unused = 0;
+    return indexLine(m_marks[mark].start, limit, unused, lineEnd);
 }
 
 std::optional<MyThesReader::Hit> MyThesReader::find(std::string_view key) const {
@@ -419,42 +436,60 @@ std::optional<MyThesReader::Hit> MyThesReader::find(std::string_view key) const 
         }
         return std::nullopt;
     }
-    // The first block starting at or after key; key, if held, is in the one before or starts it.
-    const auto after = std::lower_bound(m_blockStarts.begin(), m_blockStarts.end(), key,
-                                        [](const BlockStart& start, std::string_view k) {
-                                            return std::string_view(start.key) < k;
-                                        });
-    if (after != m_blockStarts.begin()) {
-        const quint64 blockEnd = after != m_blockStarts.end() ? after->start : m_idxSize;
+    // The first mark whose key is not below key; key, if held, is among the
+    // lines after the mark before it, or is that mark's.
+    const quint64 prefix = prefixOf(key);
+    std::size_t after = 0;
+    for (std::size_t hi = m_marks.size(); after < hi;) {
+        const std::size_t mid = after + (hi - after) / 2;
+        quint64 unused = 0;
+        const bool below = m_marks[mid].prefix < prefix ||
+                           (m_marks[mid].prefix == prefix && markKey(mid, unused) < key);
+        if (below)
+            after = mid + 1;
+        else
+            hi = mid;
+    }
+    const quint64 rangeEnd = after < m_marks.size() ? m_marks[after].start : m_idxSize;
+    if (after > 0) {
         const char* const text = m_idxMap->data();
         // The first line whose key is not below key, between line starts lo and hi.
-        quint64 lo = (after - 1)->start;
-        quint64 hi = blockEnd;
+        quint64 lo = m_marks[after - 1].start;
+        quint64 hi = rangeEnd;
         quint64 offset = 0;
         quint64 lineEnd = 0;
         while (lo < hi) {
             quint64 start = lo + (hi - lo) / 2;
             while (start > lo && text[start - 1] != '\n')
                 --start;
-            if (indexLine(start, blockEnd, offset, lineEnd) < key)
+            if (indexLine(start, rangeEnd, offset, lineEnd) < key)
                 lo = lineEnd;
             else
                 hi = start;
         }
-        if (lo < blockEnd && indexLine(lo, blockEnd, offset, lineEnd) == key) {
+        if (lo < rangeEnd && indexLine(lo, rangeEnd, offset, lineEnd) == key) {
             // Entries follow the index's order in a file made by its tool:
             // the next line tells how much to read.
             quint64 next = m_datSize;
             quint64 unused = 0;
-            if (lineEnd < blockEnd)
-                indexLine(lineEnd, blockEnd, next, unused);
-            else if (after != m_blockStarts.end())
-                next = after->datOffset;
+            if (lineEnd < rangeEnd)
+                indexLine(lineEnd, rangeEnd, next, unused);
+            else if (after < m_marks.size())
+                next = m_marks[after].datOffset;
             return Hit{offset, -1, lo, next};
         }
     }
-    if (after != m_blockStarts.end() && after->key == key)
-        return Hit{after->datOffset, after->line};
+    quint64 lineEnd = 0;
+    if (after < m_marks.size() && markKey(after, lineEnd) == key) {
+        const IndexMark& mark = m_marks[after];
+        quint64 next = m_datSize;
+        quint64 unused = 0;
+        if (lineEnd < m_idxSize) {
+            const quint64 limit = after + 2 < m_marks.size() ? m_marks[after + 2].start : m_idxSize;
+            indexLine(lineEnd, limit, next, unused);
+        }
+        return Hit{mark.datOffset, qint64(mark.line), mark.start, next};
+    }
     return std::nullopt;
 }
 
@@ -465,7 +500,7 @@ QStringList MyThesReader::headwords() const {
             words.append(decode(std::string_view(m_keys).substr(entry.keyStart, entry.keySize)));
         return words;
     }
-    quint64 pos = m_blockStarts.empty() ? m_idxSize : m_blockStarts[0].start;
+    quint64 pos = m_marks.empty() ? m_idxSize : m_marks[0].start;
     std::string_view line;
     bool tooLong = false;
     while (nextLine(m_idxMap->data(), m_idxSize, pos, maxIndexLine, line, tooLong) && !tooLong) {

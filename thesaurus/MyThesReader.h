@@ -97,14 +97,16 @@ private:
         quint64 lineStart = 0; // where its index line starts
         quint64 next = 0;      // where the index says the next entry starts; 0 when unknown
     };
-    // A sorted index is searched in its own text: first among the keys of
-    // lines that start blocks of about 4 KB, kept when it is opened, then
-    // within one block's lines.
-    struct BlockStart {
-        std::string key;
-        quint64 start;
-        quint64 datOffset;
-        qint64 line;
+    // A sorted index is searched in its own text: first among its marks,
+    // lines kept when it is opened about every half kilobyte, each with its
+    // key's first eight bytes as a number that orders as the keys do; then
+    // among the few lines after one mark. The marks of a large index stay in
+    // the cache where its text would not.
+    struct IndexMark {
+        quint64 prefix;
+        quint32 start;     // of the line in the index
+        quint32 datOffset; // of its entry
+        quint32 line;
     };
     struct HashEntry {
         quint32 keyStart;
@@ -124,6 +126,8 @@ private:
     std::string_view indexLine(quint64 start, quint64 limit, quint64& datOffset,
                                quint64& lineEnd) const;
     qint64 indexLineNumber(quint64 start) const;
+    // The key of mark's line; where the line after it starts goes to lineEnd.
+    std::string_view markKey(std::size_t mark, quint64& lineEnd) const;
     [[noreturn]] void failIndex(qint64 line, const QString& problem) const;
     std::optional<std::string> lookupKey(QStringView word) const;
     template <typename OnLine>
@@ -149,7 +153,7 @@ private:
     std::unique_ptr<MappedFile> m_idxMap;
     std::unique_ptr<MappedFile> m_datMap;
     bool m_sorted = false;
-    std::vector<BlockStart> m_blockStarts;
+    std::vector<IndexMark> m_marks;
 
     std::string m_keys; // hashed headwords, one after another
     std::vector<HashEntry> m_entries;
