@@ -668,6 +668,14 @@ std::shared_ptr<const SynonymAnswer> MyThesReader::answerOf(WordTable::Id asked)
     const std::optional<std::string> key = lookupKey(m_table->view(asked));
     const std::optional<Hit> hit = key ? find(*key) : std::nullopt;
     if (hit) {
+#if defined(__GNUC__) || defined(__clang__)
+        // A mapped entry is fetched whole at once, not a line at a time as it is read.
+        if (m_datMap && hit->next > hit->offset) {
+            const quint64 end = std::min(hit->next, hit->offset + 4096);
+            for (quint64 at = hit->offset - 1; at < end; at += 64)
+                __builtin_prefetch(m_datMap->data() + at);
+        }
+#endif
         m_ids.clear();
         m_folded.clear();
         m_ends.clear();
