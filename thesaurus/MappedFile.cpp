@@ -30,22 +30,35 @@ std::atomic<MappedFileGuard*> guards{nullptr};
 struct sigaction previousHandler;
 std::uintptr_t pageSize = 4096;
 
-void passOn(int signal, siginfo_t* info, void* context) {
-    if ((previousHandler.sa_flags & SA_SIGINFO) != 0 && previousHandler.sa_sigaction) {
-        previousHandler.sa_sigaction(signal, info, context);
-        return;
-    }
-    if (previousHandler.sa_handler != SIG_DFL && previousHandler.sa_handler != SIG_IGN) {
-        previousHandler.sa_handler(signal);
-        return;
-    }
-    // The default action: the faulting read, run again, ends the process.
+void resetToDefault(int signal) {
     struct sigaction fallback = {};
     fallback.sa_handler = SIG_DFL;
     sigemptyset(&fallback.sa_mask);
     sigaction(signal, &fallback, nullptr);
-    if (info->si_code <= 0)
-        raise(signal); // sent, not a fault: nothing runs again
+}
+
+void passOn(int signal, siginfo_t* info, void* context) {
+    // A handler installed to run once (a crash reporter's) expects the
+    // default back before it runs, as the system would have done; without
+    // it, a fault it returns from would come straight back.
+    if ((previousHandler.sa_flags & SA_RESETHAND) != 0)
+        resetToDefault(signal);
+    if ((previousHandler.sa_flags & SA_SIGINFO) != 0 && previousHandler.sa_sigaction) {
+        previousHandler.sa_sigaction(signal, info, context);
+        return;
+    }
+    const bool sent = info->si_code <= 0; // by kill() or raise(), not by a fault
+    if (previousHandler.sa_handler == SIG_IGN && sent)
+        return;
+    if (previousHandler.sa_handler != SIG_DFL && previousHandler.sa_handler != SIG_IGN) {
+        previousHandler.sa_handler(signal);
+        return;
+    }
+    // The default action (a fault cannot be ignored): the faulting read, run
+    // again, ends the process.
+    resetToDefault(signal);
+    if (sent)
+        raise(signal); // nothing runs again
 }
 
 void onBusError(int signal, siginfo_t* info, void* context) {

@@ -307,7 +307,7 @@ void MyThesReader::scanIndex(bool intoHash) {
             lineNumber,
             QStringLiteral("the index announces %1 entries but holds %2").arg(expected).arg(count));
     if (!m_idxMap->intact(m_idxSize))
-        failIndex(0, QStringLiteral("became shorter while it was read"));
+        failIndex(0, QStringLiteral("became shorter while it was open"));
     m_entryCount = count;
 }
 

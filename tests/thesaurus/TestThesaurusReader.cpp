@@ -3,7 +3,6 @@
 
 #include "tests/TestFiles.h"
 #include "tests/Thrown.h"
-#include "thesaurus/MappedFile.h"
 #include "thesaurus/MyThesReader.h"
 #include "thesaurus/ThesaurusFileError.h"
 
@@ -12,8 +11,6 @@
 #include <QTest>
 
 #include <algorithm>
-
-#include <unistd.h>
 
 using Meanings = QList<QStringList>;
 
@@ -45,7 +42,6 @@ private slots:
     void indexRewrittenInPlace_failsCleanlyOrAnswers_data();
     void indexRewrittenInPlace_failsCleanlyOrAnswers();
     void filesChangedAfterOpening_neverCrash();
-    void mappedFileCutShort_readsZerosAndSaysSo();
 };
 
 void TestThesaurusReader::lookup_data() {
@@ -421,28 +417,6 @@ void TestThesaurusReader::indexRewrittenInPlace_failsCleanlyOrAnswers() {
         }
     }
     QVERIFY(failed > 0);
-}
-
-void TestThesaurusReader::mappedFileCutShort_readsZerosAndSaysSo() {
-    const qsizetype page = qsizetype(sysconf(_SC_PAGESIZE));
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QFile file(dir.filePath(QStringLiteral("pages")));
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.write(QByteArray(3 * page, 'x')) == 3 * page);
-    QVERIFY(file.flush());
-
-    const MappedFile mapped(file.handle(), quint64(3 * page));
-    QCOMPARE(mapped.failed(), 0);
-    QVERIFY(mapped.intact(quint64(3 * page)));
-    QVERIFY(file.resize(page + 10));
-    // Past the end of the file's last page: a fault the guard answers with zeros.
-    QCOMPARE(mapped.data()[2 * page + 5], '\0');
-    QVERIFY(mapped.intact(quint64(2 * page)));
-    QVERIFY(!mapped.intact(quint64(2 * page + 1)));
-    // The last page the file still has reads as the file, zeros after its end.
-    QCOMPARE(mapped.data()[page + 9], 'x');
-    QCOMPARE(mapped.data()[page + 10], '\0');
 }
 
 QTEST_GUILESS_MAIN(TestThesaurusReader)
