@@ -10,7 +10,8 @@
  * Reads the lines of a byte range of an open file through positioned reads,
  * a chunk at a time into a buffer the caller lends, so that walking a file
  * holds no more of it than its longest line. A file that shrinks meanwhile
- * simply ends early.
+ * simply ends early. The lines of a file already in memory (a mapping) are
+ * read in place, by the same rules.
  */
 class FileLines {
 public:

@@ -22,15 +22,15 @@ class TermIds;
  * A MyThes thesaurus (.dat with an optional .idx), read where a lookup needs it.
  *
  * Opening checks sizes and structure: the encoding, every index line, and
- * whether the index is sorted. A sorted index is searched in its own text, a
- * block at a time as lookups reach it; an unsorted one, or a .dat without
+ * whether the index is sorted. A sorted index is mapped and searched in its
+ * own text, through marks kept at opening; an unsorted one, or a .dat without
  * index, gets a table of its headwords under a hash keyed per process. An
  * entry's lines are read and checked when it is first looked up, and its
  * answer is kept for later lookups; a malformed entry is never kept.
  *
  * The files stay open: one replaced on disk (a package upgrade) goes on
  * answering from the old file, and one truncated or rewritten in place gives
- * a ThesaurusFileError, never a crash. Every failure is a ThesaurusFileError
+ * a ThesaurusFileError, never a crash (a mapping is guarded: see MappedFile). Every failure is a ThesaurusFileError
  * naming file and line, quoting at most a short excerpt of the file.
  */
 class MyThesReader {

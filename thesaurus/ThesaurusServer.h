@@ -17,7 +17,7 @@ class ThesaurusFileError;
  * The in-process thesaurus server: answers SynonymInfo, MeaningCount and
  * SynonymList from a MyThes thesaurus for United States English (1033).
  *
- * A malformed entry or index block met while answering (a lookup or a
+ * A malformed entry or index line met while answering (a lookup or a
  * headword query) is a call failure, and the server
  * takes itself off the running-object table: the client's retry on a fresh
  * connection then starts a new server, which reads the files again (they may
