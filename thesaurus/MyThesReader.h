@@ -30,8 +30,9 @@ class TermIds;
  *
  * The files stay open: one replaced on disk (a package upgrade) goes on
  * answering from the old file, and one truncated or rewritten in place gives
- * a ThesaurusFileError, never a crash (a mapping is guarded: see MappedFile). Every failure is a ThesaurusFileError
- * naming file and line, quoting at most a short excerpt of the file.
+ * a ThesaurusFileError, never a crash (a mapping is guarded: see
+ * MappedFile). Every failure is a ThesaurusFileError naming file and line,
+ * quoting at most a short excerpt of the file.
  */
 class MyThesReader {
 public:
