@@ -28,7 +28,7 @@ FileLines::FileLines(const char* data, quint64 start, quint64 end, std::size_t m
 
 // Reads the next chunk behind the unread bytes; false at the end of the range.
 bool FileLines::fill() {
-    if (m_data || m_filePos >= m_fileEnd || m_error != 0)
+    if (m_filePos >= m_fileEnd || m_error != 0)
         return false;
     if (m_begin > 0) {
         std::memmove(m_buffer->data(), m_buffer->data() + m_begin, m_end - m_begin);
@@ -57,22 +57,21 @@ bool FileLines::fill() {
     return true;
 }
 
-FileLines::Result FileLines::next(std::string_view& line) {
+FileLines::Result FileLines::nextFromFile(std::string_view& line) {
     std::size_t scanned = 0; // unread bytes known to hold no line feed
     const void* feed = nullptr;
     for (;;) {
-        // In memory the rest of the file is unread: look no further than a line may go.
-        const std::size_t unread =
-            m_data ? std::min(m_end - m_begin, m_maxLine + 1) : m_end - m_begin;
-        feed = scanned < unread ? std::memchr(bytes() + m_begin + scanned, '\n', unread - scanned)
-                                : nullptr;
+        const std::size_t unread = m_end - m_begin;
+        feed = scanned < unread
+                   ? std::memchr(m_buffer->data() + m_begin + scanned, '\n', unread - scanned)
+                   : nullptr;
         if (feed)
             break;
         scanned = unread;
         if (unread > m_maxLine || !fill())
             break;
     }
-    const char* data = bytes();
+    const char* data = m_buffer->data();
     m_lineStart = position();
     const std::size_t stop = feed ? std::size_t(static_cast<const char*>(feed) - data) : m_end;
     if (stop - m_begin > m_maxLine) {

@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -28,7 +30,9 @@ public:
      * stays valid until the next call. TooLong leaves line at the line's
      * first maxLine bytes. A read error ends the range (errorNumber() tells).
      */
-    Result next(std::string_view& line);
+    Result next(std::string_view& line) {
+        return m_buffer ? nextFromFile(line) : nextInMemory(line);
+    }
     /** File offset of the line last returned, and of the byte after its line feed. */
     quint64 lineStart() const { return m_lineStart; }
     quint64 position() const { return m_filePos - quint64(m_end - m_begin); }
@@ -37,10 +41,31 @@ public:
 
 private:
     bool fill();
-    const char* bytes() const { return m_data ? m_data : m_buffer->data(); }
+    Result nextFromFile(std::string_view& line);
+    // The same rules where the whole range is at hand: the line is where it
+    // lies, and the search for its end goes no further than a line may.
+    Result nextInMemory(std::string_view& line) {
+        if (m_begin == m_end)
+            return Result::End;
+        m_lineStart = m_begin;
+        const std::size_t left = m_end - m_begin;
+        const char* start = m_data + m_begin;
+        const auto* feed =
+            static_cast<const char*>(std::memchr(start, '\n', std::min(left, m_maxLine + 1)));
+        const std::size_t length = feed ? std::size_t(feed - start) : left;
+        if (length > m_maxLine) {
+            line = std::string_view(start, m_maxLine);
+            return Result::TooLong;
+        }
+        m_begin += feed ? length + 1 : length;
+        line = std::string_view(start, length);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        return Result::Line;
+    }
 
     int m_fd = -1;
-    const char* m_data = nullptr; // the file's bytes, when they are in memory
+    const char* m_data = nullptr; // the file's bytes, when they are in memory (no buffer)
     quint64 m_filePos;            // where the next read starts
     quint64 m_fileEnd;
     std::size_t m_maxLine;

@@ -134,31 +134,6 @@ quint64 prefixOf(std::string_view key) {
     return prefix;
 }
 
-// The line of text that starts at pos, which ends by size, without its line
-// feed or a carriage return before it; pos moves to the next line. False at
-// the end. A line longer than maxLine gives its first maxLine bytes, and tooLong.
-bool nextLine(const char* text, quint64 size, quint64& pos, std::size_t maxLine,
-              std::string_view& line, bool& tooLong) {
-    if (pos >= size)
-        return false;
-    const std::size_t left = std::size_t(size - pos);
-    const char* start = text + pos;
-    const auto* feed =
-        static_cast<const char*>(std::memchr(start, '\n', std::min(left, maxLine + 1)));
-    tooLong = !feed && left > maxLine;
-    if (tooLong) {
-        line = std::string_view(start, maxLine);
-        pos = size;
-        return true;
-    }
-    const std::size_t length = feed ? std::size_t(feed - start) : left;
-    pos += feed ? length + 1 : length;
-    line = std::string_view(start, length);
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    return true;
-}
-
 } // namespace
 
 MyThesReader::MyThesReader(const QString& datPath, const QString& idxPath, EntryAccess access)
@@ -242,11 +217,11 @@ void MyThesReader::readEncoding() {
 }
 
 void MyThesReader::scanIndex(bool intoHash) {
-    const char* const text = m_idxMap->data();
-    quint64 pos = 0;
+    FileLines lines(m_idxMap->data(), 0, m_idxSize, maxIndexLine);
     std::string_view line;
-    bool tooLong = false;
-    if (!nextLine(text, m_idxSize, pos, maxIndexLine, line, tooLong))
+    FileLines::Result result = lines.next(line);
+    bool tooLong = result == FileLines::Result::TooLong;
+    if (result == FileLines::Result::End)
         failIndex(1, QStringLiteral("the file is empty"));
     if (line.substr(0, byteOrderMark.size()) == byteOrderMark)
         line.remove_prefix(byteOrderMark.size());
@@ -259,8 +234,7 @@ void MyThesReader::scanIndex(bool intoHash) {
             1, QStringLiteral("encoding %1 differs from that of %2").arg(quote(line), m_datPath));
 
     quint64 expected = 0;
-    if (!nextLine(text, m_idxSize, pos, maxIndexLine, line, tooLong) || tooLong ||
-        !parseNumber(line, expected))
+    if (lines.next(line) != FileLines::Result::Line || !parseNumber(line, expected))
         failIndex(2, QStringLiteral("the entry count is missing or not a number"));
 
     // Every line is checked here, and the order; lookups then trust the
@@ -270,12 +244,10 @@ void MyThesReader::scanIndex(bool intoHash) {
     quint64 nextMark = 0;
     m_sorted = !intoHash;
     std::string_view previous;
-    for (;;) {
-        const quint64 lineStart = pos;
-        if (!nextLine(text, m_idxSize, pos, maxIndexLine, line, tooLong))
-            break;
+    while ((result = lines.next(line)) != FileLines::Result::End) {
+        const quint64 lineStart = lines.lineStart();
         ++lineNumber;
-        if (tooLong)
+        if (result == FileLines::Result::TooLong)
             failIndex(lineNumber,
                       QStringLiteral("expected headword|offset, found %1").arg(quote(line, true)));
         std::string_view key;
@@ -436,61 +408,49 @@ std::optional<MyThesReader::Hit> MyThesReader::find(std::string_view key) const 
         }
         return std::nullopt;
     }
-    // The first mark whose key is not below key; key, if held, is among the
-    // lines after the mark before it, or is that mark's.
+    // The first mark whose key is above key; key, if held, is among the lines
+    // from the mark before it (that mark's own line included) up to it.
     const quint64 prefix = prefixOf(key);
     std::size_t after = 0;
     for (std::size_t hi = m_marks.size(); after < hi;) {
         const std::size_t mid = after + (hi - after) / 2;
         quint64 unused = 0;
-        const bool below = m_marks[mid].prefix < prefix ||
-                           (m_marks[mid].prefix == prefix && markKey(mid, unused) < key);
-        if (below)
+        const bool notAbove = m_marks[mid].prefix < prefix ||
+                              (m_marks[mid].prefix == prefix && markKey(mid, unused) <= key);
+        if (notAbove)
             after = mid + 1;
         else
             hi = mid;
     }
+    if (after == 0)
+        return std::nullopt; // below the index's first key
     const quint64 rangeEnd = after < m_marks.size() ? m_marks[after].start : m_idxSize;
-    if (after > 0) {
-        const char* const text = m_idxMap->data();
-        // The first line whose key is not below key, between line starts lo and hi.
-        quint64 lo = m_marks[after - 1].start;
-        quint64 hi = rangeEnd;
-        quint64 offset = 0;
-        quint64 lineEnd = 0;
-        while (lo < hi) {
-            quint64 start = lo + (hi - lo) / 2;
-            while (start > lo && text[start - 1] != '\n')
-                --start;
-            if (indexLine(start, rangeEnd, offset, lineEnd) < key)
-                lo = lineEnd;
-            else
-                hi = start;
-        }
-        if (lo < rangeEnd && indexLine(lo, rangeEnd, offset, lineEnd) == key) {
-            // Entries follow the index's order in a file made by its tool:
-            // the next line tells how much to read.
-            quint64 next = m_datSize;
-            quint64 unused = 0;
-            if (lineEnd < rangeEnd)
-                indexLine(lineEnd, rangeEnd, next, unused);
-            else if (after < m_marks.size())
-                next = m_marks[after].datOffset;
-            return Hit{offset, -1, lo, next};
-        }
-    }
+    const char* const text = m_idxMap->data();
+    // The first line whose key is not below key, between line starts lo and hi.
+    quint64 lo = m_marks[after - 1].start;
+    quint64 hi = rangeEnd;
+    quint64 offset = 0;
     quint64 lineEnd = 0;
-    if (after < m_marks.size() && markKey(after, lineEnd) == key) {
-        const IndexMark& mark = m_marks[after];
-        quint64 next = m_datSize;
-        quint64 unused = 0;
-        if (lineEnd < m_idxSize) {
-            const quint64 limit = after + 2 < m_marks.size() ? m_marks[after + 2].start : m_idxSize;
-            indexLine(lineEnd, limit, next, unused);
-        }
-        return Hit{mark.datOffset, qint64(mark.line), mark.start, next};
+    while (lo < hi) {
+        quint64 start = lo + (hi - lo) / 2;
+        while (start > lo && text[start - 1] != '\n')
+            --start;
+        if (indexLine(start, rangeEnd, offset, lineEnd) < key)
+            lo = lineEnd;
+        else
+            hi = start;
     }
-    return std::nullopt;
+    if (lo == rangeEnd || indexLine(lo, rangeEnd, offset, lineEnd) != key)
+        return std::nullopt;
+    // Entries follow the index's order in a file made by its tool: the next
+    // line tells how much to read.
+    quint64 next = m_datSize;
+    quint64 unused = 0;
+    if (lineEnd < rangeEnd)
+        indexLine(lineEnd, rangeEnd, next, unused);
+    else if (after < m_marks.size())
+        next = m_marks[after].datOffset;
+    return Hit{offset, -1, lo, next};
 }
 
 QStringList MyThesReader::headwords() const {
@@ -500,10 +460,10 @@ QStringList MyThesReader::headwords() const {
             words.append(decode(std::string_view(m_keys).substr(entry.keyStart, entry.keySize)));
         return words;
     }
-    quint64 pos = m_marks.empty() ? m_idxSize : m_marks[0].start;
+    FileLines lines(m_idxMap->data(), m_marks.empty() ? m_idxSize : m_marks[0].start, m_idxSize,
+                    maxIndexLine);
     std::string_view line;
-    bool tooLong = false;
-    while (nextLine(m_idxMap->data(), m_idxSize, pos, maxIndexLine, line, tooLong) && !tooLong) {
+    while (lines.next(line) == FileLines::Result::Line) {
         std::string_view key;
         quint64 offset = 0;
         if (splitKeyNumber(line, key, offset))
