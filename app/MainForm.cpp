@@ -16,7 +16,7 @@
 #include "text/SplitFns.h"
 
 #include "thesaurus/HunspellStemmer.h"
-#include "thesaurus/OleErrors.h"
+#include "thesaurus/automation/OleErrors.h"
 #include "thesaurus/SeedResolver.h"
 #include "thesaurus/SynonymExpansion.h"
 

@@ -5,7 +5,7 @@
 #include "app/Pictures.h"
 #include "app/VerbaloomApplication.h"
 
-#include "thesaurus/ThesaurusServerRegistration.h"
+#include "thesaurus/automation/ThesaurusServerRegistration.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>

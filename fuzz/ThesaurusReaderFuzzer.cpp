@@ -2,8 +2,8 @@
 // The thesaurus reader on any .dat and .idx content, through its constructor
 // and lookups only. The content is written to files in memory (/dev/shm).
 
-#include "thesaurus/MyThesReader.h"
-#include "thesaurus/ThesaurusFileError.h"
+#include "thesaurus/mythes/MyThesReader.h"
+#include "thesaurus/mythes/ThesaurusFileError.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -3,7 +3,7 @@
 
 #include "text/FailureText.h"
 #include "thesaurus/MessageNotifier.h"
-#include "thesaurus/OleErrors.h"
+#include "thesaurus/automation/OleErrors.h"
 #include "thesaurus/ThesaurusClient.h"
 
 void MergeNewWords(WordList& target, const WordList& source) {

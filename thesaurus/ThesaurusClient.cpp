@@ -2,11 +2,11 @@
 #include "thesaurus/ThesaurusClient.h"
 
 #include "text/FailureText.h"
-#include "thesaurus/MeaningWords.h"
+#include "thesaurus/automation/MeaningWords.h"
 #include "thesaurus/MessageNotifier.h"
-#include "thesaurus/OleErrors.h"
-#include "thesaurus/SynonymAnswerSource.h"
-#include "thesaurus/WordApplication.h"
+#include "thesaurus/automation/OleErrors.h"
+#include "thesaurus/automation/SynonymAnswerSource.h"
+#include "thesaurus/automation/WordApplication.h"
 
 QString wordApplicationProblem(const QString& failureMessage) {
     return QStringLiteral("Problem with MS Word application\r\n") + failureMessage;

@@ -3,7 +3,7 @@
 
 #include "text/WordList.h"
 
-#include "thesaurus/WordApplication.h"
+#include "thesaurus/automation/WordApplication.h"
 
 #include <QPointer>
 #include <QString>

@@ -8,11 +8,11 @@
 #include "text/SplitFns.h"
 #include "text/WordList.h"
 #include "thesaurus/HunspellStemmer.h"
-#include "thesaurus/OleErrors.h"
+#include "thesaurus/automation/OleErrors.h"
 #include "thesaurus/SeedResolver.h"
 #include "thesaurus/SynonymExpansion.h"
 #include "thesaurus/ThesaurusClient.h"
-#include "thesaurus/ThesaurusServerRegistration.h"
+#include "thesaurus/automation/ThesaurusServerRegistration.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

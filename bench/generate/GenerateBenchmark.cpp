@@ -6,7 +6,7 @@
 
 #include "controls/ColorCheckListBox.h"
 
-#include "thesaurus/ThesaurusServerRegistration.h"
+#include "thesaurus/automation/ThesaurusServerRegistration.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -7,8 +7,8 @@
 
 #include "controls/ColorCheckListBox.h"
 
-#include "thesaurus/OleErrors.h"
-#include "thesaurus/RunningObjectTable.h"
+#include "thesaurus/automation/OleErrors.h"
+#include "thesaurus/automation/RunningObjectTable.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -12,9 +12,9 @@
 
 #include "controls/ColorCheckListBox.h"
 
-#include "thesaurus/AutomationInterfaces.h"
-#include "thesaurus/RunningObjectTable.h"
-#include "thesaurus/ThesaurusServerRegistration.h"
+#include "thesaurus/automation/AutomationInterfaces.h"
+#include "thesaurus/automation/RunningObjectTable.h"
+#include "thesaurus/automation/ThesaurusServerRegistration.h"
 
 #include <QClipboard>
 #include <QComboBox>

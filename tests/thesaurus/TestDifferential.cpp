@@ -2,10 +2,10 @@
 // Every headword of the installed English thesaurus, looked up through the
 // server and through libmythes: the synonym lists must agree.
 
-#include "thesaurus/AutomationInterfaces.h"
-#include "thesaurus/MyThesReader.h"
-#include "thesaurus/ThesaurusLocator.h"
-#include "thesaurus/ThesaurusServer.h"
+#include "thesaurus/automation/AutomationInterfaces.h"
+#include "thesaurus/mythes/MyThesReader.h"
+#include "thesaurus/mythes/ThesaurusLocator.h"
+#include "thesaurus/automation/ThesaurusServer.h"
 
 #include <QFile>
 #include <QTest>

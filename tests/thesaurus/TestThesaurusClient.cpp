@@ -3,15 +3,15 @@
 // table, and the expansion by level, all on a scripted fake server.
 
 #include "tests/Thrown.h"
-#include "thesaurus/AutomationInterfaces.h"
+#include "thesaurus/automation/AutomationInterfaces.h"
 #include "thesaurus/MessageNotifier.h"
-#include "thesaurus/OleErrors.h"
-#include "thesaurus/RunningObjectTable.h"
+#include "thesaurus/automation/OleErrors.h"
+#include "thesaurus/automation/RunningObjectTable.h"
 #include "thesaurus/SynonymExpansion.h"
 #include "thesaurus/ThesaurusClient.h"
-#include "thesaurus/ThesaurusServer.h"
-#include "thesaurus/ThesaurusServerRegistration.h"
-#include "thesaurus/WordApplication.h"
+#include "thesaurus/automation/ThesaurusServer.h"
+#include "thesaurus/automation/ThesaurusServerRegistration.h"
+#include "thesaurus/automation/WordApplication.h"
 
 #include <QFile>
 #include <QTemporaryDir>

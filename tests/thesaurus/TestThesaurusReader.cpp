@@ -3,8 +3,8 @@
 
 #include "tests/TestFiles.h"
 #include "tests/Thrown.h"
-#include "thesaurus/MyThesReader.h"
-#include "thesaurus/ThesaurusFileError.h"
+#include "thesaurus/mythes/MyThesReader.h"
+#include "thesaurus/mythes/ThesaurusFileError.h"
 
 #include <QFile>
 #include <QTemporaryDir>

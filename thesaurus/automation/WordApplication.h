@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "thesaurus/AutomationInterfaces.h"
-#include "thesaurus/SynonymIdLookup.h"
+#include "thesaurus/automation/AutomationInterfaces.h"
+#include "thesaurus/automation/SynonymIdLookup.h"
 
 #include <QObject>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "thesaurus/SynonymAnswerStore.h"
+#include "thesaurus/mythes/SynonymAnswerStore.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "thesaurus/ThesaurusLocator.h"
+#include "thesaurus/mythes/ThesaurusLocator.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "thesaurus/SynonymAnswer.h"
+#include "text/SynonymAnswer.h"
 
 #include <deque>
 #include <memory>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "thesaurus/ThesaurusServerRegistration.h"
+#include "thesaurus/automation/ThesaurusServerRegistration.h"
 
-#include "thesaurus/AutomationInterfaces.h"
-#include "thesaurus/OleErrors.h"
-#include "thesaurus/RunningObjectTable.h"
-#include "thesaurus/ThesaurusFileError.h"
-#include "thesaurus/ThesaurusLocator.h"
-#include "thesaurus/ThesaurusServer.h"
+#include "thesaurus/automation/AutomationInterfaces.h"
+#include "thesaurus/automation/OleErrors.h"
+#include "thesaurus/automation/RunningObjectTable.h"
+#include "thesaurus/mythes/ThesaurusFileError.h"
+#include "thesaurus/mythes/ThesaurusLocator.h"
+#include "thesaurus/automation/ThesaurusServer.h"
 
 #include <QFileInfo>
 

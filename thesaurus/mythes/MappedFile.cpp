@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "thesaurus/MappedFile.h"
+#include "thesaurus/mythes/MappedFile.h"
 
 #include <atomic>
 #include <cerrno>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "thesaurus/WordApplication.h"
+#include "thesaurus/automation/WordApplication.h"
 
 #include "text/FailureText.h"
-#include "thesaurus/HeadwordQuery.h"
-#include "thesaurus/OleErrors.h"
-#include "thesaurus/RunningObjectTable.h"
+#include "thesaurus/automation/HeadwordQuery.h"
+#include "thesaurus/automation/OleErrors.h"
+#include "thesaurus/automation/RunningObjectTable.h"
 
 TWordApplication::TWordApplication(QObject* owner)
     : QObject(owner) {}

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "thesaurus/OleErrors.h"
+#include "thesaurus/automation/OleErrors.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "text/WordTable.h"
-#include "thesaurus/AutomationInterfaces.h"
+#include "thesaurus/automation/AutomationInterfaces.h"
 
 #include <memory>
 

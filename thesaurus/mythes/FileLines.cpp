@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "thesaurus/FileLines.h"
+#include "thesaurus/mythes/FileLines.h"
 
 #include <algorithm>
 #include <cerrno>

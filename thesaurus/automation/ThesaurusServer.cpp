@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "thesaurus/ThesaurusServer.h"
+#include "thesaurus/automation/ThesaurusServer.h"
 
-#include "thesaurus/MeaningWords.h"
-#include "thesaurus/MyThesReader.h"
-#include "thesaurus/OleErrors.h"
-#include "thesaurus/RunningObjectTable.h"
-#include "thesaurus/SynonymAnswerSource.h"
-#include "thesaurus/ThesaurusFileError.h"
+#include "thesaurus/automation/MeaningWords.h"
+#include "thesaurus/mythes/MyThesReader.h"
+#include "thesaurus/automation/OleErrors.h"
+#include "thesaurus/automation/RunningObjectTable.h"
+#include "thesaurus/automation/SynonymAnswerSource.h"
+#include "thesaurus/mythes/ThesaurusFileError.h"
 
 namespace {
 

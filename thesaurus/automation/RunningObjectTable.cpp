@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "thesaurus/RunningObjectTable.h"
+#include "thesaurus/automation/RunningObjectTable.h"
 
-#include "thesaurus/OleErrors.h"
+#include "thesaurus/automation/OleErrors.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "thesaurus/TermIds.h"
+#include "thesaurus/mythes/TermIds.h"
 
 #include <QRandomGenerator>
 #include <QString>

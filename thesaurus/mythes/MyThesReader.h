@@ -2,7 +2,7 @@
 #pragma once
 
 #include "text/WordTable.h"
-#include "thesaurus/SynonymAnswer.h"
+#include "text/SynonymAnswer.h"
 
 class MappedFile;
 class SynonymAnswerStore;

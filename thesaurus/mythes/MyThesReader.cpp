@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "thesaurus/MyThesReader.h"
+#include "thesaurus/mythes/MyThesReader.h"
 
-#include "thesaurus/FileLines.h"
-#include "thesaurus/MappedFile.h"
-#include "thesaurus/SynonymAnswerStore.h"
-#include "thesaurus/TermIds.h"
-#include "thesaurus/ThesaurusFileError.h"
+#include "thesaurus/mythes/FileLines.h"
+#include "thesaurus/mythes/MappedFile.h"
+#include "thesaurus/mythes/SynonymAnswerStore.h"
+#include "thesaurus/mythes/TermIds.h"
+#include "thesaurus/mythes/ThesaurusFileError.h"
 
 #include <QFileInfo>
 #include <QHashFunctions>

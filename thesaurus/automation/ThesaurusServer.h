@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "thesaurus/AutomationInterfaces.h"
-#include "thesaurus/HeadwordQuery.h"
-#include "thesaurus/MyThesReader.h"
-#include "thesaurus/SynonymIdLookup.h"
+#include "thesaurus/automation/AutomationInterfaces.h"
+#include "thesaurus/automation/HeadwordQuery.h"
+#include "thesaurus/mythes/MyThesReader.h"
+#include "thesaurus/automation/SynonymIdLookup.h"
 
 #include <QUuid>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "thesaurus/MyThesReader.h"
+#include "thesaurus/mythes/MyThesReader.h"
 
 #include <QString>
 

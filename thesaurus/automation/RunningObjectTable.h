@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "thesaurus/AutomationInterfaces.h"
+#include "thesaurus/automation/AutomationInterfaces.h"
 
 #include <QUuid>
 
