@@ -61,7 +61,7 @@ QStringList transcript(const QString& datPath, const QString& idxPath, const QSt
                        MyThesReader::EntryAccess access) {
     QStringList told;
     try {
-        const MyThesReader reader(datPath, idxPath, access);
+        MyThesReader reader(datPath, idxPath, access);
         for (const QString& word : words) {
             try {
                 for (const QStringList& meaning : reader.lookup(word))

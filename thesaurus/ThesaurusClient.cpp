@@ -5,7 +5,6 @@
 #include "thesaurus/automation/MeaningWords.h"
 #include "thesaurus/MessageNotifier.h"
 #include "thesaurus/automation/OleErrors.h"
-#include "thesaurus/automation/SynonymAnswerSource.h"
 #include "thesaurus/automation/WordApplication.h"
 
 QString wordApplicationProblem(const QString& failureMessage) {
@@ -42,7 +41,7 @@ WordList ThesaurusClient::LoadSynonymsAt(const WordList& words, qsizetype index)
     return load([&](const QVariant& language) {
         // After a retry the fresh server has a table of its own, and gets the text.
         std::shared_ptr<ISynonymInfo> info =
-            m_wordApp->SynonymInfoOf(words.table(), words.idAt(index), language);
+            m_wordApp->SynonymInfoById(words.table(), words.idAt(index), language);
         return info ? info : m_wordApp->SynonymInfo(words.at(index), language);
     });
 }
@@ -70,7 +69,6 @@ auto ThesaurusClient::retried(Call&& call, OnRetryFailed&& retryFailed)
 }
 
 template <typename Info> WordList ThesaurusClient::load(Info&& synonymInfo) {
-    WordList result;
     const QVariant language = QVariant::fromValue<qint32>(LanguageUsEnglish);
     const std::optional<std::shared_ptr<ISynonymInfo>> found =
         retried([&] { return synonymInfo(language); },
@@ -79,14 +77,12 @@ template <typename Info> WordList ThesaurusClient::load(Info&& synonymInfo) {
                                            QStringLiteral("Error"));
                 });
     if (!found)
-        return result;
+        return WordList();
     const std::shared_ptr<ISynonymInfo>& info = *found;
 
     // The in-process server's answer is taken whole: its meanings, merged, are kept with it.
-    if (const auto* source = dynamic_cast<const ISynonymAnswerSource*>(info.get())) {
-        const std::shared_ptr<const SynonymAnswer>& answer = source->Answer();
+    if (const std::shared_ptr<const SynonymAnswer> answer = info->WholeAnswer())
         return WordList::borrowing(answer->table(), answer->merged(), answer);
-    }
 
     const int meaningCount = info->MeaningCount();
     std::vector<QVariant> lists;
@@ -99,25 +95,36 @@ template <typename Info> WordList ThesaurusClient::load(Info&& synonymInfo) {
             throw EOleSysError(EOleSysError::systemMessage(OleError::TypeMismatch),
                                OleError::TypeMismatch);
     }
+    // Every meaning's words as ids of one table: the in-process server's own
+    // when it hands out ids, else a table of this list's.
+    std::shared_ptr<WordTable> table;
+    for (const QVariant& list : lists) {
+        if (list.metaType() == QMetaType::fromType<MeaningWords>()) {
+            table = static_cast<const MeaningWords*>(list.constData())->answer->table();
+            break;
+        }
+    }
+    if (!table)
+        table = std::make_shared<WordTable>();
+    std::vector<WordTable::Id> ids;
     for (const QVariant& list : lists) {
         if (list.metaType() != QMetaType::fromType<MeaningWords>()) {
             for (const QString& synonym : list.toStringList())
-                result.appendIfAbsent(synonym);
+                ids.push_back(table->intern(synonym));
             continue;
         }
-        // The in-process server's words come as ids: merged without any text.
         const MeaningWords& words = *static_cast<const MeaningWords*>(list.constData());
-        const std::shared_ptr<WordTable>& table = words.answer->table();
-        if (result.isEmpty() && result.table() != table)
-            result = WordList(table);
+        const std::shared_ptr<WordTable>& from = words.answer->table();
         for (const WordTable::Id* id = words.answer->begin(words.meaning);
-             id != words.answer->end(words.meaning); ++id) {
-            if (result.table() == table)
-                result.appendIdIfAbsent(*id);
-            else
-                result.appendIfAbsent(table->view(*id));
-        }
+             id != words.answer->end(words.meaning); ++id)
+            ids.push_back(from == table ? *id : table->intern(from->view(*id)));
     }
+    std::vector<WordTable::Id> merged;
+    m_merger.merge(*table, ids, merged);
+    WordList result(table);
+    result.reserve(qsizetype(merged.size()));
+    for (const WordTable::Id id : merged)
+        result.appendId(id);
     return result;
 }
 

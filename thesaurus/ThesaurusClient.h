@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
+// The thesaurus client: lookups through the connection object, with the one
+// retry on a fresh connection; what the expansion and the seed fallback use.
 #pragma once
 
+#include "text/MeaningMerger.h"
 #include "text/WordList.h"
 
 #include "thesaurus/automation/WordApplication.h"
@@ -73,6 +76,7 @@ private:
     QObject* m_owner;
     MessageNotifier& m_notifier;
     QPointer<TWordApplication> m_wordApp;
+    MeaningMerger m_merger;
 };
 
 /** "Problem with MS Word application", CR LF, then the failure's message. */

@@ -160,7 +160,7 @@ void TestStems::resolve_answersFromTheFirstFormWithAnEntry() {
 }
 
 void TestStems::resolve_everyHeadword_isItsOwnEntry() {
-    const MyThesReader reader(m_thesaurus->datPath, m_thesaurus->idxPath);
+    MyThesReader reader(m_thesaurus->datPath, m_thesaurus->idxPath);
     SeedResolver resolver(*m_client, m_stemmer.get());
     const QStringList headwords = reader.headwords();
     QVERIFY(headwords.size() > 100000);

@@ -64,8 +64,8 @@ void TestDifferential::everyHeadword_matchesLibmythes() {
         QSKIP("th_en_US_v2.dat and .idx are not installed in /usr/share/mythes (mythes-en-us)");
 
     ThesaurusServer server(files->datPath, files->idxPath, WordServerIdentity::ClassId);
-    const MyThesReader& reader = server.reader();
-    QCOMPARE(reader.encoding(), MyThesReader::Encoding::Utf8);
+    MyThesReader& reader = server.reader();
+    QVERIFY(reader.encoding().isUtf8());
     MyThes oracle(QFile::encodeName(files->idxPath).constData(),
                   QFile::encodeName(files->datPath).constData());
     const QVariant english = QVariant::fromValue<qint32>(LanguageUsEnglish);

@@ -16,7 +16,7 @@ using Meanings = QList<QStringList>;
 
 namespace {
 
-Meanings meaningsOf(const MyThesReader& reader, const QString& word) {
+Meanings meaningsOf(MyThesReader& reader, const QString& word) {
     const std::vector<QStringList> found = reader.lookup(word);
     return Meanings(found.begin(), found.end());
 }
@@ -85,7 +85,7 @@ void TestThesaurusReader::lookup() {
 
     QString idx = fixture(dat);
     idx.replace(QStringLiteral(".dat"), QStringLiteral(".idx"));
-    const MyThesReader reader(fixture(dat), withIndex ? idx : QString());
+    MyThesReader reader(fixture(dat), withIndex ? idx : QString());
     QCOMPARE(meaningsOf(reader, word), meanings);
 }
 
@@ -116,7 +116,7 @@ void TestThesaurusReader::headwordOf_spellsAsTheThesaurus() {
 
     QString idx = fixture(dat);
     idx.replace(QStringLiteral(".dat"), QStringLiteral(".idx"));
-    const MyThesReader reader(fixture(dat), withIndex ? idx : QString());
+    MyThesReader reader(fixture(dat), withIndex ? idx : QString());
     QCOMPARE(reader.headwordOf(QStringLiteral("BRIGHT")), std::optional(QStringLiteral("bright")));
     QCOMPARE(reader.headwordOf(QStringLiteral("Café")), std::optional(QStringLiteral("café")));
     QCOMPARE(reader.headwordOf(QStringLiteral("brigh")), std::nullopt);
@@ -126,7 +126,7 @@ void TestThesaurusReader::headwordOf_spellsAsTheThesaurus() {
 void TestThesaurusReader::terms_areIndependentTerminatedStrings() {
     // Terms of one meaning share one buffer: each must still end in a null
     // and change alone.
-    const MyThesReader reader(fixture(QStringLiteral("th_fixture_utf8.dat")),
+    MyThesReader reader(fixture(QStringLiteral("th_fixture_utf8.dat")),
                               fixture(QStringLiteral("th_fixture_utf8.idx")));
     QStringList terms = reader.lookup(QStringLiteral("bright")).front();
     QCOMPARE(terms.size(), 3);
@@ -201,7 +201,7 @@ void TestThesaurusReader::openMalformed_namesFileAndLine() {
         writeFile(idxPath, idx);
 
     const auto failure =
-        thrown<ThesaurusFileError>([&] { const MyThesReader reader(datPath, idxPath); });
+        thrown<ThesaurusFileError>([&] { MyThesReader reader(datPath, idxPath); });
     QVERIFY(failure);
     const QString named = file == QStringLiteral("dat") ? datPath : idxPath;
     QVERIFY2(failure->message().startsWith(named + expected), failure->what());
@@ -249,7 +249,7 @@ void TestThesaurusReader::lookupMalformedEntry_namesFileAndLine() {
 
     for (const auto access :
          {MyThesReader::EntryAccess::Reads, MyThesReader::EntryAccess::Mapping}) {
-        const MyThesReader reader(datPath, idxPath, access); // the structure is sound
+        MyThesReader reader(datPath, idxPath, access); // the structure is sound
         const auto failure = thrown<ThesaurusFileError>([&] { reader.lookup(word); });
         QVERIFY(failure);
         QVERIFY2(failure->message().startsWith(dir.path() + QStringLiteral("/th") + expected),
@@ -279,7 +279,7 @@ void TestThesaurusReader::truncatedAnywhere_failsCleanlyOrAnswers() {
             for (const auto access :
                  {MyThesReader::EntryAccess::Reads, MyThesReader::EntryAccess::Mapping}) {
                 try {
-                    const MyThesReader reader(datPath, file == 2 ? QString() : idxPath, access);
+                    MyThesReader reader(datPath, file == 2 ? QString() : idxPath, access);
                     for (const QString& word : words) {
                         try {
                             reader.lookup(word);
@@ -329,7 +329,7 @@ void TestThesaurusReader::filesChangedAfterOpening_neverCrash() {
     QVERIFY(QFile::copy(fixture(QStringLiteral("th_fixture_utf8.dat")), datPath));
     QVERIFY(QFile::copy(fixture(QStringLiteral("th_fixture_utf8.idx")), idxPath));
 
-    const MyThesReader reader(datPath, idxPath, access);
+    MyThesReader reader(datPath, idxPath, access);
     const Meanings before = meaningsOf(reader, QStringLiteral("dark"));
     if (change == QStringLiteral("replace")) {
         const QString newDat = dir.filePath(QStringLiteral("new.dat"));
@@ -382,7 +382,7 @@ void TestThesaurusReader::indexRewrittenInPlace_failsCleanlyOrAnswers() {
     }
     writeFile(datPath, dat);
     writeFile(idxPath, "UTF-8\n" + QByteArray::number(entries) + '\n' + lines.join('\n') + '\n');
-    const MyThesReader reader(datPath, idxPath);
+    MyThesReader reader(datPath, idxPath);
     QCOMPARE(meaningsOf(reader, words.first()), Meanings{QStringList{QStringLiteral("sw0000")}});
 
     QByteArray body = lines.join('\n');

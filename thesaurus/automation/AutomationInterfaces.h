@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: MIT
+// The stand-in automation layer: the interfaces a connection object reaches a
+// thesaurus server through, the server's identity and the calls' failures.
 #pragma once
+
+#include "text/SynonymAnswer.h"
+#include "text/WordTable.h"
 
 #include <QString>
 #include <QUuid>
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 
 /** Identity of the word-processor application object the client connects to. */
 namespace WordServerIdentity {
@@ -16,7 +22,16 @@ inline const QUuid ApplicationInterfaceId{QStringLiteral("{00020970-0000-0000-C0
 /** Language identifier of United States English. */
 inline constexpr int LanguageUsEnglish = 1033;
 
-/** Synonym information of one word, meaning by meaning. Calls may throw EOleException. */
+/**
+ * Synonym information of one word, meaning by meaning. Calls may throw
+ * EOleException.
+ *
+ * MeaningCount and SynonymList are the designed route, which every server
+ * answers. A server in this process may also hand its answer over whole
+ * (WholeAnswer): its meanings as ids, merged once for every later lookup,
+ * with no variant and no list made per meaning. That saves about a third of
+ * the command line's time at level 3 of ten seeds (49.7 ms against 70.9 ms).
+ */
 class ISynonymInfo {
 public:
     virtual ~ISynonymInfo() = default;
@@ -24,14 +39,42 @@ public:
     virtual int MeaningCount() = 0;
     /** Synonyms of meaning 1..MeaningCount(); a QStringList in a variant. */
     virtual QVariant SynonymList(const QVariant& meaning) = 0;
+    /** Every meaning at once, from a server in this process; nullptr from any other. */
+    virtual std::shared_ptr<const SynonymAnswer> WholeAnswer() { return nullptr; }
 };
 
-/** The server's application interface. Calls may throw EOleException. */
+/**
+ * The server's application interface. Calls may throw EOleException.
+ *
+ * SynonymInfo is the designed call. The other two have answers only from a
+ * server that can give them (the in-process one); any other says it cannot.
+ */
 class IWordApplication {
 public:
     virtual ~IWordApplication() = default;
     virtual std::shared_ptr<ISynonymInfo> SynonymInfo(const QString& word,
                                                       const QVariant& languageId) = 0;
+    /**
+     * The headword of word's entry as the thesaurus spells it; none when
+     * word has no entry or the server cannot tell.
+     */
+    virtual std::optional<QString> HeadwordOf(const QString& word) {
+        Q_UNUSED(word);
+        return std::nullopt;
+    }
+    /**
+     * SynonymInfo of a word this server handed out, named by its id in the
+     * server's word table, so that it goes back without its text; nullptr
+     * when table is not this server's (the caller then asks by text).
+     */
+    virtual std::shared_ptr<ISynonymInfo> SynonymInfoById(const std::shared_ptr<WordTable>& table,
+                                                          WordTable::Id id,
+                                                          const QVariant& languageId) {
+        Q_UNUSED(table);
+        Q_UNUSED(id);
+        Q_UNUSED(languageId);
+        return nullptr;
+    }
 };
 
 /**

@@ -5,13 +5,12 @@
 #include "thesaurus/mythes/MyThesReader.h"
 #include "thesaurus/automation/OleErrors.h"
 #include "thesaurus/automation/RunningObjectTable.h"
-#include "thesaurus/automation/SynonymAnswerSource.h"
 #include "thesaurus/mythes/ThesaurusFileError.h"
 
 namespace {
 
 // One word's meanings, handed out as references into its shared answer.
-class ThesaurusSynonymInfo : public ISynonymInfo, public ISynonymAnswerSource {
+class ThesaurusSynonymInfo : public ISynonymInfo {
 public:
     explicit ThesaurusSynonymInfo(std::shared_ptr<const SynonymAnswer> answer)
         : m_answer(std::move(answer)) {}
@@ -28,7 +27,7 @@ public:
         return QVariant::fromValue(MeaningWords{m_answer, number});
     }
 
-    const std::shared_ptr<const SynonymAnswer>& Answer() const override { return m_answer; }
+    std::shared_ptr<const SynonymAnswer> WholeAnswer() override { return m_answer; }
 
 private:
     std::shared_ptr<const SynonymAnswer> m_answer;
@@ -38,7 +37,7 @@ private:
 
 ThesaurusServer::ThesaurusServer(const QString& datPath, const QString& idxPath,
                                  const QUuid& classId, MyThesReader::EntryAccess access)
-    : m_reader(std::make_unique<const MyThesReader>(datPath, idxPath, access))
+    : m_reader(std::make_unique<MyThesReader>(datPath, idxPath, access))
     , m_classId(classId) {
     // A caller that wants text gets it from the same variant.
     static const bool converts = QMetaType::registerConverter<MeaningWords, QStringList>(
@@ -84,8 +83,8 @@ std::shared_ptr<ISynonymInfo> ThesaurusServer::SynonymInfo(const QString& word,
 }
 
 std::shared_ptr<ISynonymInfo>
-ThesaurusServer::SynonymInfoOf(const std::shared_ptr<WordTable>& table, WordTable::Id id,
-                               const QVariant& languageId) {
+ThesaurusServer::SynonymInfoById(const std::shared_ptr<WordTable>& table, WordTable::Id id,
+                                 const QVariant& languageId) {
     if (table != m_reader->wordTable() || id >= WordTable::Id(table->size()))
         return nullptr;
     return synonymInfo(languageId, [&] { return m_reader->answerOf(id); });

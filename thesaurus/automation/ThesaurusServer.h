@@ -2,9 +2,7 @@
 #pragma once
 
 #include "thesaurus/automation/AutomationInterfaces.h"
-#include "thesaurus/automation/HeadwordQuery.h"
 #include "thesaurus/mythes/MyThesReader.h"
-#include "thesaurus/automation/SynonymIdLookup.h"
 
 #include <QUuid>
 
@@ -25,8 +23,6 @@ class ThesaurusFileError;
  */
 class ThesaurusServer : public IAutomationServer,
                         public IWordApplication,
-                        public IHeadwordQuery,
-                        public ISynonymIdLookup,
                         public std::enable_shared_from_this<ThesaurusServer> {
 public:
     /**
@@ -45,11 +41,11 @@ public:
 
     std::optional<QString> HeadwordOf(const QString& word) override;
 
-    std::shared_ptr<ISynonymInfo> SynonymInfoOf(const std::shared_ptr<WordTable>& table,
-                                                WordTable::Id id,
-                                                const QVariant& languageId) override;
+    std::shared_ptr<ISynonymInfo> SynonymInfoById(const std::shared_ptr<WordTable>& table,
+                                                  WordTable::Id id,
+                                                  const QVariant& languageId) override;
 
-    const MyThesReader& reader() const { return *m_reader; }
+    MyThesReader& reader() { return *m_reader; }
 
 private:
     template <typename Answer>
@@ -57,6 +53,6 @@ private:
     // A damaged file met while answering: off the running table, and a call failure.
     [[noreturn]] void outOfService(const ThesaurusFileError& failure);
 
-    std::unique_ptr<const MyThesReader> m_reader;
+    std::unique_ptr<MyThesReader> m_reader;
     QUuid m_classId;
 };

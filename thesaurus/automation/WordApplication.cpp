@@ -2,7 +2,6 @@
 #include "thesaurus/automation/WordApplication.h"
 
 #include "text/FailureText.h"
-#include "thesaurus/automation/HeadwordQuery.h"
 #include "thesaurus/automation/OleErrors.h"
 #include "thesaurus/automation/RunningObjectTable.h"
 
@@ -24,7 +23,6 @@ void TWordApplication::Connect() {
         if (!application)
             throw EOleSysError(EOleSysError::systemMessage(OleError::NoInterface),
                                OleError::NoInterface);
-        m_idLookup = dynamic_cast<ISynonymIdLookup*>(application.get());
         m_application = std::move(application);
     } catch (const EOleSysError& failure) {
         // Whatever the server threw while starting, connecting is never a call
@@ -36,7 +34,6 @@ void TWordApplication::Connect() {
 }
 
 void TWordApplication::Disconnect() {
-    m_idLookup = nullptr;
     m_application.reset();
 }
 
@@ -47,17 +44,13 @@ std::shared_ptr<ISynonymInfo> TWordApplication::SynonymInfo(const QString& word,
 }
 
 std::shared_ptr<ISynonymInfo>
-TWordApplication::SynonymInfoOf(const std::shared_ptr<WordTable>& table, WordTable::Id id,
-                                const QVariant& languageId) {
+TWordApplication::SynonymInfoById(const std::shared_ptr<WordTable>& table, WordTable::Id id,
+                                  const QVariant& languageId) {
     Connect();
-    return m_idLookup ? m_idLookup->SynonymInfoOf(table, id, languageId) : nullptr;
+    return m_application->SynonymInfoById(table, id, languageId);
 }
 
 std::optional<QString> TWordApplication::HeadwordOf(const QString& word) {
     Connect();
-    // Asking the application object for its second interface, as a client
-    // of an automation server would.
-    if (auto query = std::dynamic_pointer_cast<IHeadwordQuery>(m_application))
-        return query->HeadwordOf(word);
-    return std::nullopt;
+    return m_application->HeadwordOf(word);
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "thesaurus/automation/AutomationInterfaces.h"
-#include "thesaurus/automation/SynonymIdLookup.h"
 
 #include <QObject>
 
@@ -37,21 +36,20 @@ public:
     std::shared_ptr<ISynonymInfo> SynonymInfo(const QString& word, const QVariant& languageId);
 
     /**
-     * The headword of word's entry as the server's thesaurus spells it,
-     * connecting first when needed; none when word has no entry or the server
-     * cannot tell (it has no IHeadwordQuery).
+     * _Application.HeadwordOf, connecting first when needed: the headword of
+     * word's entry as the server's thesaurus spells it; none when word has no
+     * entry or the server cannot tell.
      */
     std::optional<QString> HeadwordOf(const QString& word);
 
     /**
-     * SynonymInfo of the word held as id in table, connecting first when
-     * needed; nullptr when the server does not know table (it is not this
-     * process's server, or not the one that handed the word out).
+     * _Application.SynonymInfoById, connecting first when needed: nullptr
+     * when the server does not know table (it is not this process's server,
+     * or not the one that handed the word out).
      */
-    std::shared_ptr<ISynonymInfo> SynonymInfoOf(const std::shared_ptr<WordTable>& table,
-                                                WordTable::Id id, const QVariant& languageId);
+    std::shared_ptr<ISynonymInfo> SynonymInfoById(const std::shared_ptr<WordTable>& table,
+                                                  WordTable::Id id, const QVariant& languageId);
 
 private:
     std::shared_ptr<IWordApplication> m_application;
-    ISynonymIdLookup* m_idLookup = nullptr; // the application's, when it has one
 };

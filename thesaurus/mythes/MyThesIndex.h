@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "thesaurus/mythes/EntryLocation.h"
+#include "thesaurus/mythes/FileEncoding.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+class HeadwordTable;
+class MappedFile;
+
+/**
+ * A thesaurus's index: where each headword's entry lies in the .dat.
+ *
+ * Opening checks every line of the .idx and whether it is sorted. A sorted
+ * index is mapped and searched in its own text, through marks kept at
+ * opening; one out of order is put into a HeadwordTable, as are the
+ * headwords of a .dat that has no index, found by walking it. A line found
+ * changed since opening is a ThesaurusFileError, never a wrong answer, and a
+ * file cut short under the mapping one too (see MappedFile).
+ */
+class MyThesIndex {
+public:
+    /**
+     * Opens and checks idxPath, the index of a .dat in encoding whose
+     * entries lie from firstEntry up to datSize. Throws ThesaurusFileError.
+     */
+    MyThesIndex(const QString& idxPath, const FileEncoding& encoding, const QString& datPath,
+                quint64 firstEntry, quint64 datSize);
+    /** The headwords of a .dat without index, as walking it found them. */
+    MyThesIndex(std::unique_ptr<HeadwordTable> walked, const FileEncoding& encoding);
+    ~MyThesIndex();
+    MyThesIndex(const MyThesIndex&) = delete;
+    MyThesIndex& operator=(const MyThesIndex&) = delete;
+
+    qsizetype entryCount() const { return m_entryCount; }
+    /** Where the entry of the headword spelt key lies; none when there is none. */
+    std::optional<EntryLocation> find(std::string_view key) const;
+    /** Where location's headword was found, for a message: the .idx and its line, or datPath. */
+    QString placeOf(const EntryLocation& location, const QString& datPath) const;
+    /** Every headword in the order of the index. */
+    QStringList headwords() const;
+
+    /** Files beyond this size are refused before anything is read. */
+    static constexpr qint64 maxSize = qint64(256) << 20;
+
+private:
+    // Marks are lines kept about every half kilobyte of a sorted index, each
+    // with its key's first eight bytes as a number that orders as the keys
+    // do. A search reads the marks, then the few lines after one of them:
+    // the marks of a large index stay in the cache where its text would not.
+    struct Mark {
+        quint64 prefix;
+        quint32 start;     // of the line in the index
+        quint32 datOffset; // of its entry
+        quint32 line;
+    };
+
+    void scan(bool intoTable);
+    // The key and offset of the index line starting at start, which ends by
+    // limit; lineEnd is where the next line starts. Throws when it is not one.
+    std::string_view lineAt(quint64 start, quint64 limit, quint64& datOffset,
+                            quint64& lineEnd) const;
+    qint64 lineNumberAt(quint64 start) const;
+    // The key of mark's line; where the line after it starts goes to lineEnd.
+    std::string_view markKey(std::size_t mark, quint64& lineEnd) const;
+    std::optional<EntryLocation> search(std::string_view key) const;
+    [[noreturn]] void fail(qint64 line, const QString& problem) const;
+
+    QString m_path;
+    QString m_datPath;
+    FileEncoding m_encoding;
+    quint64 m_firstEntry = 0;
+    quint64 m_datSize = 0;
+    quint64 m_size = 0;
+    qsizetype m_entryCount = 0;
+    std::unique_ptr<MappedFile> m_map;
+    std::vector<Mark> m_marks;
+    std::unique_ptr<HeadwordTable> m_table; // when it cannot be searched in place
+};
