@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "text/ZeroedArray.h"
+#include "text/KeyedHash.h"
 
 #include <QString>
 #include <QStringView>
+
+#include <absl/container/flat_hash_set.h>
 
 #include <memory>
 #include <optional>
@@ -16,8 +18,7 @@
  * that comparing two words without regard to case is comparing two integers.
  *
  * Ids are dense (0 to size() - 1) and stay valid as the table grows; a word's
- * text never moves once it is held. The hash is keyed per process, so no file
- * content can choose which words collide.
+ * text never moves once it is held. The hash is keyed per process (KeyedHash).
  */
 class WordTable {
 public:
@@ -47,25 +48,40 @@ public:
 
 private:
     // Sixteen bytes: four words to a cache line, as output and lookups reach
-    // them in no order. A hash is worked out again when the table grows.
+    // them in no order.
     struct Word {
         const char16_t* text;
         quint32 size;
     };
+    // The set holds ids; its hash and equality read their words, and take a
+    // word's text alike, so that a lookup needs no id made.
+    struct WordHash {
+        using is_transparent = void;
+        const WordTable* table;
+        std::size_t operator()(Id id) const { return (*this)(table->view(id)); }
+        std::size_t operator()(QStringView word) const {
+            return table->m_hash(word.utf16(), std::size_t(word.size()) * sizeof(char16_t));
+        }
+    };
+    struct WordEqual {
+        using is_transparent = void;
+        const WordTable* table;
+        QStringView viewOf(Id id) const { return table->view(id); }
+        QStringView viewOf(QStringView word) const { return word; }
+        template <typename A, typename B> bool operator()(const A& a, const B& b) const {
+            const QStringView x = viewOf(a);
+            const QStringView y = viewOf(b);
+            return x.size() == y.size() &&
+                   std::equal(x.utf16(), x.utf16() + x.size(), y.utf16());
+        }
+    };
 
-    size_t hashOf(QStringView word) const;
-    // The slot holding word, or the free slot where it would go.
-    size_t slotOf(QStringView word, size_t hash) const;
-    Id add(QStringView word, size_t hash, size_t slot);
     const char16_t* store(QStringView word);
-    void grow();
 
-    size_t m_seed;
+    KeyedHash m_hash;
     std::vector<Word> m_words;
     std::vector<Id> m_folded; // by id: dense, as merging reads little else
-    // Per slot: the hash's upper half, then id + 1 (0 is free): most probes
-    // that miss never reach a word.
-    ZeroedArray<quint64> m_slots;
+    absl::flat_hash_set<Id, WordHash, WordEqual> m_ids;
     // Text lives in chunks that are never reallocated, so views stay valid.
     std::vector<std::unique_ptr<char16_t[]>> m_chunks;
     char16_t* m_free = nullptr;

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "text/KeyedHash.h"
 #include "text/WordTable.h"
-#include "text/ZeroedArray.h"
+
+#include <absl/container/flat_hash_map.h>
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 /**
  * The word-table ids of a thesaurus's terms, found by the terms' bytes as the
  * file has them. A term met before costs one hash of its bytes; only a new one
- * is decoded and put into the table. The hash is keyed per process, so no
- * file content can choose which terms collide.
+ * is decoded and put into the table. The hash is keyed per process (KeyedHash).
  */
 class TermIds {
 public:
@@ -34,40 +34,35 @@ public:
     TermIds& operator=(const TermIds&) = delete;
 
     /** The ids of the word bytes spell; id is none when they spell no word. */
-    Term idOf(std::string_view bytes) { return idOf(bytes, hashOf(bytes)); }
-    /** idOf() with the hash of bytes worked out before. */
-    Term idOf(std::string_view bytes, quint64 hash);
-    quint64 hashOf(std::string_view bytes) const;
-    /**
-     * Starts fetching where a term of this hash is held: the terms of a line
-     * are hashed and fetched all at once, then looked up while their slots
-     * come in, instead of one memory wait after another.
-     */
-    void prefetch(quint64 hash) const {
-#if defined(__GNUC__) || defined(__clang__)
-        __builtin_prefetch(&m_slots[std::size_t(hash) & (m_slots.size() - 1)]);
-#else
-        Q_UNUSED(hash);
-#endif
-    }
+    Term idOf(std::string_view bytes);
 
 private:
-    // A held term: where its bytes are, and its ids. A lookup that finds
-    // its term reads the slot and the bytes, nothing else.
-    struct Slot {
-        quint32 tag;   // the hash's upper half
-        quint32 start; // of the term's size and bytes in m_bytes; 0 is a free slot
-        Term term;
+    // The map's keys are where a term's size and bytes start in m_bytes; its
+    // hash and equality read them there, and take a term's bytes alike.
+    using Start = quint32;
+    struct TermHash {
+        using is_transparent = void;
+        const TermIds* terms;
+        std::size_t operator()(Start start) const { return (*this)(terms->bytesAt(start)); }
+        std::size_t operator()(std::string_view bytes) const { return terms->m_hash(bytes); }
+    };
+    struct TermEqual {
+        using is_transparent = void;
+        const TermIds* terms;
+        std::string_view bytesOf(Start start) const { return terms->bytesAt(start); }
+        std::string_view bytesOf(std::string_view bytes) const { return bytes; }
+        template <typename A, typename B> bool operator()(const A& a, const B& b) const {
+            return bytesOf(a) == bytesOf(b);
+        }
     };
 
+    std::string_view bytesAt(Start start) const;
     Term decode(std::string_view bytes);
-    void grow();
 
     WordTable& m_table;
     bool m_utf8;
-    quint64 m_seed;
-    std::string m_bytes;       // every term held, each as its size then its bytes
-    ZeroedArray<Slot> m_slots; // all zero: free
-    std::size_t m_count = 0;
+    KeyedHash m_hash;
+    std::string m_bytes; // every term held, each as its size then its bytes
+    absl::flat_hash_map<Start, Term, TermHash, TermEqual> m_terms;
     std::u16string m_wide;
 };
