@@ -16,9 +16,9 @@
 #include "text/SplitFns.h"
 
 #include "thesaurus/HunspellStemmer.h"
-#include "thesaurus/automation/OleErrors.h"
 #include "thesaurus/SeedResolver.h"
 #include "thesaurus/SynonymExpansion.h"
+#include "thesaurus/automation/OleErrors.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -182,9 +182,7 @@ void TfrmMain::createControls() {
                              QStringLiteral("Generate simila words"), 200);
     const QKeySequence saveKey(Qt::CTRL | Qt::Key_S);
     btnSave = makeButton(QStringLiteral("btnSave"), QStringLiteral("Save"),
-                         QStringLiteral("Save selected words to file (%1)")
-                             .arg(saveKey.toString(QKeySequence::NativeText)),
-                         288);
+                         QStringLiteral("Save selected words to file"), 288);
     btnCopy = makeButton(QStringLiteral("btnCopy"), QStringLiteral("Copy"),
                          QStringLiteral("Copy selected words to clipboard"), 376);
     BitBtn2 = makeButton(QStringLiteral("BitBtn2"), QStringLiteral("Clean"),

@@ -71,8 +71,7 @@ private:
         template <typename A, typename B> bool operator()(const A& a, const B& b) const {
             const QStringView x = viewOf(a);
             const QStringView y = viewOf(b);
-            return x.size() == y.size() &&
-                   std::equal(x.utf16(), x.utf16() + x.size(), y.utf16());
+            return x.size() == y.size() && std::equal(x.utf16(), x.utf16() + x.size(), y.utf16());
         }
     };
 

@@ -3,8 +3,8 @@
 
 #include "text/FailureText.h"
 #include "thesaurus/MessageNotifier.h"
-#include "thesaurus/automation/OleErrors.h"
 #include "thesaurus/ThesaurusClient.h"
+#include "thesaurus/automation/OleErrors.h"
 
 void MergeNewWords(WordList& target, const WordList& source) {
     target.appendAllIfAbsent(source);

@@ -2,8 +2,8 @@
 #include "thesaurus/ThesaurusClient.h"
 
 #include "text/FailureText.h"
-#include "thesaurus/automation/MeaningWords.h"
 #include "thesaurus/MessageNotifier.h"
+#include "thesaurus/automation/MeaningWords.h"
 #include "thesaurus/automation/OleErrors.h"
 #include "thesaurus/automation/WordApplication.h"
 

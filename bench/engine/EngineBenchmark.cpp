@@ -3,14 +3,14 @@
 // 19,500 lookups. Needs the installed th_en_US_v2 thesaurus. Run
 //   build/bench/bench_engine --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
-#include "thesaurus/automation/AutomationInterfaces.h"
 #include "thesaurus/MessageNotifier.h"
-#include "thesaurus/mythes/MyThesReader.h"
 #include "thesaurus/SynonymExpansion.h"
 #include "thesaurus/ThesaurusClient.h"
-#include "thesaurus/mythes/ThesaurusLocator.h"
+#include "thesaurus/automation/AutomationInterfaces.h"
 #include "thesaurus/automation/ThesaurusServer.h"
 #include "thesaurus/automation/ThesaurusServerRegistration.h"
+#include "thesaurus/mythes/MyThesReader.h"
+#include "thesaurus/mythes/ThesaurusLocator.h"
 
 #include <benchmark/benchmark.h>
 #include <mythes.hxx>

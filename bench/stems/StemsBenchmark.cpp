@@ -10,8 +10,8 @@
 #include "thesaurus/SeedResolver.h"
 #include "thesaurus/SynonymExpansion.h"
 #include "thesaurus/ThesaurusClient.h"
-#include "thesaurus/mythes/ThesaurusLocator.h"
 #include "thesaurus/automation/ThesaurusServerRegistration.h"
+#include "thesaurus/mythes/ThesaurusLocator.h"
 
 #include <benchmark/benchmark.h>
 

@@ -11,13 +11,13 @@
 #include "controls/ColorCheckListBox.h"
 
 #include "thesaurus/HunspellStemmer.h"
-#include "thesaurus/mythes/MyThesReader.h"
-#include "thesaurus/automation/RunningObjectTable.h"
 #include "thesaurus/SeedResolver.h"
 #include "thesaurus/SynonymExpansion.h"
 #include "thesaurus/ThesaurusClient.h"
-#include "thesaurus/mythes/ThesaurusLocator.h"
+#include "thesaurus/automation/RunningObjectTable.h"
 #include "thesaurus/automation/ThesaurusServerRegistration.h"
+#include "thesaurus/mythes/MyThesReader.h"
+#include "thesaurus/mythes/ThesaurusLocator.h"
 
 #include <QLabel>
 #include <QLineEdit>

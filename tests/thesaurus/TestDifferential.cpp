@@ -3,9 +3,9 @@
 // server and through libmythes: the synonym lists must agree.
 
 #include "thesaurus/automation/AutomationInterfaces.h"
+#include "thesaurus/automation/ThesaurusServer.h"
 #include "thesaurus/mythes/MyThesReader.h"
 #include "thesaurus/mythes/ThesaurusLocator.h"
-#include "thesaurus/automation/ThesaurusServer.h"
 
 #include <QFile>
 #include <QTest>

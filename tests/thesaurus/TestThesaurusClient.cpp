@@ -3,12 +3,12 @@
 // table, and the expansion by level, all on a scripted fake server.
 
 #include "tests/Thrown.h"
-#include "thesaurus/automation/AutomationInterfaces.h"
 #include "thesaurus/MessageNotifier.h"
-#include "thesaurus/automation/OleErrors.h"
-#include "thesaurus/automation/RunningObjectTable.h"
 #include "thesaurus/SynonymExpansion.h"
 #include "thesaurus/ThesaurusClient.h"
+#include "thesaurus/automation/AutomationInterfaces.h"
+#include "thesaurus/automation/OleErrors.h"
+#include "thesaurus/automation/RunningObjectTable.h"
 #include "thesaurus/automation/ThesaurusServer.h"
 #include "thesaurus/automation/ThesaurusServerRegistration.h"
 #include "thesaurus/automation/WordApplication.h"

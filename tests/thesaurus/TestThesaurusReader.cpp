@@ -127,7 +127,7 @@ void TestThesaurusReader::terms_areIndependentTerminatedStrings() {
     // Terms of one meaning share one buffer: each must still end in a null
     // and change alone.
     MyThesReader reader(fixture(QStringLiteral("th_fixture_utf8.dat")),
-                              fixture(QStringLiteral("th_fixture_utf8.idx")));
+                        fixture(QStringLiteral("th_fixture_utf8.idx")));
     QStringList terms = reader.lookup(QStringLiteral("bright")).front();
     QCOMPARE(terms.size(), 3);
     for (const QString& term : terms)
@@ -200,8 +200,7 @@ void TestThesaurusReader::openMalformed_namesFileAndLine() {
     if (!idx.isNull())
         writeFile(idxPath, idx);
 
-    const auto failure =
-        thrown<ThesaurusFileError>([&] { MyThesReader reader(datPath, idxPath); });
+    const auto failure = thrown<ThesaurusFileError>([&] { MyThesReader reader(datPath, idxPath); });
     QVERIFY(failure);
     const QString named = file == QStringLiteral("dat") ? datPath : idxPath;
     QVERIFY2(failure->message().startsWith(named + expected), failure->what());

@@ -4,15 +4,15 @@
 
 #include "tests/TestFiles.h"
 #include "tests/Thrown.h"
-#include "thesaurus/automation/AutomationInterfaces.h"
 #include "thesaurus/MessageNotifier.h"
-#include "thesaurus/automation/OleErrors.h"
-#include "thesaurus/automation/RunningObjectTable.h"
 #include "thesaurus/SynonymExpansion.h"
 #include "thesaurus/ThesaurusClient.h"
-#include "thesaurus/mythes/ThesaurusLocator.h"
+#include "thesaurus/automation/AutomationInterfaces.h"
+#include "thesaurus/automation/OleErrors.h"
+#include "thesaurus/automation/RunningObjectTable.h"
 #include "thesaurus/automation/ThesaurusServer.h"
 #include "thesaurus/automation/ThesaurusServerRegistration.h"
+#include "thesaurus/mythes/ThesaurusLocator.h"
 
 #include <QDir>
 #include <QFile>

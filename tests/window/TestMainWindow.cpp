@@ -218,7 +218,7 @@ void TestMainWindow::controls_haveDesignedBoundsCaptionsAndHints_data() {
                                  << QStringLiteral("Generate simila words");
     QTest::newRow("btnSave") << QStringLiteral("btnSave") << QRect(288, 23, 89, 32)
                              << QStringLiteral("Save")
-                             << QStringLiteral("Save selected words to file (Ctrl+S)");
+                             << QStringLiteral("Save selected words to file");
     QTest::newRow("btnCopy") << QStringLiteral("btnCopy") << QRect(376, 23, 89, 32)
                              << QStringLiteral("Copy")
                              << QStringLiteral("Copy selected words to clipboard");

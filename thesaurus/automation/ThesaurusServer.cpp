@@ -2,9 +2,9 @@
 #include "thesaurus/automation/ThesaurusServer.h"
 
 #include "thesaurus/automation/MeaningWords.h"
-#include "thesaurus/mythes/MyThesReader.h"
 #include "thesaurus/automation/OleErrors.h"
 #include "thesaurus/automation/RunningObjectTable.h"
+#include "thesaurus/mythes/MyThesReader.h"
 #include "thesaurus/mythes/ThesaurusFileError.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include "thesaurus/automation/AutomationInterfaces.h"
 #include "thesaurus/automation/OleErrors.h"
 #include "thesaurus/automation/RunningObjectTable.h"
+#include "thesaurus/automation/ThesaurusServer.h"
 #include "thesaurus/mythes/ThesaurusFileError.h"
 #include "thesaurus/mythes/ThesaurusLocator.h"
-#include "thesaurus/automation/ThesaurusServer.h"
 
 #include <QFileInfo>
 

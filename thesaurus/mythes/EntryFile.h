@@ -64,7 +64,8 @@ public:
 
 private:
     void readEncoding();
-    // Lines from the byte before offset: read from the mapping, or by reads of firstRead bytes first.
+    // Lines from the byte before offset: read from the mapping, or by reads of firstRead bytes
+    // first.
     FileLines linesFrom(quint64 offset, std::size_t firstRead);
     // Checks that the entry starts a line and that its header names
     // headword; false when not. The meaning count goes to count.

@@ -7,7 +7,8 @@
 struct EntryLocation {
     /** Of the entry's first line. */
     quint64 offset;
-    /** Line of the headword in the index: 0 when found by walking the .dat; -1 when not counted yet. */
+    /** Line of the headword in the index: 0 when found by walking the .dat; -1 when not counted
+     * yet. */
     qint64 indexLine;
     /** Where its line starts in the index, for counting the line when a message needs it. */
     quint64 indexLineStart = 0;

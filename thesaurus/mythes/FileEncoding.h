@@ -16,7 +16,8 @@ class FileEncoding {
 public:
     /** UTF-8 until a file names its own. */
     FileEncoding() = default;
-    /** The encoding the first line names (without its byte-order mark); none when it is not read. */
+    /** The encoding the first line names (without its byte-order mark); none when it is not read.
+     */
     static std::optional<FileEncoding> fromLine(std::string_view line);
     /** The names a message gives for the encodings that are read. */
     static QString knownNames();

@@ -51,5 +51,5 @@ private:
     std::shared_ptr<WordTable> m_table;
     std::shared_ptr<SynonymAnswerStore> m_store;
     std::vector<const SynonymAnswer*> m_answers; // by id of the word asked
-    std::vector<quint8> m_isHeadword;            // by id of the word asked: 0 not asked, 1 no, 2 yes
+    std::vector<quint8> m_isHeadword; // by id of the word asked: 0 not asked, 1 no, 2 yes
 };

@@ -92,8 +92,9 @@ void MyThesIndex::scan(bool intoTable) {
         std::string_view key;
         quint64 offset = 0;
         if (result == FileLines::Result::TooLong || !splitKeyNumber(line, key, offset))
-            fail(lineNumber, QStringLiteral("expected headword|offset, found %1")
-                                 .arg(m_encoding.quote(line, result == FileLines::Result::TooLong)));
+            fail(lineNumber,
+                 QStringLiteral("expected headword|offset, found %1")
+                     .arg(m_encoding.quote(line, result == FileLines::Result::TooLong)));
         if (offset < m_firstEntry || offset >= m_datSize)
             fail(lineNumber, QStringLiteral("offset %1 of %2 lies outside the entries of %3")
                                  .arg(offset)
@@ -114,8 +115,9 @@ void MyThesIndex::scan(bool intoTable) {
         }
     }
     if (quint64(count) != expected)
-        fail(lineNumber,
-             QStringLiteral("the index announces %1 entries but holds %2").arg(expected).arg(count));
+        fail(
+            lineNumber,
+            QStringLiteral("the index announces %1 entries but holds %2").arg(expected).arg(count));
     if (!m_map->intact(m_size))
         fail(0, QStringLiteral("became shorter while it was open"));
     m_entryCount = count;

@@ -37,8 +37,7 @@ QStringList MyThesReader::headwords() const {
 }
 
 template <typename OnLine>
-void MyThesReader::readEntry(std::string_view key, const EntryLocation& location,
-                             OnLine&& onLine) {
+void MyThesReader::readEntry(std::string_view key, const EntryLocation& location, OnLine&& onLine) {
     m_entries.read(
         key, location, [&] { return m_index->placeOf(location, datPath()); },
         std::forward<OnLine>(onLine));

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+#include "app/cli/PieceWriter.h"
+
+#include <QByteArray>
+
+#include <cstring>
+
+PieceWriter::PieceWriter(std::FILE* stream)
+    : m_stream(stream)
+    , m_data(std::make_unique<char[]>(2 * piece))
+    , m_capacity(2 * piece) {}
+
+PieceWriter::~PieceWriter() {
+    flush();
+}
+
+char* PieceWriter::room(std::size_t bytes) {
+    if (m_size + bytes > m_capacity) {
+        std::fwrite(m_data.get(), 1, m_size, m_stream);
+        m_size = 0;
+    }
+    if (bytes > m_capacity) {
+        m_data = std::make_unique<char[]>(bytes);
+        m_capacity = bytes;
+    }
+    return m_data.get() + m_size;
+}
+
+void PieceWriter::wrote(const char* end) {
+    m_size = std::size_t(end - m_data.get());
+    if (m_size >= piece) {
+        std::fwrite(m_data.get(), 1, m_size, m_stream);
+        m_size = 0;
+    }
+}
+
+void PieceWriter::put(std::string_view bytes) {
+    char* at = room(bytes.size());
+    std::memcpy(at, bytes.data(), bytes.size());
+    wrote(at + bytes.size());
+}
+
+namespace {
+
+// The characters of text from i on that are not ASCII, up to the next that
+// is, as UTF-8 at at; returns the end of what was written and moves i past them.
+char* putEncoded(char* at, QStringView text, qsizetype& i) {
+    qsizetype end = i + 1;
+    while (end < text.size() && text[end].unicode() >= 0x80)
+        ++end;
+    const QByteArray encoded = text.sliced(i, end - i).toUtf8();
+    std::memcpy(at, encoded.constData(), std::size_t(encoded.size()));
+    i = end;
+    return at + encoded.size();
+}
+
+} // namespace
+
+void PieceWriter::put(QStringView text) {
+    const char16_t* chars = text.utf16();
+    char* at = room(3 * std::size_t(text.size()));
+    for (qsizetype i = 0; i < text.size();) {
+        if (chars[i] >= 0x80)
+            at = putEncoded(at, text, i);
+        else
+            *at++ = char(chars[i++]);
+    }
+    wrote(at);
+}
+
+void PieceWriter::flush() {
+    std::fwrite(m_data.get(), 1, m_size, m_stream);
+    m_size = 0;
+    std::fflush(m_stream);
+}
+
+// ASCII is copied a byte per character; quotes, backslashes and control
+// characters are escaped, anything else encoded.
+void PieceWriter::putJson(std::string_view prefix, QStringView text) {
+    const char16_t* chars = text.utf16();
+    const qsizetype size = text.size();
+    // An escape takes six bytes per character, UTF-8 at most three.
+    char* at = room(prefix.size() + 6 * std::size_t(size) + 2);
+    std::memcpy(at, prefix.data(), prefix.size());
+    at += prefix.size();
+    *at++ = '"';
+    for (qsizetype i = 0; i < size;) {
+        const char16_t c = chars[i];
+        if (c >= 0x80) {
+            at = putEncoded(at, text, i);
+            continue;
+        }
+        ++i;
+        if (c >= 0x20 && c != u'"' && c != u'\\') {
+            *at++ = char(c);
+            continue;
+        }
+        const char* escaped = nullptr;
+        switch (c) {
+        case u'"':
+            escaped = "\\\"";
+            break;
+        case u'\\':
+            escaped = "\\\\";
+            break;
+        case u'\n':
+            escaped = "\\n";
+            break;
+        case u'\r':
+            escaped = "\\r";
+            break;
+        case u'\t':
+            escaped = "\\t";
+            break;
+        }
+        if (escaped) {
+            *at++ = escaped[0];
+            *at++ = escaped[1];
+        } else {
+            std::snprintf(at, 7, "\\u%04x", unsigned(c));
+            at += 6;
+        }
+    }
+    *at++ = '"';
+    wrote(at);
+}

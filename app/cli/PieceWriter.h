@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QStringView>
+
+#include <cstdio>
+#include <memory>
+#include <string_view>
+
+/**
+ * A stream's output a piece at a time: the JSON of a level-3 run, megabytes of
+ * it, never sits in memory whole, and words are written in place.
+ */
+class PieceWriter {
+public:
+    static constexpr std::size_t piece = 64 * 1024;
+
+    explicit PieceWriter(std::FILE* stream = stdout);
+    ~PieceWriter();
+    PieceWriter(const PieceWriter&) = delete;
+    PieceWriter& operator=(const PieceWriter&) = delete;
+
+    /** Room for at least bytes more; what is written there goes to wrote(). */
+    char* room(std::size_t bytes);
+    /** Takes what was written into room() up to end. */
+    void wrote(const char* end);
+    void put(std::string_view bytes);
+    /** text as UTF-8. */
+    void put(QStringView text);
+    /** text as a JSON string in UTF-8, after prefix. */
+    void putJson(std::string_view prefix, QStringView text);
+    /** Hands what is held to the stream, and the stream to the system. */
+    void flush();
+
+private:
+    std::FILE* m_stream;
+    std::unique_ptr<char[]> m_data;
+    std::size_t m_capacity;
+    std::size_t m_size = 0;
+};

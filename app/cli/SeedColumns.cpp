@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#include "app/cli/SeedColumns.h"
+
+#include "app/cli/PieceWriter.h"
+
+#include <string>
+
+void SeedColumns::writeJson(PieceWriter& out, std::string_view prefix, int level,
+                            const std::vector<SeedColumn>& columns) {
+    out.put(prefix);
+    out.put("{\"level\": " + std::to_string(level) + ", \"columns\": [");
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const std::optional<QString>& headword = columns[i].headword;
+        out.putJson(i > 0 ? ", {\"seed\": " : "{\"seed\": ", columns[i].seed);
+        if (headword)
+            out.putJson(", \"headword\": ", *headword);
+        else
+            out.put(", \"headword\": null");
+        out.put(", \"words\": [");
+        const WordList& words = columns[i].words;
+        for (qsizetype w = 0; w < words.count(); ++w)
+            out.putJson(w > 0 ? ", " : "", words.viewAt(w));
+        out.put("]}");
+    }
+    out.put("]}");
+}
+
+void SeedColumns::writeTsv(PieceWriter& out, const std::vector<SeedColumn>& columns) {
+    qsizetype rows = 0;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (c > 0)
+            out.put("\t");
+        out.put(columns[c].seed);
+        rows = std::max(rows, columns[c].words.count());
+    }
+    out.put("\n");
+    for (qsizetype r = 0; r < rows; ++r) {
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (c > 0)
+                out.put("\t");
+            if (r < columns[c].words.count())
+                out.put(columns[c].words.viewAt(r));
+        }
+        out.put("\n");
+    }
+}

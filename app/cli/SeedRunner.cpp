@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+#include "app/cli/SeedRunner.h"
+
+#include "app/cli/CliOptions.h"
+#include "thesaurus/HunspellStemmer.h"
+#include "thesaurus/SeedResolver.h"
+#include "thesaurus/SynonymExpansion.h"
+#include "thesaurus/ThesaurusClient.h"
+#include "thesaurus/automation/ThesaurusServerRegistration.h"
+
+#include <cstdio>
+
+void writeErr(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
+}
+
+SeedRunner::SeedRunner(const CliOptions& options)
+    : m_level(options.level) {
+    if (!options.exact) {
+        const QStringList dirs = HunspellStemmer::defaultSearchDirs();
+        const QString aff = !options.dictionary.isEmpty() ? options.dictionary
+                                                          : HunspellStemmer::findDictionary(dirs);
+        m_stemmer = std::make_unique<HunspellStemmer>(aff);
+        if (!m_stemmer->isAvailable()) {
+            const QString missing =
+                !options.dictionary.isEmpty()
+                    ? QStringLiteral("Hunspell dictionary %1 (with its .dic) not found").arg(aff)
+                    : HunspellStemmer::notFoundMessage(dirs);
+            writeErr(QStringLiteral("verbaloom-cli: %1: stems are off, seed words are looked up "
+                                    "exactly as given\n")
+                         .arg(missing));
+        }
+    }
+    // One run, many entries: mapped, the thesaurus costs no system call per
+    // entry, and the process ends before the pages it keeps matter.
+    registerThesaurusServerClass(options.thesaurus, MyThesReader::EntryAccess::Mapping);
+    m_client = std::make_unique<ThesaurusClient>(nullptr, m_notifier);
+    m_client->CreateWordApp();
+    m_resolver = std::make_unique<SeedResolver>(*m_client, m_stemmer.get());
+}
+
+SeedRunner::~SeedRunner() {
+    m_client->ReleaseWordApp();
+}
+
+std::vector<SeedColumn> SeedRunner::columnsOf(const WordList& seeds) {
+    std::vector<SeedColumn> columns;
+    columns.reserve(std::size_t(seeds.count()));
+    for (qsizetype i = 0; i < seeds.count(); ++i) {
+        const QString seed = seeds.at(i);
+        const SeedResolver::Entry entry = m_resolver->resolve(seed);
+        if (!entry.headword)
+            writeErr(QStringLiteral("verbaloom-cli: no entry for %1\n").arg(seed));
+        columns.push_back(
+            {seed, entry.headword,
+             LoadSynonymsByLevel(*m_client, m_notifier, entry.lookupWord(), m_level)});
+    }
+    return columns;
+}

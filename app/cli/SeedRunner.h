@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "app/cli/SeedColumns.h"
+#include "app/cli/StderrNotifier.h"
+
+#include <memory>
+#include <vector>
+
+class HunspellStemmer;
+class SeedResolver;
+class ThesaurusClient;
+struct CliOptions;
+
+/**
+ * The engine as the command line runs it: a connection to the thesaurus
+ * server, the seed fallback, and the expansion of a set of seeds by level,
+ * as the window's Generate does.
+ */
+class SeedRunner {
+public:
+    /** Notes on standard error what it cannot use (a missing dictionary). */
+    explicit SeedRunner(const CliOptions& options);
+    ~SeedRunner();
+    SeedRunner(const SeedRunner&) = delete;
+    SeedRunner& operator=(const SeedRunner&) = delete;
+
+    /**
+     * The columns of seeds. A seed word without an entry is noted on standard
+     * error. A failure of a seed word's own lookup ends the set there and
+     * propagates, as it ends a Generate.
+     */
+    std::vector<SeedColumn> columnsOf(const WordList& seeds);
+    /** Messages the expansion has shown on standard error so far. */
+    int messageCount() const { return m_notifier.messageCount(); }
+
+private:
+    int m_level;
+    StderrNotifier m_notifier;
+    std::unique_ptr<HunspellStemmer> m_stemmer;
+    std::unique_ptr<ThesaurusClient> m_client;
+    std::unique_ptr<SeedResolver> m_resolver;
+};
+
+/** text, UTF-8, on standard error. */
+void writeErr(const QString& text);
