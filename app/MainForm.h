@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// The desktop program: its entry point, main window, modal-box seam, footer
+// link and branding block; cli/ and brand/ hold its two command-line tools.
 #pragma once
 
 #include "app/ControlTable.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The check-list column: one column of words to tick, ticked rows in yellow.
 #pragma once
 
 #include <QListView>

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// Words as the engine holds them: ids in a word table, lists of them, the
+// seed-word splitter and the rows of ticked words.
 #pragma once
 
 #include "text/WordTable.h"
