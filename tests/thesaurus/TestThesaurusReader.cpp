@@ -155,8 +155,8 @@ void TestThesaurusReader::openMalformed_namesFileAndLine_data() {
     const QByteArray dat = readFile(fixture(QStringLiteral("th_fixture_utf8.dat")));
     const QByteArray idx = readFile(fixture(QStringLiteral("th_fixture_utf8.idx")));
     QTest::newRow("unsupported encoding")
-        << QByteArray(dat).replace("UTF-8", "KOI8-R") << idx << QStringLiteral("dat")
-        << QStringLiteral(", line 1: unsupported encoding 'KOI8-R'");
+        << QByteArray(dat).replace("UTF-8", "NO-SUCH-8") << idx << QStringLiteral("dat")
+        << QStringLiteral(", line 1: unsupported encoding 'NO-SUCH-8'");
     QTest::newRow("empty dat") << QByteArray() << QByteArray() << QStringLiteral("dat")
                                << QStringLiteral(", line 1: the file is empty");
     QTest::newRow("index encoding differs")

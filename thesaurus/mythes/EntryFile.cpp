@@ -53,9 +53,8 @@ void EntryFile::readEncoding() {
     if (!encoding)
         throw ThesaurusFileError(
             m_path, 1,
-            QStringLiteral("unsupported encoding %1 (%2)")
-                .arg(m_encoding.quote(line, result == FileLines::Result::TooLong),
-                     FileEncoding::knownNames()));
+            QStringLiteral("unsupported encoding %1 (the system's converter does not know it)")
+                .arg(m_encoding.quote(line, result == FileLines::Result::TooLong)));
     m_encoding = *encoding;
     m_firstEntry = lines.position();
 }
@@ -157,7 +156,8 @@ void EntryFile::walk(HeadwordTable& table) {
                 m_path, lineNumber,
                 QStringLiteral("expected headword|meaning count, found %1")
                     .arg(m_encoding.quote(header, result == FileLines::Result::TooLong)));
-        table.add(key, offset, 0);
+        if (!key.empty()) // no word anyone can ask for
+            table.add(m_encoding.foldedUtf8(key), key, offset, 0);
         entryKey.assign(key);
         const qint64 headerLine = lineNumber;
         for (quint64 i = 0; i < count; ++i) {

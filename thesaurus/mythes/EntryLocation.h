@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+#include <string_view>
+
 /** Where a headword's entry lies in the .dat, as the index or a walk of the .dat found it. */
 struct EntryLocation {
     /** Of the entry's first line. */
@@ -14,4 +16,6 @@ struct EntryLocation {
     quint64 indexLineStart = 0;
     /** Where the index says the next entry starts; 0 when it does not tell. */
     quint64 next = 0;
+    /** The headword as the file spells it; valid as long as the index. */
+    std::string_view headword;
 };

@@ -2,57 +2,115 @@
 #include "thesaurus/mythes/FileEncoding.h"
 
 #include <QByteArray>
+#include <QChar>
 
 namespace {
+
 // What a message quotes of a file at most.
 constexpr std::size_t excerptSize = 80;
+
+// The next code point of UTF-8 at p (before end); an ill-formed byte reads as
+// U+FFFD, which no folding changes.
+char32_t nextCodePoint(const unsigned char*& p, const unsigned char* end) {
+    const unsigned char lead = *p++;
+    if (lead < 0x80)
+        return lead;
+    const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    if (more < 0 || end - p < more)
+        return 0xFFFD;
+    char32_t c = lead & (0x3F >> more);
+    for (int i = 0; i < more; ++i) {
+        if ((p[i] & 0xC0) != 0x80)
+            return 0xFFFD;
+        c = c << 6 | (p[i] & 0x3F);
+    }
+    p += more;
+    return c;
+}
+
+bool hasAsciiCapital(std::string_view bytes) {
+    bool any = false;
+    for (char c : bytes)
+        any |= static_cast<unsigned char>(c - 'A') < 26;
+    return any;
+}
+
 } // namespace
 
-std::optional<FileEncoding> FileEncoding::fromLine(std::string_view line) {
-    const QByteArray name = QByteArray(line.data(), qsizetype(line.size())).trimmed().toUpper();
-    if (name == "UTF-8" || name == "UTF8")
-        return FileEncoding(true);
-    if (name == "ISO8859-1" || name == "ISO-8859-1" || name == "ISO_8859-1" || name == "LATIN1")
-        return FileEncoding(false);
-    return std::nullopt;
-}
+FileEncoding::FileEncoding()
+    : FileEncoding(TextCodec::forName("UTF-8")) {}
 
-QString FileEncoding::knownNames() {
-    return QStringLiteral("UTF-8 and ISO8859-1 are read");
-}
-
-QString FileEncoding::decode(std::string_view bytes) const {
-    // ASCII is read alike in both encodings, and Latin-1 is the faster path.
-    if (!m_utf8 || isAscii(bytes))
-        return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
-    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
-}
-
-std::optional<std::string> FileEncoding::keyOf(QStringView word) const {
-    std::string key;
-    key.reserve(std::size_t(word.size()));
-    for (QChar c : word) {
-        const char16_t u = c.unicode();
-        if (u >= 0x80) {
-            const QString lower = word.toString().toLower();
-            if (m_utf8)
-                return lower.toStdString();
-            for (QChar l : lower) {
-                if (l.unicode() > 0xFF)
-                    return std::nullopt;
-            }
-            const QByteArray latin1 = lower.toLatin1();
-            return std::string(latin1.constData(), std::size_t(latin1.size()));
-        }
-        key.push_back(char(u >= u'A' && u <= u'Z' ? u + (u'a' - u'A') : u));
+FileEncoding::FileEncoding(std::shared_ptr<const TextCodec> codec)
+    : m_codec(std::move(codec)) {
+    if (!m_codec->isSingleByte())
+        return;
+    auto ownFold = std::make_shared<std::array<bool, 256>>();
+    for (int byte = 0; byte < 256; ++byte) {
+        const char16_t c = m_codec->charOf(static_cast<unsigned char>(byte));
+        (*ownFold)[std::size_t(byte)] = QChar::toCaseFolded(char32_t(c)) == char32_t(c);
     }
-    return key;
+    m_ownFoldByte = std::move(ownFold);
+}
+
+std::optional<FileEncoding> FileEncoding::fromLine(std::string_view line) {
+    std::shared_ptr<const TextCodec> codec = TextCodec::forName(line);
+    if (!codec)
+        return std::nullopt;
+    return FileEncoding(std::move(codec));
+}
+
+bool FileEncoding::isOwnFold(std::string_view headword) const {
+    if (isAscii(headword))
+        return !hasAsciiCapital(headword);
+    if (m_ownFoldByte) {
+        for (char c : headword) {
+            if (!(*m_ownFoldByte)[static_cast<unsigned char>(c)])
+                return false;
+        }
+        return true;
+    }
+    if (isUtf8()) {
+        const auto* p = reinterpret_cast<const unsigned char*>(headword.data());
+        const auto* end = p + headword.size();
+        while (p < end) {
+            const char32_t c = nextCodePoint(p, end);
+            if (QChar::toCaseFolded(c) != c)
+                return false;
+        }
+        return true;
+    }
+    const QString text = decode(headword);
+    return text.toCaseFolded() == text;
+}
+
+std::string FileEncoding::foldedUtf8(std::string_view headword) const {
+    return decode(headword).toCaseFolded().toStdString();
+}
+
+FileEncoding::Folded FileEncoding::folded(QStringView word) const {
+    Folded folded;
+    bool ascii = true;
+    for (QChar c : word)
+        ascii &= c.unicode() < 0x80;
+    if (ascii) {
+        folded.utf8.resize(std::size_t(word.size()));
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            const char16_t u = word[i].unicode();
+            folded.utf8[std::size_t(i)] = char(u >= u'A' && u <= u'Z' ? u + (u'a' - u'A') : u);
+        }
+        folded.inFile = folded.utf8;
+        return folded;
+    }
+    const QString text = word.toString().toCaseFolded();
+    folded.utf8 = text.toStdString();
+    folded.inFile = isUtf8() ? std::optional(folded.utf8) : m_codec->encode(text);
+    return folded;
 }
 
 QString FileEncoding::quote(std::string_view bytes, bool cut) const {
     if (bytes.size() > excerptSize) {
         std::size_t size = excerptSize;
-        while (m_utf8 && size > 0 && (static_cast<unsigned char>(bytes[size]) & 0xC0) == 0x80)
+        while (isUtf8() && size > 0 && (static_cast<unsigned char>(bytes[size]) & 0xC0) == 0x80)
             --size; // not inside a character
         bytes = bytes.substr(0, size);
         cut = true;

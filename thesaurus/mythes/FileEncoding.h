@@ -1,39 +1,49 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "text/TextCodec.h"
+
 #include <QString>
 #include <QStringView>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 /**
  * The encoding a thesaurus names on its first line, and the file's text in
- * it: words decoded, headword keys encoded, excerpts quoted for messages.
+ * it: words decoded, headwords compared ignoring case (Unicode simple case
+ * folding), excerpts quoted for messages.
  */
 class FileEncoding {
 public:
     /** UTF-8 until a file names its own. */
-    FileEncoding() = default;
-    /** The encoding the first line names (without its byte-order mark); none when it is not read.
-     */
+    FileEncoding();
+    /** The encoding the first line names (without its byte-order mark); none when unknown. */
     static std::optional<FileEncoding> fromLine(std::string_view line);
-    /** The names a message gives for the encodings that are read. */
-    static QString knownNames();
 
-    bool isUtf8() const { return m_utf8; }
-    friend bool operator==(const FileEncoding& a, const FileEncoding& b) {
-        return a.m_utf8 == b.m_utf8;
-    }
+    const TextCodec& codec() const { return *m_codec; }
+    bool isUtf8() const { return m_codec->isUtf8(); }
+    bool sameAs(const FileEncoding& other) const { return m_codec->sameAs(*other.m_codec); }
 
-    QString decode(std::string_view bytes) const;
+    QString decode(std::string_view bytes) const { return m_codec->decode(bytes); }
     /**
-     * The key word is found by in an index: its lower-cased form in this
-     * encoding; none when it cannot be written in it, so that no headword
-     * can be it.
+     * Whether a headword is its own case-folded form, so that a word is
+     * found as it by its folded form's bytes (most are).
      */
-    std::optional<std::string> keyOf(QStringView word) const;
+    bool isOwnFold(std::string_view headword) const;
+    /** A headword's case-folded form in UTF-8: how one that is not its own is found. */
+    std::string foldedUtf8(std::string_view headword) const;
+    /**
+     * word's case-folded form: in this encoding (none when it cannot be
+     * written in it) and in UTF-8.
+     */
+    struct Folded {
+        std::optional<std::string> inFile;
+        std::string utf8;
+    };
+    Folded folded(QStringView word) const;
     /**
      * File content in a message: quoted, cut short so that a hostile file
      * cannot fill a message box or a terminal, and control characters shown
@@ -50,8 +60,9 @@ public:
     }
 
 private:
-    explicit FileEncoding(bool utf8)
-        : m_utf8(utf8) {}
+    explicit FileEncoding(std::shared_ptr<const TextCodec> codec);
 
-    bool m_utf8 = true; // else ISO 8859-1
+    std::shared_ptr<const TextCodec> m_codec;
+    // Of a single-byte encoding: whether each byte is its own folded form.
+    std::shared_ptr<const std::array<bool, 256>> m_ownFoldByte;
 };

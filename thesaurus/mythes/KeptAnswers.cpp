@@ -40,7 +40,7 @@ std::shared_ptr<const SynonymAnswer> KeptAnswers::share(const SynonymAnswer& ans
     return m_store->share(answer);
 }
 
-void KeptAnswers::keepIsHeadword(Id asked, bool isHeadword) {
-    cover(m_isHeadword, asked, std::size_t(m_table->size()));
-    m_isHeadword[asked] = isHeadword ? 2 : 1;
+void KeptAnswers::keepHeadword(Id asked, std::optional<Id> headword) {
+    cover(m_headwords, asked, std::size_t(m_table->size()));
+    m_headwords[asked] = headword ? *headword + 2 : 1;
 }

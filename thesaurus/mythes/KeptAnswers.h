@@ -37,13 +37,19 @@ public:
     /** answer, shared with everything kept. */
     std::shared_ptr<const SynonymAnswer> share(const SynonymAnswer& answer) const;
 
-    /** Whether asked is a headword, when that was found out before. */
-    std::optional<bool> isHeadword(Id asked) const {
-        if (asked >= m_isHeadword.size() || m_isHeadword[asked] == 0)
-            return std::nullopt;
-        return m_isHeadword[asked] == 2;
+    /** What is known of asked's headword: whether it was looked for, and the one found. */
+    struct Headword {
+        bool known = false;
+        std::optional<Id> id; // of the headword as the thesaurus spells it
+    };
+    Headword headword(Id asked) const {
+        if (asked >= m_headwords.size() || m_headwords[asked] == 0)
+            return {};
+        if (m_headwords[asked] == 1)
+            return {true, std::nullopt};
+        return {true, m_headwords[asked] - 2};
     }
-    void keepIsHeadword(Id asked, bool isHeadword);
+    void keepHeadword(Id asked, std::optional<Id> headword);
 
 private:
     const SynonymAnswer& keepFound(Id asked, const SynonymAnswer& answer);
@@ -51,5 +57,6 @@ private:
     std::shared_ptr<WordTable> m_table;
     std::shared_ptr<SynonymAnswerStore> m_store;
     std::vector<const SynonymAnswer*> m_answers; // by id of the word asked
-    std::vector<quint8> m_isHeadword; // by id of the word asked: 0 not asked, 1 no, 2 yes
+    // By id of the word asked: 0 not looked for, 1 none, else the headword id + 2.
+    std::vector<Id> m_headwords;
 };

@@ -1,47 +1,55 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <cstring>
+#include <string>
 #include <string_view>
 
-// The terms of a meaning line: "(part of speech)|term|term|...".
+class FileEncoding;
 
+/**
+ * The terms of a meaning line, "(part of speech)|term|term|...", as a word's
+ * synonyms: without their notes.
+ *
+ * A note is a parenthesised part that stands as a word of its own: at the
+ * term's start or after a space, and at its end or before a space
+ * ("pistola (fig.)", "(reg.) moș-cu-trei-ghimpi", English "word (generic
+ * term)"). Parentheses inside a word stay ("be(i)nt fram"). A term loses its
+ * notes, and then its spaces are squeezed to single spaces and trimmed; a
+ * term with a note that names an antonym is left out, as is a term nothing
+ * is left of.
+ */
 namespace MeaningTerms {
 
 /**
- * The size of a term ending in ')' without its annotation; 0 for an antonym.
- * " (generic term)", " (similar term)" and " (related term)" are 15 bytes alike.
+ * term without its notes: term itself when it has none, else the rest in
+ * scratch. False when the term is left out.
  */
-inline std::size_t withoutAnnotation(const char* term, std::size_t size) {
-    if (size >= 10 && std::memcmp(term + size - 10, " (antonym)", 10) == 0)
-        return 0;
-    if (size >= 15 && std::memcmp(term + size - 6, " term)", 6) == 0 &&
-        std::memcmp(term + size - 15, " (", 2) == 0) {
-        const char* kind = term + size - 13;
-        if (std::memcmp(kind, "generic", 7) == 0 || std::memcmp(kind, "similar", 7) == 0 ||
-            std::memcmp(kind, "related", 7) == 0)
-            return size - 15;
-    }
-    return size;
-}
+bool clean(std::string_view term, const FileEncoding& encoding, std::string& scratch,
+           std::string_view& cleaned);
 
-/**
- * Calls onTerm(term) for every term of line that is kept, in order: the part
- * of speech skipped, annotations taken off, antonyms and empty terms left out.
- */
-template <typename OnTerm> void forEach(std::string_view line, OnTerm&& onTerm) {
+/** Whether a note's text names an antonym, in any letter case. */
+bool namesAntonym(std::string_view note, const FileEncoding& encoding);
+
+/** Calls onTerm(term) for every term of line that is kept, cleaned, in order. */
+template <typename OnTerm>
+void forEach(std::string_view line, const FileEncoding& encoding, std::string& scratch,
+             OnTerm&& onTerm) {
     const std::string_view terms = line.substr(line.find('|') + 1);
     std::size_t start = 0;
     while (start <= terms.size()) {
         std::size_t end = terms.find('|', start);
         if (end == std::string_view::npos)
             end = terms.size();
-        std::size_t size = end - start;
-        if (size > 0 && terms[end - 1] == ')')
-            size = withoutAnnotation(terms.data() + start, size);
-        if (size > 0)
-            onTerm(terms.substr(start, size));
+        const std::string_view term = terms.substr(start, end - start);
         start = end + 1;
+        if (term.find('(') == std::string_view::npos) {
+            if (!term.empty())
+                onTerm(term);
+            continue;
+        }
+        std::string_view cleaned;
+        if (clean(term, encoding, scratch, cleaned))
+            onTerm(cleaned);
     }
 }
 

@@ -46,9 +46,10 @@ MyThesIndex::MyThesIndex(const QString& idxPath, const FileEncoding& encoding,
         throwReadFailure(m_path, m_map->failed());
     file.close();
     scan(false);
-    if (!m_table)
+    if (m_searchable)
         return;
     m_marks.clear();
+    m_table = std::make_unique<HeadwordTable>();
     scan(true);
 }
 
@@ -67,11 +68,12 @@ void MyThesIndex::scan(bool intoTable) {
     if (result == FileLines::Result::End)
         fail(1, QStringLiteral("the file is empty"));
     line = withoutByteOrderMark(line);
-    const std::optional<FileEncoding> encoding = FileEncoding::fromLine(line);
-    if (tooLong || !encoding)
-        fail(1, QStringLiteral("unsupported encoding %1 (%2)")
-                    .arg(m_encoding.quote(line, tooLong), FileEncoding::knownNames()));
-    if (!(*encoding == m_encoding))
+    const std::optional<FileEncoding> encoding =
+        tooLong ? std::nullopt : FileEncoding::fromLine(line);
+    if (!encoding)
+        fail(1, QStringLiteral("unsupported encoding %1 (the system's converter does not know it)")
+                    .arg(m_encoding.quote(line, tooLong)));
+    if (!encoding->sameAs(m_encoding))
         fail(1, QStringLiteral("encoding %1 differs from that of %2")
                     .arg(m_encoding.quote(line), m_datPath));
 
@@ -83,6 +85,7 @@ void MyThesIndex::scan(bool intoTable) {
     // structure and search only the lines they need.
     qint64 lineNumber = 2;
     qsizetype count = 0;
+    qsizetype headwords = 0;
     quint64 nextMark = 0;
     bool sorted = !intoTable;
     std::string_view previous;
@@ -100,18 +103,30 @@ void MyThesIndex::scan(bool intoTable) {
                                  .arg(offset)
                                  .arg(m_encoding.quote(key), m_datPath));
         ++count;
+        // An empty headword is no word anyone can ask for; it keeps its
+        // place in the order all the same.
+        const bool named = !key.empty();
+        headwords += named;
         if (intoTable) {
-            m_table->add(key, offset, lineNumber);
+            if (named)
+                m_table->add(m_encoding.foldedUtf8(key), key, offset, lineNumber);
             continue;
         }
         if (sorted && count > 1 && key < previous)
             sorted = false; // checked to the end all the same, then put in a table
         previous = key;
-        if (sorted && lineStart >= nextMark) {
+        if (!sorted)
+            continue;
+        if (lineStart >= nextMark) {
             // Each fits: the index is at most 256 MB, the .dat at most 1 GB.
             m_marks.push_back(
                 {prefixOf(key), quint32(lineStart), quint32(offset), quint32(lineNumber)});
             nextMark = lineStart + markStride;
+        }
+        if (named && !m_encoding.isOwnFold(key)) {
+            if (!m_table)
+                m_table = std::make_unique<HeadwordTable>();
+            m_table->add(m_encoding.foldedUtf8(key), key, offset, lineNumber);
         }
     }
     if (quint64(count) != expected)
@@ -120,9 +135,12 @@ void MyThesIndex::scan(bool intoTable) {
             QStringLiteral("the index announces %1 entries but holds %2").arg(expected).arg(count));
     if (!m_map->intact(m_size))
         fail(0, QStringLiteral("became shorter while it was open"));
-    m_entryCount = count;
-    if (!sorted && !intoTable)
-        m_table = std::make_unique<HeadwordTable>();
+    m_entryCount = headwords;
+    if (intoTable)
+        return;
+    m_searchable = sorted;
+    if (!sorted)
+        m_table.reset();
 }
 
 void MyThesIndex::fail(qint64 line, const QString& problem) const {
@@ -166,13 +184,22 @@ std::string_view MyThesIndex::markKey(std::size_t mark, quint64& lineEnd) const 
     return lineAt(m_marks[mark].start, limit, unused, lineEnd);
 }
 
-std::optional<EntryLocation> MyThesIndex::find(std::string_view key) const {
+void MyThesIndex::find(const FileEncoding::Folded& folded,
+                       std::vector<EntryLocation>& found) const {
+    found.clear();
+    if (folded.utf8.empty())
+        return; // no headword is empty
+    if (m_searchable && folded.inFile)
+        search(*folded.inFile, found);
     if (m_table)
-        return m_table->find(key);
-    return search(key);
+        m_table->find(folded.utf8, found);
+    if (found.size() > 1)
+        std::stable_sort(
+            found.begin(), found.end(),
+            [](const EntryLocation& a, const EntryLocation& b) { return a.offset < b.offset; });
 }
 
-std::optional<EntryLocation> MyThesIndex::search(std::string_view key) const {
+void MyThesIndex::search(std::string_view key, std::vector<EntryLocation>& found) const {
     // The first mark whose key is above key; key, if held, is among the lines
     // from the mark before it (that mark's own line included) up to it.
     const quint64 prefix = prefixOf(key);
@@ -188,7 +215,7 @@ std::optional<EntryLocation> MyThesIndex::search(std::string_view key) const {
             hi = mid;
     }
     if (after == 0)
-        return std::nullopt; // below the index's first key
+        return; // below the index's first key
     const quint64 rangeEnd = after < m_marks.size() ? m_marks[after].start : m_size;
     const char* const text = m_map->data();
     // The first line whose key is not below key, between line starts lo and hi.
@@ -205,17 +232,26 @@ std::optional<EntryLocation> MyThesIndex::search(std::string_view key) const {
         else
             hi = start;
     }
-    if (lo == rangeEnd || lineAt(lo, rangeEnd, offset, lineEnd) != key)
-        return std::nullopt;
-    // Entries follow the index's order in a file made by its tool: the next
-    // line tells how much to read.
-    quint64 next = m_datSize;
-    quint64 unused = 0;
-    if (lineEnd < rangeEnd)
-        lineAt(lineEnd, rangeEnd, next, unused);
-    else if (after < m_marks.size())
-        next = m_marks[after].datOffset;
-    return EntryLocation{offset, -1, lo, next};
+    // That line and every one after it with the same key (a headword listed
+    // more than once). Entries follow the index's order in a file made by its
+    // tool: the next line tells how much of each to read.
+    std::string_view headword;
+    if (lo == m_size || (headword = lineAt(lo, m_size, offset, lineEnd)) != key)
+        return;
+    for (;;) {
+        quint64 next = m_datSize;
+        quint64 afterNext = 0;
+        std::string_view nextKey;
+        if (lineEnd < m_size)
+            nextKey = lineAt(lineEnd, m_size, next, afterNext);
+        found.push_back({offset, -1, lo, next, headword});
+        if (lineEnd >= m_size || nextKey != key)
+            return;
+        lo = lineEnd;
+        offset = next;
+        lineEnd = afterNext;
+        headword = nextKey;
+    }
 }
 
 QString MyThesIndex::placeOf(const EntryLocation& location, const QString& datPath) const {
@@ -229,7 +265,7 @@ QString MyThesIndex::placeOf(const EntryLocation& location, const QString& datPa
 
 QStringList MyThesIndex::headwords() const {
     QStringList words;
-    if (m_table) {
+    if (!m_searchable) {
         for (qsizetype n = 0; n < m_table->size(); ++n)
             words.append(m_encoding.decode(m_table->headword(n)));
         return words;
@@ -239,7 +275,7 @@ QStringList MyThesIndex::headwords() const {
     while (lines.next(line) == FileLines::Result::Line) {
         std::string_view key;
         quint64 offset = 0;
-        if (splitKeyNumber(line, key, offset))
+        if (splitKeyNumber(line, key, offset) && !key.empty())
             words.append(m_encoding.decode(key));
     }
     return words;

@@ -18,12 +18,18 @@ class MappedFile;
 /**
  * A thesaurus's index: where each headword's entry lies in the .dat.
  *
+ * Headwords are found ignoring case (Unicode simple case folding), and a
+ * headword listed more than once answers with every entry. Lines with an
+ * empty headword are skipped.
+ *
  * Opening checks every line of the .idx and whether it is sorted. A sorted
- * index is mapped and searched in its own text, through marks kept at
- * opening; one out of order is put into a HeadwordTable, as are the
- * headwords of a .dat that has no index, found by walking it. A line found
- * changed since opening is a ThesaurusFileError, never a wrong answer, and a
- * file cut short under the mapping one too (see MappedFile).
+ * index is mapped and searched in its own text, by a word's folded form,
+ * through marks kept at opening; its few headwords that are not their own
+ * folded form ("Cairo") go into a HeadwordTable. An index out of order goes
+ * into one whole, as do the headwords of a .dat that has no index, found by
+ * walking it. A line found changed since opening is a ThesaurusFileError,
+ * never a wrong answer, and a file cut short under the mapping one too (see
+ * MappedFile).
  */
 class MyThesIndex {
 public:
@@ -40,8 +46,11 @@ public:
     MyThesIndex& operator=(const MyThesIndex&) = delete;
 
     qsizetype entryCount() const { return m_entryCount; }
-    /** Where the entry of the headword spelt key lies; none when there is none. */
-    std::optional<EntryLocation> find(std::string_view key) const;
+    /**
+     * Where the entries of the headwords whose folded form is folded lie, in
+     * the order of their offsets, into found.
+     */
+    void find(const FileEncoding::Folded& folded, std::vector<EntryLocation>& found) const;
     /** Where location's headword was found, for a message: the .idx and its line, or datPath. */
     QString placeOf(const EntryLocation& location, const QString& datPath) const;
     /** Every headword in the order of the index. */
@@ -70,7 +79,7 @@ private:
     qint64 lineNumberAt(quint64 start) const;
     // The key of mark's line; where the line after it starts goes to lineEnd.
     std::string_view markKey(std::size_t mark, quint64& lineEnd) const;
-    std::optional<EntryLocation> search(std::string_view key) const;
+    void search(std::string_view key, std::vector<EntryLocation>& found) const;
     [[noreturn]] void fail(qint64 line, const QString& problem) const;
 
     QString m_path;
@@ -82,5 +91,8 @@ private:
     qsizetype m_entryCount = 0;
     std::unique_ptr<MappedFile> m_map;
     std::vector<Mark> m_marks;
-    std::unique_ptr<HeadwordTable> m_table; // when it cannot be searched in place
+    bool m_searchable = false; // sorted, and searched in place
+    // Every headword when the index cannot be searched; else those that are
+    // not their own folded form, when there are any.
+    std::unique_ptr<HeadwordTable> m_table;
 };

@@ -23,7 +23,8 @@ inline bool parseNumber(std::string_view digits, quint64& value) {
 }
 
 /**
- * "key|number" split at its last bar; false when it is not of that form.
+ * "key|number" split at its last bar; false when it is not of that form. The
+ * key may be empty.
  * Read from the end, digits and value in one pass: every index line goes
  * through here when the thesaurus is opened.
  */
@@ -40,7 +41,7 @@ inline bool splitKeyNumber(std::string_view line, std::string_view& key, quint64
         value += quint64(*p - '0') * place;
         place *= 10;
     }
-    if (digits == 0 || p - begin < 2 || p[-1] != '|')
+    if (digits == 0 || p - begin < 1 || p[-1] != '|')
         return false;
     number = value;
     key = std::string_view(begin, std::size_t(p - 1 - begin));

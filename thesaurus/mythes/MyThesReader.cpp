@@ -13,8 +13,7 @@ MyThesReader::MyThesReader(const QString& datPath, const QString& idxPath, Entry
     : m_idxPath(idxPath)
     , m_entries(datPath, access)
     , m_table(std::make_shared<WordTable>(m_entries.expectedWords()))
-    , m_terms(std::make_unique<TermIds>(*m_table, m_entries.encoding().isUtf8(),
-                                        m_entries.expectedWords()))
+    , m_terms(std::make_unique<TermIds>(*m_table, m_entries.encoding(), m_entries.expectedWords()))
     , m_kept(std::make_unique<KeptAnswers>(m_table)) {
     if (idxPath.isEmpty()) {
         auto walked = std::make_unique<HeadwordTable>();
@@ -36,11 +35,12 @@ QStringList MyThesReader::headwords() const {
     return m_index->headwords();
 }
 
-template <typename OnLine>
-void MyThesReader::readEntry(std::string_view key, const EntryLocation& location, OnLine&& onLine) {
-    m_entries.read(
-        key, location, [&] { return m_index->placeOf(location, datPath()); },
-        std::forward<OnLine>(onLine));
+template <typename OnLine> void MyThesReader::readEntries(QStringView word, OnLine&& onLine) {
+    m_index->find(encoding().folded(word), m_found);
+    for (const EntryLocation& location : m_found)
+        m_entries.read(
+            location.headword, location, [&] { return m_index->placeOf(location, datPath()); },
+            onLine);
 }
 
 std::shared_ptr<const SynonymAnswer> MyThesReader::answer(const QString& word) {
@@ -48,25 +48,26 @@ std::shared_ptr<const SynonymAnswer> MyThesReader::answer(const QString& word) {
 }
 
 std::shared_ptr<const SynonymAnswer> MyThesReader::answerOf(WordTable::Id asked) {
-    if (const SynonymAnswer* kept = m_kept->find(asked))
+    // Words alike but for case have one answer.
+    const WordTable::Id folded = m_table->foldedId(asked);
+    if (const SynonymAnswer* kept = m_kept->find(folded))
         return m_kept->share(*kept);
-    const std::optional<std::string> key = encoding().keyOf(m_table->view(asked));
-    const std::optional<EntryLocation> location = key ? m_index->find(*key) : std::nullopt;
-    if (!location)
-        return m_kept->share(m_kept->keepNone(asked));
     m_ids.clear();
     m_ends.clear();
-    readEntry(*key, *location, [&](std::string_view line) {
-        MeaningTerms::forEach(line, [&](std::string_view term) {
+    // Every entry of the word, meaning after meaning, as one entry's are.
+    readEntries(m_table->view(asked), [&](std::string_view line) {
+        MeaningTerms::forEach(line, encoding(), m_termBytes, [&](std::string_view term) {
             const TermIds::Term ids = m_terms->idOf(term);
             if (ids.id != TermIds::none)
                 m_ids.push_back(ids.id);
         });
         m_ends.push_back(quint32(m_ids.size()));
     });
+    if (m_ends.empty())
+        return m_kept->share(m_kept->keepNone(folded));
     // The merged list every lookup of the word asks for, worked out once.
     m_merger.merge(*m_table, m_ids, m_merged);
-    return m_kept->share(m_kept->keep(asked, m_ids, m_ends, m_merged));
+    return m_kept->share(m_kept->keep(folded, m_ids, m_ends, m_merged));
 }
 
 std::vector<QStringList> MyThesReader::lookup(const QString& word) {
@@ -79,25 +80,23 @@ std::vector<QStringList> MyThesReader::lookup(const QString& word) {
 
 std::optional<QString> MyThesReader::headwordOf(const QString& word) {
     // Known for a word asked before without reading the index again.
-    const WordTable::Id asked = m_table->intern(word);
-    const std::optional<std::string> key = encoding().keyOf(word);
-    std::optional<bool> isHeadword = m_kept->isHeadword(asked);
-    if (!isHeadword) {
-        isHeadword = key && m_index->find(*key);
-        m_kept->keepIsHeadword(asked, *isHeadword);
+    const WordTable::Id folded = m_table->foldedId(m_table->intern(word));
+    KeptAnswers::Headword kept = m_kept->headword(folded);
+    if (!kept.known) {
+        m_index->find(encoding().folded(word), m_found);
+        if (!m_found.empty())
+            kept.id = m_table->intern(encoding().decode(m_found.front().headword));
+        m_kept->keepHeadword(folded, kept.id);
     }
-    if (!*isHeadword)
+    if (!kept.id)
         return std::nullopt;
-    return encoding().decode(*key);
+    return m_table->text(*kept.id);
 }
 
 std::vector<QByteArray> MyThesReader::meaningLines(const QString& word) {
     std::vector<QByteArray> lines;
-    const std::optional<std::string> key = encoding().keyOf(word);
-    const std::optional<EntryLocation> location = key ? m_index->find(*key) : std::nullopt;
-    if (location)
-        readEntry(*key, *location, [&](std::string_view line) {
-            lines.emplace_back(line.data(), qsizetype(line.size()));
-        });
+    readEntries(word, [&](std::string_view line) {
+        lines.emplace_back(line.data(), qsizetype(line.size()));
+    });
     return lines;
 }

@@ -60,19 +60,19 @@ public:
     const std::shared_ptr<WordTable>& wordTable() const { return m_table; }
 
     /**
-     * Every meaning's synonyms of word, looked up by its lower-cased form:
-     * the terms after the part-of-speech field in file order, with
-     * " (generic term)", " (similar term)" and " (related term)" removed,
-     * antonyms, empty terms and lone byte-order marks left out. No meaning
-     * when it is not a headword. Throws ThesaurusFileError when the entry is
-     * malformed.
+     * Every meaning's synonyms of word, from every entry whose headword is
+     * word ignoring case, entry after entry in the order of the .dat: the
+     * terms after the part-of-speech field in file order, without their
+     * notes (MeaningTerms), terms that name an antonym, empty terms and lone
+     * byte-order marks left out. No meaning when it is not a headword.
+     * Throws ThesaurusFileError when an entry is malformed.
      */
     std::shared_ptr<const SynonymAnswer> answer(const QString& word);
     /** answer() of the word held as id in wordTable(). */
     std::shared_ptr<const SynonymAnswer> answerOf(WordTable::Id id);
     /** answer() as text. */
     std::vector<QStringList> lookup(const QString& word);
-    /** The headword word is looked up as, spelled as the thesaurus has it; none when absent. */
+    /** The headword of word's first entry, spelled as the thesaurus has it; none when absent. */
     std::optional<QString> headwordOf(const QString& word);
     /** The raw meaning lines of word's entry; none when it is not a headword. */
     std::vector<QByteArray> meaningLines(const QString& word);
@@ -82,8 +82,8 @@ public:
     static const qint64 maxIdxSize;
 
 private:
-    template <typename OnLine>
-    void readEntry(std::string_view key, const EntryLocation& location, OnLine&& onLine);
+    // Calls onLine for every meaning line of every entry of word.
+    template <typename OnLine> void readEntries(QStringView word, OnLine&& onLine);
 
     QString m_idxPath;
     EntryFile m_entries;
@@ -92,7 +92,9 @@ private:
     std::unique_ptr<TermIds> m_terms;
     std::unique_ptr<KeptAnswers> m_kept;
     MeaningMerger m_merger;
-    // One entry's words while it is read; reused from entry to entry.
+    // One word's entries and words while they are read; reused from word to word.
+    std::vector<EntryLocation> m_found;
+    std::string m_termBytes;
     std::vector<WordTable::Id> m_ids;
     std::vector<quint32> m_ends;
     std::vector<WordTable::Id> m_merged;

@@ -7,9 +7,9 @@
 
 #include <cstring>
 
-TermIds::TermIds(WordTable& table, bool utf8, std::size_t expectedTerms)
+TermIds::TermIds(WordTable& table, const FileEncoding& encoding, std::size_t expectedTerms)
     : m_table(table)
-    , m_utf8(utf8)
+    , m_encoding(encoding)
     , m_terms(0, TermHash{this}, TermEqual{this}) {
     m_terms.reserve(expectedTerms);
 }
@@ -33,15 +33,21 @@ TermIds::Term TermIds::idOf(std::string_view bytes) {
 }
 
 TermIds::Term TermIds::decode(std::string_view bytes) {
+    const TextCodec& codec = m_encoding.codec();
     QStringView text;
     QString decoded;
-    if (!m_utf8 || FileEncoding::isAscii(bytes)) {
+    if (FileEncoding::isAscii(bytes)) { // read alike in every encoding
         m_wide.resize(bytes.size());
         for (std::size_t i = 0; i < bytes.size(); ++i)
-            m_wide[i] = char16_t(static_cast<unsigned char>(bytes[i]));
+            m_wide[i] = char16_t(bytes[i]);
+        text = QStringView(m_wide.data(), qsizetype(m_wide.size()));
+    } else if (codec.isSingleByte()) {
+        m_wide.resize(bytes.size());
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            m_wide[i] = codec.charOf(static_cast<unsigned char>(bytes[i]));
         text = QStringView(m_wide.data(), qsizetype(m_wide.size()));
     } else {
-        decoded = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+        decoded = codec.decode(bytes);
         text = decoded;
         // UTF-8 decoding drops a leading byte-order mark: one alone leaves
         // nothing, which is no word.

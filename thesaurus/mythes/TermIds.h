@@ -3,6 +3,7 @@
 
 #include "text/KeyedHash.h"
 #include "text/WordTable.h"
+#include "thesaurus/mythes/FileEncoding.h"
 
 #include <absl/container/flat_hash_map.h>
 
@@ -26,10 +27,10 @@ public:
     static constexpr Id none = ~Id(0);
 
     /**
-     * Terms of a file in UTF-8 (utf8) or ISO 8859-1, put into table;
-     * expectedTerms is how many it should hold before it has to grow.
+     * Terms of a file in encoding, put into table; expectedTerms is how many
+     * it should hold before it has to grow.
      */
-    TermIds(WordTable& table, bool utf8, std::size_t expectedTerms = 0);
+    TermIds(WordTable& table, const FileEncoding& encoding, std::size_t expectedTerms = 0);
     TermIds(const TermIds&) = delete;
     TermIds& operator=(const TermIds&) = delete;
 
@@ -60,7 +61,7 @@ private:
     Term decode(std::string_view bytes);
 
     WordTable& m_table;
-    bool m_utf8;
+    FileEncoding m_encoding;
     KeyedHash m_hash;
     std::string m_bytes; // every term held, each as its size then its bytes
     absl::flat_hash_map<Start, Term, TermHash, TermEqual> m_terms;
