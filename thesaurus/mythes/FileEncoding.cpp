@@ -4,6 +4,9 @@
 #include <QByteArray>
 #include <QChar>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 // What a message quotes of a file at most.
@@ -26,13 +29,6 @@ char32_t nextCodePoint(const unsigned char*& p, const unsigned char* end) {
     }
     p += more;
     return c;
-}
-
-bool hasAsciiCapital(std::string_view bytes) {
-    bool any = false;
-    for (char c : bytes)
-        any |= static_cast<unsigned char>(c - 'A') < 26;
-    return any;
 }
 
 } // namespace
@@ -59,9 +55,32 @@ std::optional<FileEncoding> FileEncoding::fromLine(std::string_view line) {
     return FileEncoding(std::move(codec));
 }
 
+bool FileEncoding::isLowerAscii(std::string_view bytes) {
+    // Eight bytes at a time: a byte's top bit is set by +0x3F from 'A' up,
+    // and by +0x25 above 'Z'; no sum carries into the next byte while the
+    // top bits are clear.
+    constexpr quint64 ones = 0x0101010101010101ull;
+    constexpr quint64 tops = ones * 0x80;
+    std::size_t i = 0;
+    quint64 bad = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        bad |= (word & tops) | ((word + ones * 0x3F) & ~(word + ones * 0x25) & tops);
+    }
+    unsigned rest = 0;
+    for (; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        rest |= (c & 0x80u) | unsigned(unsigned(c - 'A') < 26);
+    }
+    return bad == 0 && rest == 0;
+}
+
 bool FileEncoding::isOwnFold(std::string_view headword) const {
+    if (isLowerAscii(headword))
+        return true;
     if (isAscii(headword))
-        return !hasAsciiCapital(headword);
+        return false;
     if (m_ownFoldByte) {
         for (char c : headword) {
             if (!(*m_ownFoldByte)[static_cast<unsigned char>(c)])

@@ -51,6 +51,11 @@ public:
      */
     QString quote(std::string_view bytes, bool cut = false) const;
 
+    /**
+     * Whether bytes are ASCII without capitals, and so their own folded form
+     * in every encoding read: a whole index is checked so at once.
+     */
+    static bool isLowerAscii(std::string_view bytes);
     /** Whether bytes are all ASCII, which every encoding read spells alike. */
     static bool isAscii(std::string_view bytes) {
         unsigned char any = 0;

@@ -21,11 +21,12 @@ class FileEncoding;
 namespace MeaningTerms {
 
 /**
- * term without its notes: term itself when it has none, else the rest in
- * scratch. False when the term is left out.
+ * term, whose first parenthesis is at open, without its notes: a part of
+ * term itself where that serves, else the rest in scratch. False when the
+ * term is left out.
  */
-bool clean(std::string_view term, const FileEncoding& encoding, std::string& scratch,
-           std::string_view& cleaned);
+bool clean(std::string_view term, std::size_t open, const FileEncoding& encoding,
+           std::string& scratch, std::string_view& cleaned);
 
 /** Whether a note's text names an antonym, in any letter case. */
 bool namesAntonym(std::string_view note, const FileEncoding& encoding);
@@ -42,13 +43,14 @@ void forEach(std::string_view line, const FileEncoding& encoding, std::string& s
             end = terms.size();
         const std::string_view term = terms.substr(start, end - start);
         start = end + 1;
-        if (term.find('(') == std::string_view::npos) {
+        const std::size_t open = term.find('(');
+        if (open == std::string_view::npos) {
             if (!term.empty())
                 onTerm(term);
             continue;
         }
         std::string_view cleaned;
-        if (clean(term, encoding, scratch, cleaned))
+        if (clean(term, open, encoding, scratch, cleaned))
             onTerm(cleaned);
     }
 }

@@ -82,7 +82,11 @@ void MyThesIndex::scan(bool intoTable) {
         fail(2, QStringLiteral("the entry count is missing or not a number"));
 
     // Every line is checked here, and the order; lookups then trust the
-    // structure and search only the lines they need.
+    // structure and search only the lines they need. An index of plain
+    // lower-case ASCII (the English one) holds no headword that is not its
+    // own folded form, and need not be asked line by line.
+    const bool allOwnFolds = FileEncoding::isLowerAscii(
+        std::string_view(m_map->data() + lines.position(), std::size_t(m_size - lines.position())));
     qint64 lineNumber = 2;
     qsizetype count = 0;
     qsizetype headwords = 0;
@@ -123,7 +127,7 @@ void MyThesIndex::scan(bool intoTable) {
                 {prefixOf(key), quint32(lineStart), quint32(offset), quint32(lineNumber)});
             nextMark = lineStart + markStride;
         }
-        if (named && !m_encoding.isOwnFold(key)) {
+        if (named && !allOwnFolds && !m_encoding.isOwnFold(key)) {
             if (!m_table)
                 m_table = std::make_unique<HeadwordTable>();
             m_table->add(m_encoding.foldedUtf8(key), key, offset, lineNumber);
