@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "thesaurus/HunspellStemmer.h"
 
+#include "text/TextCodec.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <hunspell.hxx>
 
 namespace {
-
-const QString dictionaryName = QStringLiteral("en_US");
 
 QString dicBeside(const QString& affPath) {
     QString dic = affPath;
@@ -36,32 +34,23 @@ bool HunspellStemmer::load() {
         return false;
     auto hunspell = std::make_unique<Hunspell>(QFile::encodeName(m_affPath).constData(),
                                                QFile::encodeName(dicBeside(m_affPath)).constData());
-    // The dictionary names its own encoding; one Qt cannot convert gives no stems.
-    const QByteArray encoding = QByteArray::fromStdString(hunspell->get_dict_encoding());
-    auto encoder =
-        std::make_unique<QStringEncoder>(encoding.constData(), QStringConverter::Flag::Stateless);
-    auto decoder =
-        std::make_unique<QStringDecoder>(encoding.constData(), QStringConverter::Flag::Stateless);
-    if (!encoder->isValid() || !decoder->isValid())
+    // The dictionary names its own encoding; one the converter does not know gives no stems.
+    m_codec = TextCodec::forName(hunspell->get_dict_encoding());
+    if (!m_codec)
         return false;
     m_hunspell = std::move(hunspell);
-    m_encoder = std::move(encoder);
-    m_decoder = std::move(decoder);
     return true;
 }
 
 QStringList HunspellStemmer::stems(const QString& word) {
     if (word.isEmpty() || !load())
         return {};
-    const QByteArray encoded = m_encoder->encode(word);
-    if (m_encoder->hasError()) {
-        // A character the dictionary's encoding cannot hold: no word of it has it either.
-        m_encoder->resetState();
-        return {};
-    }
+    const std::optional<std::string> encoded = m_codec->encode(word);
+    if (!encoded)
+        return {}; // a character the dictionary's encoding cannot hold: no word of it has it
     QStringList result;
-    for (const std::string& stem : m_hunspell->stem(encoded.toStdString()))
-        result.append(m_decoder->decode(QByteArray::fromStdString(stem)));
+    for (const std::string& stem : m_hunspell->stem(*encoded))
+        result.append(m_codec->decode(stem));
     return result;
 }
 
@@ -74,17 +63,20 @@ QStringList HunspellStemmer::defaultSearchDirs() {
             QStringLiteral("/usr/lib/libreoffice/share/extensions/dict-en")};
 }
 
-QString HunspellStemmer::findDictionary(const QStringList& dirs) {
+QString HunspellStemmer::findDictionary(const QStringList& dirs, const QString& language) {
     for (const QString& dir : dirs) {
-        const QString aff = dir + u'/' + dictionaryName + QStringLiteral(".aff");
+        const QString aff = dir + u'/' + language + QStringLiteral(".aff");
         if (QFileInfo(aff).isFile() && QFileInfo(dicBeside(aff)).isFile())
             return aff;
     }
     return QString();
 }
 
-QString HunspellStemmer::notFoundMessage(const QStringList& dirs) {
+QString HunspellStemmer::notFoundMessage(const QStringList& dirs, const QString& language) {
+    // Debian's dictionary packages are named by tag (hunspell-en-us,
+    // hunspell-de-de), and each provides hunspell-dictionary-<language>.
+    const QString package = language.toLower().replace(u'_', u'-');
     return QStringLiteral("no Hunspell dictionary %1.aff with %1.dic in %2 (Debian package "
-                          "hunspell-en-us)")
-        .arg(dictionaryName, dirs.join(QStringLiteral(", ")));
+                          "hunspell-%3, or another that provides hunspell-dictionary-%4)")
+        .arg(language, dirs.join(QStringLiteral(", ")), package, language.section(u'_', 0, 0));
 }

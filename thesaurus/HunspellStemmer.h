@@ -7,12 +7,12 @@
 #include <memory>
 
 class Hunspell;
-class QStringDecoder;
-class QStringEncoder;
+class TextCodec;
 
 /**
  * The stems Hunspell gives for a word, from a dictionary's .aff file and the
- * .dic of the same name beside it.
+ * .dic of the same name beside it. Words go to Hunspell in the dictionary's
+ * own encoding (its SET line), converted by the system's converter.
  *
  * The dictionary is read on the first call of stems(), so a run whose seed
  * words all have entries of their own never pays for it.
@@ -35,12 +35,17 @@ public:
      */
     QStringList stems(const QString& word);
 
-    /** Directories searched for the English dictionary, in order. */
+    /** Directories searched for dictionaries, in order. */
     static QStringList defaultSearchDirs();
-    /** en_US.aff in the first of dirs that holds en_US.aff and en_US.dic; empty when none does. */
-    static QString findDictionary(const QStringList& dirs);
+    /**
+     * LANGUAGE.aff (en_US.aff, de_DE.aff) in the first of dirs that holds it
+     * with its .dic; empty when none does.
+     */
+    static QString findDictionary(const QStringList& dirs,
+                                  const QString& language = QStringLiteral("en_US"));
     /** Which files were looked for where, and the package that provides them. */
-    static QString notFoundMessage(const QStringList& dirs);
+    static QString notFoundMessage(const QStringList& dirs,
+                                   const QString& language = QStringLiteral("en_US"));
 
 private:
     bool load();
@@ -49,6 +54,5 @@ private:
     bool m_available = false;
     bool m_loaded = false;
     std::unique_ptr<Hunspell> m_hunspell;
-    std::unique_ptr<QStringEncoder> m_encoder;
-    std::unique_ptr<QStringDecoder> m_decoder;
+    std::shared_ptr<const TextCodec> m_codec;
 };

@@ -13,7 +13,7 @@ SeedResolver::SeedResolver(ThesaurusClient& thesaurus, HunspellStemmer* stemmer)
 SeedResolver::Entry SeedResolver::resolve(const QString& seed) {
     Entry entry{seed, m_thesaurus.headwordOf(seed), false};
     entry.isOwnEntry = entry.headword.has_value();
-    if (entry.isOwnEntry || !m_stemmer)
+    if (entry.isOwnEntry)
         return entry;
 
     // Entries are found without regard to case, so a form met before in
@@ -26,8 +26,9 @@ SeedResolver::Entry SeedResolver::resolve(const QString& seed) {
         entry.headword = m_thesaurus.headwordOf(candidate);
         return entry.headword.has_value();
     };
+    // The punctuation needs no dictionary: "car," is "car" with or without one.
     const QString trimmed = trimPunctuation(seed);
-    if (trimmed.isEmpty() || answers(trimmed))
+    if (trimmed.isEmpty() || answers(trimmed) || !m_stemmer)
         return entry;
     for (const QString& stem : m_stemmer->stems(trimmed)) {
         if (answers(stem))

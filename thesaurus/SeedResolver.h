@@ -33,7 +33,7 @@ public:
         bool isFromOtherEntry() const { return headword.has_value() && !isOwnEntry; }
     };
 
-    /** stemmer nullptr, or one without a dictionary: seeds are looked up exactly as typed. */
+    /** stemmer nullptr, or one without a dictionary: no stems are tried, punctuation still is. */
     SeedResolver(ThesaurusClient& thesaurus, HunspellStemmer* stemmer);
 
     /** Failures of the thesaurus (connecting to it, say) propagate. */

@@ -14,7 +14,8 @@ QString wordApplicationProblem(const QString& failureMessage) {
 ThesaurusClient::ThesaurusClient(QObject* owner, MessageNotifier& notifier)
     : m_ownOwner(owner ? nullptr : std::make_unique<QObject>())
     , m_owner(owner ? owner : m_ownOwner.get())
-    , m_notifier(notifier) {}
+    , m_notifier(notifier)
+    , m_languageId(QVariant::fromValue<qint32>(LanguageUsEnglish)) {}
 
 // Connection objects replaced by a retry live until their owner goes.
 ThesaurusClient::~ThesaurusClient() = default;
@@ -69,7 +70,7 @@ auto ThesaurusClient::retried(Call&& call, OnRetryFailed&& retryFailed)
 }
 
 template <typename Info> WordList ThesaurusClient::load(Info&& synonymInfo) {
-    const QVariant language = QVariant::fromValue<qint32>(LanguageUsEnglish);
+    const QVariant& language = m_languageId;
     const std::optional<std::shared_ptr<ISynonymInfo>> found =
         retried([&] { return synonymInfo(language); },
                 [&](const std::exception& failure) {

@@ -10,6 +10,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 #include <optional>
@@ -45,6 +46,9 @@ public:
     void ReleaseWordApp();
     TWordApplication* WordApp() const { return m_wordApp; }
 
+    /** The language identifier every lookup sends: 1033 unless set. */
+    void setLanguageId(const QVariant& languageId) { m_languageId = languageId; }
+
     /**
      * The synonyms of every meaning of word, first occurrence kept (ignoring
      * case). A call failure is retried once on a fresh connection; when that
@@ -77,6 +81,7 @@ private:
     MessageNotifier& m_notifier;
     QPointer<TWordApplication> m_wordApp;
     MeaningMerger m_merger;
+    QVariant m_languageId;
 };
 
 /** "Problem with MS Word application", CR LF, then the failure's message. */

@@ -2,6 +2,7 @@
 #include "app/cli/CliOptions.h"
 
 #include "text/SplitFns.h"
+#include "thesaurus/mythes/ThesaurusLocator.h"
 
 #include <QCommandLineParser>
 
@@ -17,18 +18,25 @@ CliOptions refused(const QString& problem) {
 } // namespace
 
 const char* CliOptions::helpText() {
-    return "Usage: verbaloom-cli [--level N] [--format tsv|json] [--thesaurus FILE.dat]\n"
+    return "Usage: verbaloom-cli [--level N] [--format tsv|json]\n"
+           "                     [--language LL_CC] [--thesaurus FILE.dat]\n"
            "                     [--exact | --dictionary FILE.aff]\n"
            "                     (--text \"SEED TEXT\" | WORD...)\n"
+           "       verbaloom-cli --list-languages\n"
            "\n"
-           "Looks up the synonyms of up to ten seed words in the English thesaurus and\n"
-           "prints one column of words per seed word, in the order the seeds were given.\n"
-           "A seed word with no entry of its own is looked up without its leading and\n"
-           "trailing punctuation, then by the stems Hunspell gives for that form (\"cars\"\n"
-           "by \"car\"); the first of these with an entry answers, and the whole column\n"
-           "comes from that entry. A seed word with no entry at all gets an empty column\n"
-           "and a note on standard error (\"no entry for WORD\"), which leaves the exit\n"
-           "status alone.\n"
+           "Looks up the synonyms of up to ten seed words in a thesaurus (English unless\n"
+           "--language names another) and prints one column of words per seed word, in\n"
+           "the order the seeds were given. A seed word with no entry of its own is\n"
+           "looked up without its leading and trailing punctuation, then by the stems\n"
+           "Hunspell gives for that form (\"cars\" by \"car\"); the first of these with an\n"
+           "entry answers, and the whole column comes from that entry. A seed word with\n"
+           "no entry at all gets an empty column and a note on standard error (\"no\n"
+           "entry for WORD\"), which leaves the exit status alone.\n"
+           "\n"
+           "Headwords are found ignoring case, and a headword the thesaurus lists more\n"
+           "than once answers with every one of its entries. Notes in parentheses are\n"
+           "taken off the words (\"pistola (fig.)\" is \"pistola\"), and words marked as\n"
+           "antonyms are left out.\n"
            "\n"
            "Options:\n"
            "  --level N           1: the seed's synonyms; 2: also their synonyms;\n"
@@ -40,29 +48,36 @@ const char* CliOptions::helpText() {
            "                      \"headword\": \"...\", \"words\": [\"...\", ...]}, ...]},\n"
            "                      where headword is the entry the words came from, as\n"
            "                      the thesaurus spells it, or null when there was none.\n"
-           "                      Output is UTF-8.\n"
+           "                      Output is UTF-8, whatever the thesaurus's encoding.\n"
+           "  --language LL_CC    the thesaurus of that language (de_DE, pt_BR, cs_CZ...),\n"
+           "                      th_LL_CC_v2.dat or th_LL_CC.dat in /usr/share/mythes and\n"
+           "                      the other usual places (Debian packages mythes-LL), and\n"
+           "                      stems from Hunspell's LL_CC dictionary. Default en_US.\n"
+           "  --list-languages    lists the installed thesauri, one a line: the language,\n"
+           "                      the .dat file, and whether stems are installed for it.\n"
            "  --thesaurus FILE    a MyThes .dat file to use, with the .idx of the same\n"
-           "                      stem beside it if there is one. Default: th_en_US_v2 or\n"
-           "                      th_en_US in /usr/share/mythes and the other usual places\n"
-           "                      (Debian package mythes-en-us).\n"
+           "                      stem beside it if there is one. It wins over the file\n"
+           "                      --language would find; stems still follow --language.\n"
            "  --exact             looks every seed word up exactly as given: no\n"
            "                      punctuation is dropped and no stems are tried.\n"
            "  --dictionary FILE   the Hunspell .aff file stems come from, with the .dic\n"
-           "                      of the same name beside it. Default: en_US.aff in\n"
-           "                      /usr/share/hunspell and the other usual places (Debian\n"
-           "                      package hunspell-en-us). Without a dictionary, seed\n"
-           "                      words are looked up exactly and standard error says\n"
-           "                      once that stems are off.\n"
+           "                      of the same name beside it. Default: LL_CC.aff of the\n"
+           "                      language in /usr/share/hunspell and the other usual\n"
+           "                      places (Debian packages hunspell-*). Without a\n"
+           "                      dictionary, seed words only lose their punctuation,\n"
+           "                      and standard error says once that stems are off.\n"
            "  --text TEXT         seed words as typed in the window: tabs and line breaks\n"
            "                      become spaces, blanks at both ends are dropped, the\n"
            "                      rest is split at spaces.\n"
            "  -h, --help          shows this text.\n"
            "  -v, --version       shows the version.\n"
            "\n"
+           "Example: verbaloom-cli --language de_DE --level 2 Haus schnell\n"
+           "\n"
            "Exit status: 0 when every lookup answered; 1 when a lookup failed (its\n"
            "message goes to standard error); 2 for a usage error (unknown option, level\n"
-           "outside 1 to 3, an empty --thesaurus, no seed words or more than ten),\n"
-           "with nothing on standard output.\n";
+           "outside 1 to 3, an empty --thesaurus, a language with no thesaurus\n"
+           "installed, no seed words or more than ten), with nothing on standard output.\n";
 }
 
 CliOptions CliOptions::parse(const QStringList& arguments) {
@@ -73,14 +88,17 @@ CliOptions CliOptions::parse(const QStringList& arguments) {
     const QCommandLineOption thesaurusOption(QStringLiteral("thesaurus"), QString(),
                                              QStringLiteral("FILE"));
     const QCommandLineOption textOption(QStringLiteral("text"), QString(), QStringLiteral("TEXT"));
+    const QCommandLineOption languageOption(QStringLiteral("language"), QString(),
+                                            QStringLiteral("LL_CC"));
+    const QCommandLineOption listOption(QStringLiteral("list-languages"));
     const QCommandLineOption exactOption(QStringLiteral("exact"));
     const QCommandLineOption dictionaryOption(QStringLiteral("dictionary"), QString(),
                                               QStringLiteral("FILE"));
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption versionOption(
         QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOptions({levelOption, formatOption, thesaurusOption, textOption, exactOption,
-                       dictionaryOption, helpOption, versionOption});
+    parser.addOptions({levelOption, formatOption, thesaurusOption, languageOption, listOption,
+                       textOption, exactOption, dictionaryOption, helpOption, versionOption});
     parser.addPositionalArgument(QStringLiteral("words"), QString(), QStringLiteral("WORD..."));
 
     if (!parser.parse(arguments))
@@ -92,6 +110,10 @@ CliOptions CliOptions::parse(const QStringList& arguments) {
     }
     if (parser.isSet(versionOption)) {
         options.action = Action::Version;
+        return options;
+    }
+    if (parser.isSet(listOption)) {
+        options.action = Action::ListLanguages;
         return options;
     }
 
@@ -114,6 +136,12 @@ CliOptions CliOptions::parse(const QStringList& arguments) {
     options.thesaurus = parser.value(thesaurusOption);
     if (parser.isSet(thesaurusOption) && options.thesaurus.isEmpty())
         return refused(QStringLiteral("--thesaurus needs a file name"));
+
+    // The tag names files: nothing but a tag may reach a path.
+    options.language = parser.value(languageOption);
+    if (parser.isSet(languageOption) && !ThesaurusLocator::isLanguageTag(options.language))
+        return refused(QStringLiteral("--language takes a tag such as de_DE or pt_BR, not '%1'")
+                           .arg(options.language));
 
     const QStringList words = parser.positionalArguments();
     if (parser.isSet(textOption)) {

@@ -8,7 +8,7 @@
 
 /** What verbaloom-cli was asked to do, read from its arguments. */
 struct CliOptions {
-    enum class Action { Run, Help, Version, UsageError };
+    enum class Action { Run, Help, Version, ListLanguages, UsageError };
     enum class Format { Tsv, Json };
 
     Action action = Action::Run;
@@ -17,8 +17,10 @@ struct CliOptions {
 
     int level = 1;
     Format format = Format::Tsv;
-    /** The .dat given; empty for the default thesaurus. */
+    /** The .dat given; empty for the thesaurus of language. */
     QString thesaurus;
+    /** The language tag given (de_DE); empty for English. */
+    QString language;
     bool exact = false;
     /** The .aff given; empty for the default dictionary. */
     QString dictionary;

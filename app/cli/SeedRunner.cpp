@@ -17,25 +17,36 @@ void writeErr(const QString& text) {
 
 SeedRunner::SeedRunner(const CliOptions& options)
     : m_level(options.level) {
+    const QString language =
+        options.language.isEmpty() ? ThesaurusLocator::defaultLanguage() : options.language;
     if (!options.exact) {
         const QStringList dirs = HunspellStemmer::defaultSearchDirs();
-        const QString aff = !options.dictionary.isEmpty() ? options.dictionary
-                                                          : HunspellStemmer::findDictionary(dirs);
+        const QString aff = !options.dictionary.isEmpty()
+                                ? options.dictionary
+                                : HunspellStemmer::findDictionary(dirs, language);
         m_stemmer = std::make_unique<HunspellStemmer>(aff);
         if (!m_stemmer->isAvailable()) {
             const QString missing =
                 !options.dictionary.isEmpty()
                     ? QStringLiteral("Hunspell dictionary %1 (with its .dic) not found").arg(aff)
-                    : HunspellStemmer::notFoundMessage(dirs);
-            writeErr(QStringLiteral("verbaloom-cli: %1: stems are off, seed words are looked up "
-                                    "exactly as given\n")
+                    : HunspellStemmer::notFoundMessage(dirs, language);
+            writeErr(QStringLiteral("verbaloom-cli: %1: stems are off, seed words without an "
+                                    "entry of their own lose only their punctuation\n")
                          .arg(missing));
         }
     }
     // One run, many entries: mapped, the thesaurus costs no system call per
     // entry, and the process ends before the pages it keeps matter.
-    registerThesaurusServerClass(options.thesaurus, MyThesReader::EntryAccess::Mapping);
+    ThesaurusServerClass serverClass;
+    serverClass.datPath = options.thesaurus;
+    serverClass.language = language;
+    serverClass.access = MyThesReader::EntryAccess::Mapping;
+    // The window's English is language 1033; another is named by its tag.
+    if (!options.language.isEmpty())
+        serverClass.languageId = options.language;
+    registerThesaurusServerClass(serverClass);
     m_client = std::make_unique<ThesaurusClient>(nullptr, m_notifier);
+    m_client->setLanguageId(serverClass.languageId);
     m_client->CreateWordApp();
     m_resolver = std::make_unique<SeedResolver>(*m_client, m_stemmer.get());
 }

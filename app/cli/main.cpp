@@ -7,6 +7,8 @@
 #include "app/cli/SeedColumns.h"
 #include "app/cli/SeedRunner.h"
 #include "text/FailureText.h"
+#include "thesaurus/HunspellStemmer.h"
+#include "thesaurus/mythes/ThesaurusLocator.h"
 
 #include <QCoreApplication>
 
@@ -17,6 +19,20 @@ namespace {
 constexpr int exitOk = 0;
 constexpr int exitLookupFailed = 1;
 constexpr int exitUsage = 2;
+
+// One line per installed thesaurus: its language, its .dat, whether stems are there for it.
+void listLanguages() {
+    const QStringList dictionaries = HunspellStemmer::defaultSearchDirs();
+    PieceWriter out;
+    for (const InstalledThesaurus& thesaurus :
+         ThesaurusLocator::installed(ThesaurusLocator::defaultSearchPatterns(QString()))) {
+        const bool stems =
+            !HunspellStemmer::findDictionary(dictionaries, thesaurus.language).isEmpty();
+        out.put(QStringLiteral("%1\t%2\t%3\n")
+                    .arg(thesaurus.language, thesaurus.datPath,
+                         stems ? QStringLiteral("stems") : QStringLiteral("no stems")));
+    }
+}
 
 } // namespace
 
@@ -35,8 +51,20 @@ int main(int argc, char* argv[]) {
     case CliOptions::Action::Version:
         std::fputs("verbaloom-cli " VERBALOOM_VERSION "\n", stdout);
         return exitOk;
+    case CliOptions::Action::ListLanguages:
+        listLanguages();
+        return exitOk;
     case CliOptions::Action::Run:
         break;
+    }
+    // A language asked for by name that is not installed is the caller's to mend.
+    if (!options.language.isEmpty() && options.thesaurus.isEmpty()) {
+        const QStringList patterns = ThesaurusLocator::defaultSearchPatterns(options.language);
+        if (!ThesaurusLocator::find(patterns, options.language)) {
+            writeErr(QStringLiteral("verbaloom-cli: %1\n")
+                         .arg(ThesaurusLocator::notFoundMessage(patterns, options.language)));
+            return exitUsage;
+        }
     }
 
     SeedRunner runner(options);

@@ -216,9 +216,27 @@ void BM_OpenThesaurus(benchmark::State& state) {
     }
 }
 
+// Opening another language's thesaurus: German's index holds capitalised,
+// repeated and empty headwords, Polish's is in ISO 8859-2.
+void BM_OpenLanguage(benchmark::State& state, const char* language) {
+    const std::optional<ThesaurusFiles> files =
+        ThesaurusLocator::find({QStringLiteral("/usr/share/mythes")}, QLatin1String(language));
+    if (!files) {
+        state.SkipWithError("that thesaurus is not installed (mythes-*)");
+        return;
+    }
+    for (auto _ : state) {
+        MyThesReader reader(files->datPath, files->idxPath);
+        benchmark::DoNotOptimize(reader.entryCount());
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_OpenThesaurus)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenLanguage, de_DE, "de_DE")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenLanguage, pl_PL, "pl_PL")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenLanguage, cs_CZ, "cs_CZ")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ServerLookups)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibmythesLookups)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibmythesLookupsAsLists)->Unit(benchmark::kMillisecond);

@@ -57,7 +57,7 @@ private slots:
     void resolve_everyHeadword_isItsOwnEntry();
     void levelTwo_fromAStem_equalsLevelTwoOfTheHeadword_data();
     void levelTwo_fromAStem_equalsLevelTwoOfTheHeadword();
-    void missingDictionary_looksSeedsUpExactly();
+    void missingDictionary_triesPunctuationButNoStems();
 
     void generate_headerHintNamesTheEntryUsed();
 
@@ -194,18 +194,20 @@ void TestStems::levelTwo_fromAStem_equalsLevelTwoOfTheHeadword() {
     QCOMPARE(fromSeed, fromHeadword);
 }
 
-void TestStems::missingDictionary_looksSeedsUpExactly() {
+void TestStems::missingDictionary_triesPunctuationButNoStems() {
     HunspellStemmer missing(QStringLiteral("/nonexistent/en_US.aff"));
     QVERIFY(!missing.isAvailable());
     QCOMPARE(missing.stems(QStringLiteral("cars")), QStringList());
 
     SeedResolver resolver(*m_client, &missing);
-    for (const QString& seed :
-         {QStringLiteral("cars"), QStringLiteral("car,"), QStringLiteral("happiest")}) {
+    for (const QString& seed : {QStringLiteral("cars"), QStringLiteral("happiest")}) {
         const SeedResolver::Entry entry = resolver.resolve(seed);
         QVERIFY2(!entry.headword, qPrintable(seed));
         QCOMPARE(entry.lookupWord(), seed);
     }
+    const SeedResolver::Entry trimmed = resolver.resolve(QStringLiteral("car,"));
+    QCOMPARE(trimmed.headword, std::optional<QString>(QStringLiteral("car")));
+    QCOMPARE(trimmed.lookupWord(), QStringLiteral("car"));
     const SeedResolver::Entry car = resolver.resolve(QStringLiteral("Car"));
     QCOMPARE(car.headword, std::optional<QString>(QStringLiteral("car")));
     QCOMPARE(car.lookupWord(), QStringLiteral("Car"));
@@ -273,13 +275,14 @@ void TestStems::cli_headwordAndNotes_data() {
         << QByteArray("verbaloom-cli: no entry for Brighter\n"
                       "verbaloom-cli: no entry for darkest,\n"
                       "verbaloom-cli: no entry for xyzzyqq\n");
-    QTest::newRow("no dictionary: said once, then exact")
+    QTest::newRow("no dictionary: said once, then punctuation only")
         << QStringList{QStringLiteral("--dictionary"), QStringLiteral("/nonexistent/en_US.aff"),
                        QStringLiteral("Brighter"), QStringLiteral("darkest"),
-                       QStringLiteral("dark")}
-        << QByteArray("Brighter\tdarkest\tdark\n\t\tdim\n")
+                       QStringLiteral("dark,")}
+        << QByteArray("Brighter\tdarkest\tdark,\n\t\tdim\n")
         << QByteArray("verbaloom-cli: Hunspell dictionary /nonexistent/en_US.aff (with its .dic) "
-                      "not found: stems are off, seed words are looked up exactly as given\n"
+                      "not found: stems are off, seed words without an entry of their own lose "
+                      "only their punctuation\n"
                       "verbaloom-cli: no entry for Brighter\n"
                       "verbaloom-cli: no entry for darkest\n");
 }

@@ -36,9 +36,11 @@ private:
 } // namespace
 
 ThesaurusServer::ThesaurusServer(const QString& datPath, const QString& idxPath,
-                                 const QUuid& classId, MyThesReader::EntryAccess access)
+                                 const QUuid& classId, MyThesReader::EntryAccess access,
+                                 const QVariant& languageId)
     : m_reader(std::make_unique<MyThesReader>(datPath, idxPath, access))
-    , m_classId(classId) {
+    , m_classId(classId)
+    , m_languageId(languageId) {
     // A caller that wants text gets it from the same variant.
     static const bool converts = QMetaType::registerConverter<MeaningWords, QStringList>(
         [](const MeaningWords& words) { return words.toStringList(); });
@@ -56,17 +58,26 @@ std::shared_ptr<IWordApplication> ThesaurusServer::QueryApplication(const QUuid&
 template <typename Answer>
 std::shared_ptr<ISynonymInfo> ThesaurusServer::synonymInfo(const QVariant& languageId,
                                                            Answer&& answer) {
-    // A caller in this process passes an int; anything else is converted.
-    bool ok = languageId.metaType() == QMetaType::fromType<int>();
-    const int language =
-        ok ? *static_cast<const int*>(languageId.constData()) : languageId.toInt(&ok);
-    if (!ok)
-        throw EOleException(QString(), OleError::TypeMismatch);
-    if (language != LanguageUsEnglish)
-        throw EOleException(
-            QStringLiteral("No thesaurus for language %1; only 1033 (en_US) is installed")
-                .arg(language),
-            OleError::InvalidArgument);
+    // The window passes an int; the command line names another language by
+    // its tag. Anything else is converted to the kind this server answers to.
+    if (m_languageId.metaType() == QMetaType::fromType<QString>()) {
+        if (languageId.toString() != m_languageId.toString())
+            throw EOleException(QStringLiteral("No thesaurus for language %1; only %2 is open")
+                                    .arg(languageId.toString(), m_languageId.toString()),
+                                OleError::InvalidArgument);
+    } else {
+        bool ok = languageId.metaType() == QMetaType::fromType<int>();
+        const int language =
+            ok ? *static_cast<const int*>(languageId.constData()) : languageId.toInt(&ok);
+        if (!ok)
+            throw EOleException(QString(), OleError::TypeMismatch);
+        if (language != m_languageId.toInt())
+            throw EOleException(
+                QStringLiteral("No thesaurus for language %1; only %2 (en_US) is installed")
+                    .arg(language)
+                    .arg(m_languageId.toInt()),
+                OleError::InvalidArgument);
+    }
 
     std::shared_ptr<const SynonymAnswer> found;
     try {

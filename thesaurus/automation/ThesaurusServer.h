@@ -13,7 +13,8 @@ class ThesaurusFileError;
 
 /**
  * The in-process thesaurus server: answers SynonymInfo, MeaningCount and
- * SynonymList from a MyThes thesaurus for United States English (1033).
+ * SynonymList from a MyThes thesaurus, for the one language it was started
+ * for: United States English (1033) unless told otherwise.
  *
  * A malformed entry or index line met while answering (a lookup or a
  * headword query) is a call failure, and the server
@@ -31,7 +32,8 @@ public:
      * ThesaurusFileError.
      */
     ThesaurusServer(const QString& datPath, const QString& idxPath, const QUuid& classId,
-                    MyThesReader::EntryAccess access = MyThesReader::EntryAccess::Reads);
+                    MyThesReader::EntryAccess access = MyThesReader::EntryAccess::Reads,
+                    const QVariant& languageId = QVariant::fromValue<qint32>(LanguageUsEnglish));
     ~ThesaurusServer() override;
 
     std::shared_ptr<IWordApplication> QueryApplication(const QUuid& iid) override;
@@ -55,4 +57,5 @@ private:
 
     std::unique_ptr<MyThesReader> m_reader;
     QUuid m_classId;
+    QVariant m_languageId; // an int, or a language tag
 };

@@ -12,12 +12,14 @@
 
 namespace {
 
-ThesaurusFiles locate(const QString& datPath) {
+ThesaurusFiles locate(const ThesaurusServerClass& serverClass) {
+    const QString& datPath = serverClass.datPath;
     if (datPath.isEmpty()) {
-        const QStringList patterns = ThesaurusLocator::defaultSearchPatterns();
-        if (std::optional<ThesaurusFiles> found = ThesaurusLocator::find(patterns))
+        const QStringList patterns = ThesaurusLocator::defaultSearchPatterns(serverClass.language);
+        if (std::optional<ThesaurusFiles> found =
+                ThesaurusLocator::find(patterns, serverClass.language))
             return *found;
-        throw EOleSysError(ThesaurusLocator::notFoundMessage(patterns),
+        throw EOleSysError(ThesaurusLocator::notFoundMessage(patterns, serverClass.language),
                            OleError::ServerStartFailed);
     }
     if (!QFileInfo(datPath).isFile())
@@ -28,21 +30,25 @@ ThesaurusFiles locate(const QString& datPath) {
 
 } // namespace
 
-void registerThesaurusServerClass(const QString& datPath, MyThesReader::EntryAccess access) {
+void registerThesaurusServerClass(const ThesaurusServerClass& serverClass) {
     RunningObjectTable& table = RunningObjectTable::instance();
     const QUuid classId = WordServerIdentity::ClassId;
-    table.registerClass(classId,
-                        [datPath, classId, access]() -> std::shared_ptr<IAutomationServer> {
-                            // The files are looked for each time a server starts, so a thesaurus
-                            // installed while the program runs is found by the next start.
-                            const ThesaurusFiles files = locate(datPath);
-                            try {
-                                return std::make_shared<ThesaurusServer>(
-                                    files.datPath, files.idxPath, classId, access);
-                            } catch (const ThesaurusFileError& failure) {
-                                throw EOleSysError(failure.message(), OleError::ServerStartFailed);
-                            }
-                        });
+    table.registerClass(classId, [serverClass, classId]() -> std::shared_ptr<IAutomationServer> {
+        const ThesaurusFiles files = locate(serverClass);
+        try {
+            return std::make_shared<ThesaurusServer>(files.datPath, files.idxPath, classId,
+                                                     serverClass.access, serverClass.languageId);
+        } catch (const ThesaurusFileError& failure) {
+            throw EOleSysError(failure.message(), OleError::ServerStartFailed);
+        }
+    });
     // A server still running on other files must not answer for these.
     table.revokeActiveObject(classId);
+}
+
+void registerThesaurusServerClass(const QString& datPath, MyThesReader::EntryAccess access) {
+    ThesaurusServerClass serverClass;
+    serverClass.datPath = datPath;
+    serverClass.access = access;
+    registerThesaurusServerClass(serverClass);
 }

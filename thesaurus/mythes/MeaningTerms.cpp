@@ -46,7 +46,8 @@ bool isSqueezed(std::string_view text) {
 bool MeaningTerms::namesAntonym(std::string_view note, const FileEncoding& encoding) {
     // No name is shorter or longer, in any encoding, nor starts otherwise in ASCII.
     const auto first = static_cast<unsigned char>(note.empty() ? 0 : note.front() | 0x20);
-    if (note.size() < 7 || note.size() > 32 || (first < 0x80 && first != 'a' && first != 'p' && first != ' '))
+    if (note.size() < 7 || note.size() > 32 ||
+        (first < 0x80 && first != 'a' && first != 'p' && first != ' '))
         return false;
     // "Antonym" in the languages of the thesauri that mark antonyms so.
     constexpr std::string_view asciiNames[] = {"antonym", "antonim", "andheiti", "protipomenka"};
@@ -107,8 +108,7 @@ bool MeaningTerms::clean(std::string_view term, std::size_t open, const FileEnco
         if (open > 0 && term[open - 1] != ' ')
             continue; // inside a word
         const std::size_t close = closing(term, open);
-        if (close == std::string_view::npos ||
-            (close + 1 < term.size() && term[close + 1] != ' '))
+        if (close == std::string_view::npos || (close + 1 < term.size() && term[close + 1] != ' '))
             continue;
         if (namesAntonym(term.substr(open + 1, close - open - 1), encoding))
             return false;

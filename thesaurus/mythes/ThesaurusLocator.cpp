@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -40,23 +41,39 @@ QString idxBeside(const QString& datPath) {
 
 } // namespace
 
-QStringList ThesaurusLocator::defaultSearchPatterns() {
+QStringList ThesaurusLocator::defaultSearchPatterns(const QString& language) {
+    // LibreOffice keeps a language's dictionaries in an extension of its
+    // own: dict-en, dict-de, dict-pt-BR.
+    QString extension = QStringLiteral("dict-*");
+    if (language == defaultLanguage())
+        extension = QStringLiteral("dict-en");
+    else if (!language.isEmpty())
+        extension = QStringLiteral("dict-%1*").arg(language.section(u'_', 0, 0));
     return {QStringLiteral("/usr/share/mythes"),
             QStringLiteral("/usr/share/myspell/dicts"),
             QStringLiteral("/usr/share/hunspell"),
             QStringLiteral("/usr/local/share/mythes"),
-            QStringLiteral("/usr/lib/libreoffice/share/extensions/dict-en"),
-            QStringLiteral("/opt/libreoffice*/share/extensions/dict-en")};
+            QStringLiteral("/usr/lib/libreoffice/share/extensions/") + extension,
+            QStringLiteral("/opt/libreoffice*/share/extensions/") + extension};
 }
 
-QStringList ThesaurusLocator::datFileNames() {
-    return {QStringLiteral("th_en_US_v2.dat"), QStringLiteral("th_en_US.dat")};
+bool ThesaurusLocator::isLanguageTag(const QString& tag) {
+    static const QRegularExpression shape(QStringLiteral("^[a-z]{2,3}_[A-Z]{2}$"));
+    return shape.match(tag).hasMatch();
 }
 
-std::optional<ThesaurusFiles> ThesaurusLocator::find(const QStringList& patterns) {
+QStringList ThesaurusLocator::datFileNames(const QString& language) {
+    return {QStringLiteral("th_%1_v2.dat").arg(language),
+            QStringLiteral("th_%1.dat").arg(language)};
+}
+
+std::optional<ThesaurusFiles> ThesaurusLocator::find(const QStringList& patterns,
+                                                     const QString& language) {
+    if (!isLanguageTag(language))
+        return std::nullopt;
     for (const QString& pattern : patterns) {
         for (const QString& dir : expand(pattern)) {
-            for (const QString& name : datFileNames()) {
+            for (const QString& name : datFileNames(language)) {
                 const QString dat = dir + u'/' + name;
                 if (QFileInfo(dat).isFile())
                     return forDatFile(dat);
@@ -70,15 +87,49 @@ ThesaurusFiles ThesaurusLocator::forDatFile(const QString& datPath) {
     return {datPath, idxBeside(datPath)};
 }
 
-QString ThesaurusLocator::notFoundMessage(const QStringList& patterns) {
+std::vector<InstalledThesaurus> ThesaurusLocator::installed(const QStringList& patterns) {
+    static const QRegularExpression name(
+        QStringLiteral("^th_([a-z]{2,3}_[A-Z]{2})(_v[0-9]+)?\\.dat$"));
+    QStringList languages;
+    for (const QString& pattern : patterns) {
+        for (const QString& dir : expand(pattern)) {
+            const QStringList files =
+                QDir(dir).entryList({QStringLiteral("th_*.dat")}, QDir::Files | QDir::Readable);
+            for (const QString& file : files) {
+                const QRegularExpressionMatch match = name.match(file);
+                if (match.hasMatch() && !languages.contains(match.captured(1)))
+                    languages.append(match.captured(1));
+            }
+        }
+    }
+    languages.sort();
+    std::vector<InstalledThesaurus> found;
+    for (const QString& language : languages) {
+        if (const std::optional<ThesaurusFiles> files = find(patterns, language))
+            found.push_back({language, files->datPath});
+    }
+    return found;
+}
+
+QString ThesaurusLocator::notFoundMessage(const QStringList& patterns, const QString& language) {
     QStringList names;
-    for (QString name : datFileNames()) {
+    for (QString name : datFileNames(language)) {
         names.append(name);
         name.chop(4);
         names.append(name + QStringLiteral(".idx"));
     }
-    return QStringLiteral("No English thesaurus found: looked for %1 in %2. "
-                          "Debian's package mythes-en-us provides them "
-                          "(sudo apt-get install mythes-en-us)")
-        .arg(names.join(QStringLiteral(", ")), patterns.join(QStringLiteral(", ")));
+    const QString looked =
+        QStringLiteral("looked for %1 in %2")
+            .arg(names.join(QStringLiteral(", ")), patterns.join(QStringLiteral(", ")));
+    if (language == defaultLanguage())
+        return QStringLiteral("No English thesaurus found: %1. "
+                              "Debian's package mythes-en-us provides them "
+                              "(sudo apt-get install mythes-en-us)")
+            .arg(looked);
+    // Debian names its thesaurus packages by language, and each provides
+    // mythes-thesaurus-<language>: mythes-de, mythes-pl, mythes-pt-br.
+    const QString code = language.section(u'_', 0, 0);
+    return QStringLiteral("No thesaurus for %1 found: %2. Debian's thesaurus packages for %3 "
+                          "provide mythes-thesaurus-%3 (sudo apt-get install mythes-%3)")
+        .arg(language, looked, code);
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 /** The .dat of a MyThes thesaurus and its .idx (empty when there is none beside it). */
 struct ThesaurusFiles {
@@ -12,22 +13,42 @@ struct ThesaurusFiles {
     QString idxPath;
 };
 
+/** An installed thesaurus: its language tag and its .dat. */
+struct InstalledThesaurus {
+    QString language;
+    QString datPath;
+};
+
 /**
- * Where the English thesaurus is looked for: the one place that knows the
- * default locations and file names.
+ * Where thesauri are looked for: the one place that knows the default
+ * locations and the file names Debian gives them. A language is named by its
+ * tag, as the files are: "en_US", "de_DE", "pt_BR".
  */
 class ThesaurusLocator {
 public:
-    /** Directories searched in order; a '*' stands for any directory name. */
-    static QStringList defaultSearchPatterns();
-    /** The .dat names looked for in each directory, preferred first. */
-    static QStringList datFileNames();
+    /** The language the window asks for, and the default. */
+    static QString defaultLanguage() { return QStringLiteral("en_US"); }
+    /** Whether tag names a language as the files do: ll_CC or lll_CC. */
+    static bool isLanguageTag(const QString& tag);
 
-    /** The first thesaurus found under patterns, searched directory by directory. */
-    static std::optional<ThesaurusFiles> find(const QStringList& patterns);
+    /**
+     * Directories searched in order for language's thesaurus (with an empty
+     * language, for any); a '*' stands for any directory name.
+     */
+    static QStringList defaultSearchPatterns(const QString& language = defaultLanguage());
+    /** The .dat names looked for in each directory, preferred first. */
+    static QStringList datFileNames(const QString& language = defaultLanguage());
+
+    /** The first thesaurus of language found under patterns, searched directory by directory. */
+    static std::optional<ThesaurusFiles> find(const QStringList& patterns,
+                                              const QString& language = defaultLanguage());
     /** datPath with the .idx of the same stem beside it when that exists. */
     static ThesaurusFiles forDatFile(const QString& datPath);
+    /** Every language with a thesaurus under patterns, sorted by tag, each with the one find()
+     * takes. */
+    static std::vector<InstalledThesaurus> installed(const QStringList& patterns);
 
     /** Which files were looked for where, and which package provides them. */
-    static QString notFoundMessage(const QStringList& patterns);
+    static QString notFoundMessage(const QStringList& patterns,
+                                   const QString& language = defaultLanguage());
 };
