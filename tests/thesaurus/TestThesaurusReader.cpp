@@ -3,6 +3,8 @@
 
 #include "tests/TestFiles.h"
 #include "tests/Thrown.h"
+#include "thesaurus/mythes/FileEncoding.h"
+#include "thesaurus/mythes/MeaningTerms.h"
 #include "thesaurus/mythes/MyThesReader.h"
 #include "thesaurus/mythes/ThesaurusFileError.h"
 
@@ -29,6 +31,11 @@ class TestThesaurusReader : public QObject {
 private slots:
     void lookup_data();
     void lookup();
+    void otherEncodingsAndIndexShapes_data();
+    void otherEncodingsAndIndexShapes();
+    void repeatedAndCapitalisedHeadwords_answerAsOneWord();
+    void notes_data();
+    void notes();
     void headwords_followIndex();
     void headwordOf_spellsAsTheThesaurus_data();
     void headwordOf_spellsAsTheThesaurus();
@@ -87,6 +94,132 @@ void TestThesaurusReader::lookup() {
     idx.replace(QStringLiteral(".dat"), QStringLiteral(".idx"));
     MyThesReader reader(fixture(dat), withIndex ? idx : QString());
     QCOMPARE(meaningsOf(reader, word), meanings);
+}
+
+void TestThesaurusReader::otherEncodingsAndIndexShapes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<Meanings>("meanings");
+
+    const auto rows = [](const char* name, const char* what, const QString& word,
+                         const Meanings& meanings) {
+        QTest::addRow("%s: %s", name, what) << QString::fromLatin1(name) << word << meanings;
+    };
+    rows("iso8859_2", "decoded", QStringLiteral("żółw"),
+         {{QStringLiteral("gad"), QStringLiteral("skorupiak")}});
+    rows("iso8859_2", "any case", QStringLiteral("ŻÓŁW"),
+         {{QStringLiteral("gad"), QStringLiteral("skorupiak")}});
+    rows("iso8859_2", "capitalised headword", QStringLiteral("łódź"),
+         {{QStringLiteral("miasto"), QStringLiteral("łódka")}});
+    rows("iso8859_2", "word outside the encoding", QStringLiteral("日本"), {});
+    rows("koi8r", "decoded, antonym left out", QStringLiteral("ДОМ"),
+         {{QStringLiteral("здание"), QStringLiteral("жилище"), QStringLiteral("хижина")}});
+    rows("bom", "byte-order mark before the encoding", QStringLiteral("bright"),
+         {{QStringLiteral("brilliant"), QStringLiteral("vivid")}});
+    rows("lowercase", "utf-8 in lower case", QStringLiteral("ÉTÉ"),
+         {{QStringLiteral("saison"), QStringLiteral("chaleur")}});
+    rows("shapes", "every entry of a repeated headword, in file order",
+         QStringLiteral("abarbeiten"),
+         {{QStringLiteral("erledigen"), QStringLiteral("abtragen")},
+          {QStringLiteral("abmühen"), QStringLiteral("erledigen")},
+          {QStringLiteral("ausführen")},
+          {QStringLiteral("Abarbeiten"), QStringLiteral("verarbeiten")}});
+    rows("shapes", "headwords in two cases, in file order", QStringLiteral("CAIRO"),
+         {{QStringLiteral("Káhira")}, {QStringLiteral("city")}});
+    rows("shapes", "capitalised non-ASCII headword", QStringLiteral("zürich"),
+         {{QStringLiteral("Stadt")}});
+    rows("shapes", "the empty headword is no word", QString(), {});
+}
+
+void TestThesaurusReader::otherEncodingsAndIndexShapes() {
+    QFETCH(QString, name);
+    QFETCH(QString, word);
+    QFETCH(Meanings, meanings);
+
+    const QString dat = fixture(QStringLiteral("th_fixture_%1.dat").arg(name));
+    QString idx = dat;
+    idx.replace(QStringLiteral(".dat"), QStringLiteral(".idx"));
+    for (const bool withIndex : {true, false}) {
+        MyThesReader reader(dat, withIndex ? idx : QString());
+        QCOMPARE(meaningsOf(reader, word), meanings);
+    }
+}
+
+void TestThesaurusReader::repeatedAndCapitalisedHeadwords_answerAsOneWord() {
+    for (const bool withIndex : {true, false}) {
+        MyThesReader reader(fixture(QStringLiteral("th_fixture_shapes.dat")),
+                            withIndex ? fixture(QStringLiteral("th_fixture_shapes.idx"))
+                                      : QString());
+        QCOMPARE(reader.entryCount(), 6); // the empty headword's line is skipped
+        QVERIFY(!reader.headwords().contains(QString()));
+        QCOMPARE(reader.headwordOf(QStringLiteral("CAIRO")),
+                 std::optional(QStringLiteral("Cairo")));
+        QCOMPARE(reader.headwordOf(QStringLiteral("ZÜRICH")),
+                 std::optional(QStringLiteral("Zürich")));
+        const std::shared_ptr<const SynonymAnswer> answer =
+            reader.answer(QStringLiteral("Abarbeiten"));
+        QStringList merged;
+        for (const WordTable::Id id : answer->merged())
+            merged.append(answer->table()->text(id));
+        QCOMPARE(merged,
+                 (QStringList{QStringLiteral("erledigen"), QStringLiteral("abtragen"),
+                              QStringLiteral("abmühen"), QStringLiteral("ausführen"),
+                              QStringLiteral("Abarbeiten"), QStringLiteral("verarbeiten")}));
+    }
+}
+
+void TestThesaurusReader::notes_data() {
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QString>("cleaned"); // null: left out
+
+    const auto row = [](const char* name, const QString& term, const QString& cleaned,
+                        const char* encoding = "UTF-8") {
+        QTest::newRow(name) << QString::fromLatin1(encoding) << term << cleaned;
+    };
+    row("note at the end", QStringLiteral("pistola (fig.)"), QStringLiteral("pistola"));
+    row("note at the start", QStringLiteral("(reg.) moș-cu-trei-ghimpi"),
+        QStringLiteral("moș-cu-trei-ghimpi"));
+    row("note inside, spaces squeezed", QStringLiteral("a (se) recomanda"),
+        QStringLiteral("a recomanda"));
+    row("two notes, one with spaces", QStringLiteral("im Jahre (...) (feierlich, ironisch)"),
+        QStringLiteral("im Jahre"));
+    row("nested parentheses", QStringLiteral("(a (nested) note) word"), QStringLiteral("word"));
+    row("English annotation", QStringLiteral("word (generic term)"), QStringLiteral("word"));
+    row("squeezed after a note", QStringLiteral("two  words (note)"), QStringLiteral("two words"));
+    row("parentheses inside a word", QStringLiteral("be(i)nt fram"),
+        QStringLiteral("be(i)nt fram"));
+    row("parentheses inside a word, non-ASCII", QStringLiteral("høy(vel)båren"),
+        QStringLiteral("høy(vel)båren"));
+    row("closing glued to a word", QStringLiteral("x (note)y"), QStringLiteral("x (note)y"));
+    row("never closed", QStringLiteral("open (note"), QStringLiteral("open (note"));
+    row("no parentheses, spaces kept", QStringLiteral("two  words"), QStringLiteral("two  words"));
+    row("nothing left", QStringLiteral("(Jahreszahl)"), QString());
+    row("antonym", QStringLiteral("gamall (antonym)"), QString());
+    row("antonym in capitals", QStringLiteral("slovo (Antonym)"), QString());
+    row("andheiti", QStringLiteral("ungur (andheiti)"), QString());
+    row("antonim", QStringLiteral("stary (antonim)"), QString());
+    row("antònim", QStringLiteral("vell (antònim)"), QString());
+    row("антоним, first", QStringLiteral("(АНТОНИМ) старый"), QString());
+    row("антоним in KOI8-R", QStringLiteral("старый (антоним)"), QString(), "KOI8-R");
+    row("note in KOI8-R", QStringLiteral("дом (разг.)"), QStringLiteral("дом"), "KOI8-R");
+}
+
+void TestThesaurusReader::notes() {
+    QFETCH(QString, encoding);
+    QFETCH(QString, term);
+    QFETCH(QString, cleaned);
+
+    const std::optional<FileEncoding> file = FileEncoding::fromLine(encoding.toStdString());
+    QVERIFY(file);
+    const std::optional<std::string> bytes = file->codec().encode(term);
+    QVERIFY(bytes);
+    std::string scratch;
+    std::string_view result;
+    const bool kept = MeaningTerms::clean(*bytes, bytes->find('('), *file, scratch, result);
+    QCOMPARE(kept, !cleaned.isNull());
+    if (kept)
+        QCOMPARE(file->decode(result), cleaned);
 }
 
 void TestThesaurusReader::headwords_followIndex() {

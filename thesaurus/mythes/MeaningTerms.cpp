@@ -94,8 +94,8 @@ bool MeaningTerms::clean(std::string_view term, std::size_t open, const FileEnco
             return true;
         }
     }
-    if (open >= 2 && term[open - 1] == ' ' && term[0] != ' ' && term.back() == ')' &&
-        isPlainNote(term, open) && isSqueezed(term.substr(0, open - 1))) {
+    if (open != std::string_view::npos && open >= 2 && term[open - 1] == ' ' && term[0] != ' ' &&
+        term.back() == ')' && isPlainNote(term, open) && isSqueezed(term.substr(0, open - 1))) {
         if (namesAntonym(term.substr(open + 1, term.size() - open - 2), encoding))
             return false;
         cleaned = term.substr(0, open - 1);

@@ -1,0 +1,57 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+# Writes the small thesauri of one shape each that the reader's tests use:
+# the .dat, then the .idx that points into it, in the encoding the pair names.
+#   tests/data/make-fixtures.py       (from anywhere; writes beside itself)
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def write(name, encoding, entries, codec=None, bom=False, index_order=None):
+    """entries: (headword, [meaning line, ...]) in .dat order."""
+    codec = codec or encoding
+    head = (b"\xef\xbb\xbf" if bom else b"") + encoding.encode("ascii") + b"\n"
+    dat = bytearray(head)
+    lines = []
+    for headword, meanings in entries:
+        key = headword.encode(codec)
+        lines.append((key, len(dat)))
+        dat += key + b"|" + str(len(meanings)).encode() + b"\n"
+        for meaning in meanings:
+            dat += meaning.encode(codec) + b"\n"
+    # The index sorted by bytes, as the office suites' tool writes it.
+    lines.sort(key=lambda line: line[0])
+    idx = bytearray(head) + str(len(lines)).encode() + b"\n"
+    for key, offset in lines:
+        idx += key + b"|" + str(offset).encode() + b"\n"
+    with open(os.path.join(HERE, name + ".dat"), "wb") as f:
+        f.write(dat)
+    with open(os.path.join(HERE, name + ".idx"), "wb") as f:
+        f.write(idx)
+
+
+# Polish in ISO 8859-2: letters outside Latin-1, a capitalised headword, notes.
+write("th_fixture_iso8859_2", "ISO8859-2", [
+    ("żółw", ["(rzeczownik)|gad|skorupiak (pot.)|zając (antonim)"]),
+    ("Łódź", ["(rzeczownik)|miasto|łódka"]),
+])
+# Russian in KOI8-R.
+write("th_fixture_koi8r", "KOI8-R", [
+    ("дом", ["(сущ.)|здание|жилище|хижина|дворец (антоним)"]),
+])
+# UTF-8 named after a byte-order mark, in both files.
+write("th_fixture_bom", "UTF-8", [("bright", ["(adj)|brilliant|vivid"])], bom=True)
+# UTF-8 named in lower case.
+write("th_fixture_lowercase", "utf-8", [("été", ["(nom)|saison|chaleur (fig.)"])])
+# The index shapes of the German and Czech thesauri: an empty headword,
+# a headword listed three times, capitalised headwords, one in two cases.
+write("th_fixture_shapes", "UTF-8", [
+    ("", ["-|(Jahreszahl)|anno (...)"]),
+    ("abarbeiten", ["(Verb)|erledigen|abtragen"]),
+    ("Cairo", ["(noun)|Káhira"]),
+    ("abarbeiten", ["(Verb)|abmühen|erledigen", "(Verb)|ausführen"]),
+    ("cairo", ["(noun)|city"]),
+    ("abarbeiten", ["(Verb)|Abarbeiten|verarbeiten (ugs.)"]),
+    ("Zürich", ["(noun)|Stadt"]),
+])
