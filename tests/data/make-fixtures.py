@@ -45,7 +45,8 @@ write("th_fixture_bom", "UTF-8", [("bright", ["(adj)|brilliant|vivid"])], bom=Tr
 # UTF-8 named in lower case.
 write("th_fixture_lowercase", "utf-8", [("été", ["(nom)|saison|chaleur (fig.)"])])
 # The index shapes of the German and Czech thesauri: an empty headword,
-# a headword listed three times, capitalised headwords, one in two cases.
+# a headword listed three times, capitalised headwords, one in two cases; and
+# a meaning line without a bar.
 write("th_fixture_shapes", "UTF-8", [
     ("", ["-|(Jahreszahl)|anno (...)"]),
     ("abarbeiten", ["(Verb)|erledigen|abtragen"]),
@@ -54,4 +55,5 @@ write("th_fixture_shapes", "UTF-8", [
     ("cairo", ["(noun)|city"]),
     ("abarbeiten", ["(Verb)|Abarbeiten|verarbeiten (ugs.)"]),
     ("Zürich", ["(noun)|Stadt"]),
+    ("archivo", ["ñongatuha"]),  # as the Guarani thesaurus has it: no part of speech
 ])

@@ -55,6 +55,9 @@ for package in mythes-en-us hunspell-en-us libqt6widgets6 libqt6gui6 libqt6core6
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 
+[ "$(dpkg-deb --field "$deb" Suggests)" = mythes-thesaurus ] ||
+    fail "Suggests is not mythes-thesaurus: $(dpkg-deb --field "$deb" Suggests)"
+
 # Without a display: --version must not build the window.
 answer=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$root/usr/bin/verbaloom" --version) ||
     fail "verbaloom --version failed"

@@ -54,12 +54,12 @@ void writeThesaurus(const QString& datPath, const Entries& entries) {
     }
 }
 
-// "dark" reads as a headword but its meaning line is broken, which the reader
-// finds only when the word is looked up.
+// "dark" reads as a headword in the index, but its entry is broken (see
+// init()), which the reader finds only when the word is looked up.
 const Entries firstEdition{
     {"bright", {"(adj)|brilliant|vivid (similar term)|dull (antonym)", "(adj)|clever|smart"}},
     {"caf\xc3\xa9", {"(noun)|bistro|coffee shop"}},
-    {"dark", {"(adj) dim, gloomy"}},
+    {"dark", {"(adj)|dim|gloomy"}},
 };
 const Entries secondEdition{
     {"bright", {"(adj)|shining|radiant"}},
@@ -98,6 +98,10 @@ void TestThesaurusFaults::init() {
     QVERIFY(m_dir->isValid());
     m_datPath = m_dir->filePath(QStringLiteral("th_test.dat"));
     writeThesaurus(m_datPath, firstEdition);
+    // The entry of "dark" announces no number of meanings.
+    QByteArray dat = readFile(m_datPath);
+    QVERIFY(dat.contains("\ndark|1\n"));
+    writeFile(m_datPath, dat.replace("\ndark|1\n", "\ndark|x\n"));
     registerThesaurusServerClass(m_datPath);
 
     auto boxes = std::make_unique<ScriptedModalBoxes>();

@@ -2,6 +2,7 @@
 #include "text/FailureText.h"
 #include "text/SelectionRows.h"
 #include "text/SplitFns.h"
+#include "text/TextCodec.h"
 #include "text/WordList.h"
 
 #include <QTest>
@@ -29,6 +30,11 @@ private slots:
     void selectionRows();
     void errorReportText_addsFullStopAfterLaterCharacters_data();
     void errorReportText_addsFullStopAfterLaterCharacters();
+    void textCodec_convertsBothWays_data();
+    void textCodec_convertsBothWays();
+    void textCodec_refusesWhatItCannotRead_data();
+    void textCodec_refusesWhatItCannotRead();
+    void textCodec_badBytesAndMissingCharacters();
 };
 
 void TestText::splitWords_data() {
@@ -300,4 +306,64 @@ void TestText::errorReportText_addsFullStopAfterLaterCharacters() {
 }
 
 QTEST_GUILESS_MAIN(TestText)
+void TestText::textCodec_convertsBothWays_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("UTF-8 in lower case")
+        << QByteArray("utf-8") << QStringLiteral("été") << QByteArray("\xC3\xA9t\xC3\xA9");
+    QTest::newRow("ISO8859-1") << QByteArray("ISO8859-1") << QStringLiteral("été")
+                               << QByteArray("\xE9t\xE9");
+    QTest::newRow("ISO8859-2") << QByteArray("ISO8859-2") << QStringLiteral("żółw")
+                               << QByteArray("\xBF\xF3\xB3w");
+    QTest::newRow("KOI8-R") << QByteArray("KOI8-R") << QStringLiteral("дом")
+                            << QByteArray("\xC4\xCF\xCD");
+    QTest::newRow("EUC-JP, more than a byte a character")
+        << QByteArray("EUC-JP") << QStringLiteral("日本a")
+        << QByteArray("\xC6\xFC\xCB\xDC"
+                      "a");
+}
+
+void TestText::textCodec_convertsBothWays() {
+    QFETCH(QByteArray, name);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+
+    const std::shared_ptr<const TextCodec> codec = TextCodec::forName(name.toStdString());
+    QVERIFY(codec);
+    QCOMPARE(codec->decode(bytes.toStdString()), text);
+    QCOMPARE(codec->encode(text), std::optional(bytes.toStdString()));
+}
+
+void TestText::textCodec_refusesWhatItCannotRead_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("unknown") << QByteArray("NO-SUCH-8");
+    QTest::newRow("a converter option") << QByteArray("UTF-8//IGNORE");
+    QTest::newRow("a path") << QByteArray("../../tmp/x");
+    QTest::newRow("not ASCII where ASCII is") << QByteArray("UTF-16");
+    QTest::newRow("empty") << QByteArray();
+}
+
+void TestText::textCodec_refusesWhatItCannotRead() {
+    QFETCH(QByteArray, name);
+    QVERIFY(!TextCodec::forName(name.toStdString()));
+}
+
+void TestText::textCodec_badBytesAndMissingCharacters() {
+    const auto latin2 = TextCodec::forName("ISO_8859-2");
+    QVERIFY(latin2 && latin2->isSingleByte());
+    QVERIFY(latin2->sameAs(*TextCodec::forName("ISO8859-2")));
+    QVERIFY(!latin2->sameAs(*TextCodec::forName("ISO8859-1")));
+    QCOMPARE(latin2->encode(QStringLiteral("дом")), std::nullopt);
+
+    const auto japanese = TextCodec::forName("EUC-JP");
+    QVERIFY(japanese && !japanese->isSingleByte());
+    // A byte that begins nothing, and a character cut short at the end.
+    QCOMPARE(japanese->decode("a\xFF"
+                              "b\xC6"),
+             QStringLiteral("a\uFFFDb\uFFFD"));
+    QCOMPARE(japanese->encode(QStringLiteral("क")), std::nullopt);
+}
+
 #include "TestText.moc"

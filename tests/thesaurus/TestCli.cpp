@@ -56,6 +56,10 @@ private slots:
     void hostileThesaurus_endsSoonWithShortMessage();
     void unsortedIndex_answersAsSortedOne();
     void byteOrderMarkTerm_isDropped();
+    void language_findsItsThesaurusAndStems_data();
+    void language_findsItsThesaurusAndStems();
+    void languageNotInstalled_exits2NamingFilesAndPackage();
+    void listLanguages_oneLinePerThesaurusSortedByTag();
 };
 
 void TestCli::output_data() {
@@ -201,6 +205,10 @@ void TestCli::usageError_exits2WithNothingOnStdout_data() {
     QTest::newRow("--text and words")
         << QStringList{QStringLiteral("--text"), QStringLiteral("a"), QStringLiteral("b")}
         << QByteArray("not both");
+    QTest::newRow("language not a tag")
+        << QStringList{QStringLiteral("--language"), QStringLiteral("../../etc/x"),
+                       QStringLiteral("dark")}
+        << QByteArray("--language takes a tag such as de_DE");
     QTest::newRow("--exact and --dictionary")
         << QStringList{QStringLiteral("--exact"), QStringLiteral("--dictionary"),
                        QStringLiteral("en_US.aff"), QStringLiteral("dark")}
@@ -223,7 +231,8 @@ void TestCli::help_explainsOptions() {
     QCOMPARE(run.exitCode, 0);
     for (const char* part :
          {"Usage: verbaloom-cli", "--level", "--format", "--thesaurus", "--exact", "--dictionary",
-          "\"headword\"", "no entry for", "--text", "Exit status"})
+          "\"headword\"", "no entry for", "--text", "--language LL_CC", "--list-languages",
+          "Example: verbaloom-cli --language de_DE", "Exit status"})
         QVERIFY2(run.out.contains(part), part);
 }
 
@@ -338,6 +347,81 @@ void TestCli::byteOrderMarkTerm_isDropped() {
     const ProgramRun run = runCli({QStringLiteral("--thesaurus"), datPath, QStringLiteral("mark")});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QByteArray("mark\nsign\ntoken\n"));
+}
+
+void TestCli::language_findsItsThesaurusAndStems_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("needs"); // a file the row needs installed
+    QTest::addColumn<QString>("headword");
+    QTest::addColumn<QString>("word"); // one of the words
+
+    const QString german = QStringLiteral("/usr/share/mythes/th_de_DE_v2.dat");
+    QTest::newRow("German, a repeated headword asked in capitals")
+        << QStringList{QStringLiteral("--language"), QStringLiteral("de_DE"),
+                       QStringLiteral("ABARBEITEN")}
+        << german << QStringLiteral("abarbeiten") << QStringLiteral("ausführen");
+    QTest::newRow("German, through the stems of the German dictionary")
+        << QStringList{QStringLiteral("--language"), QStringLiteral("de_DE"),
+                       QStringLiteral("Häuser")}
+        << QStringLiteral("/usr/share/hunspell/de_DE.aff") << QStringLiteral("haus")
+        << QStringLiteral("Gebäude");
+    QTest::newRow("Polish in ISO 8859-2, decoded, asked in capitals")
+        << QStringList{QStringLiteral("--language"), QStringLiteral("pl_PL"),
+                       QStringLiteral("ŹRÓDŁO")}
+        << QStringLiteral("/usr/share/mythes/th_pl_PL_v2.dat") << QStringLiteral("źródło")
+        << QStringLiteral("geneza");
+    QTest::newRow("the file wins, stems follow the language (ISO 8859-2 dictionary)")
+        << QStringList{QStringLiteral("--language"), QStringLiteral("pl_PL"),
+                       QStringLiteral("--thesaurus"),
+                       QStringLiteral(VERBALOOM_TEST_DATA "/th_fixture_iso8859_2.dat"),
+                       QStringLiteral("żółwie")}
+        << QStringLiteral("/usr/share/hunspell/pl_PL.aff") << QStringLiteral("żółw")
+        << QStringLiteral("skorupiak");
+}
+
+void TestCli::language_findsItsThesaurusAndStems() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, needs);
+    QFETCH(QString, headword);
+    QFETCH(QString, word);
+    if (!QFile::exists(needs))
+        QSKIP(qPrintable(needs + QStringLiteral(" is not installed")));
+
+    const ProgramRun run = runCli(QStringList{QStringLiteral("--format=json")} + arguments);
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject column =
+        QJsonDocument::fromJson(run.out).object()[QStringLiteral("columns")][0].toObject();
+    QCOMPARE(column[QStringLiteral("headword")].toString(), headword);
+    QVERIFY2(column[QStringLiteral("words")].toArray().contains(word), run.out.constData());
+}
+
+void TestCli::languageNotInstalled_exits2NamingFilesAndPackage() {
+    const ProgramRun run =
+        runCli({QStringLiteral("--language"), QStringLiteral("xx_YY"), QStringLiteral("word")});
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QByteArray());
+    for (const char* part : {"th_xx_YY_v2.dat", "th_xx_YY.dat", "/usr/share/mythes",
+                             "mythes-thesaurus-xx", "apt-get install mythes-xx"})
+        QVERIFY2(run.err.contains(part), run.err.constData());
+}
+
+void TestCli::listLanguages_oneLinePerThesaurusSortedByTag() {
+    const ProgramRun run = runCli({QStringLiteral("--list-languages")});
+    QCOMPARE(run.exitCode, 0);
+    QStringList tags;
+    for (const QString& line : run.outText().split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(u'\t');
+        QCOMPARE(fields.size(), 3);
+        QVERIFY2(QFile::exists(fields[1]), qPrintable(line));
+        QVERIFY(fields[2] == QStringLiteral("stems") || fields[2] == QStringLiteral("no stems"));
+        tags.append(fields[0]);
+    }
+    QStringList sorted = tags;
+    sorted.sort();
+    QCOMPARE(tags, sorted);
+    QCOMPARE(tags.removeDuplicates(), 0);
+    if (QFile::exists(QStringLiteral("/usr/share/mythes/th_en_US_v2.dat")))
+        QVERIFY(run.out.contains("en_US\t/usr/share/mythes/th_en_US_v2.dat\t"));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Every headword of the installed English thesaurus, looked up through the
-// server and through libmythes: the synonym lists must agree.
+// Every headword of every installed thesaurus, looked up through the reader
+// and through libmythes: the synonym lists must agree. English is held to the
+// reading it has always had; every language to libmythes's terms without
+// their notes.
 
 #include "thesaurus/automation/AutomationInterfaces.h"
 #include "thesaurus/automation/ThesaurusServer.h"
+#include "thesaurus/mythes/MeaningTerms.h"
 #include "thesaurus/mythes/MyThesReader.h"
 #include "thesaurus/mythes/ThesaurusLocator.h"
 
@@ -13,6 +16,7 @@
 #include <mythes.hxx>
 
 #include <cstring>
+#include <map>
 #include <memory>
 
 namespace {
@@ -48,6 +52,24 @@ bool beyondLibmythes(const std::vector<QByteArray>& lines) {
     return false;
 }
 
+// libmythes's raw terms through the reader's note rule, decoded; terms that
+// decode to nothing or a lone byte-order mark are no words.
+QStringList withoutNotes(const mentry& meaning, const FileEncoding& encoding) {
+    QStringList terms;
+    std::string scratch;
+    for (int i = 0; i < meaning.count; ++i) {
+        const std::string_view raw(meaning.psyns[i]);
+        std::string_view term = raw;
+        if (raw.empty() || (raw.find('(') != std::string_view::npos &&
+                            !MeaningTerms::clean(raw, raw.find('('), encoding, scratch, term)))
+            continue;
+        const QString text = encoding.decode(term);
+        if (!text.isEmpty() && text != u"\uFEFF")
+            terms.append(text);
+    }
+    return terms;
+}
+
 } // namespace
 
 class TestDifferential : public QObject {
@@ -55,6 +77,8 @@ class TestDifferential : public QObject {
 
 private slots:
     void everyHeadword_matchesLibmythes();
+    void everyLanguage_matchesLibmythesWithoutNotes_data();
+    void everyLanguage_matchesLibmythesWithoutNotes();
 };
 
 void TestDifferential::everyHeadword_matchesLibmythes() {
@@ -104,6 +128,76 @@ void TestDifferential::everyHeadword_matchesLibmythes() {
           "%d not in lower case",
           compared, skippedQuirks, skippedCase);
     QVERIFY(compared > 100000);
+}
+
+void TestDifferential::everyLanguage_matchesLibmythesWithoutNotes_data() {
+    QTest::addColumn<QString>("language");
+    // The thesauri of Debian's mythes-* packages, one a file.
+    for (const char* language :
+         {"ar_EG", "bg_BG", "ca_ES", "cs_CZ", "da_DK",  "de_CH", "de_DE", "en_AU",
+          "en_US", "es_ES", "fr_FR", "gl_ES", "gug_PY", "hu_HU", "id_ID", "is_IS",
+          "it_IT", "lv_LV", "nb_NO", "ne_NP", "nn_NO",  "pl_PL", "pt_BR", "pt_PT",
+          "ro_RO", "ru_RU", "sk_SK", "sl_SI", "sv_SE",  "uk_UA"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TestDifferential::everyLanguage_matchesLibmythesWithoutNotes() {
+    QFETCH(QString, language);
+    const std::optional<ThesaurusFiles> files =
+        ThesaurusLocator::find({QStringLiteral("/usr/share/mythes")}, language);
+    if (!files || files->idxPath.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no thesaurus for %1 in /usr/share/mythes (apt install "
+                                        "mythes-%2)")
+                             .arg(language, language.section(u'_', 0, 0))));
+
+    MyThesReader reader(files->datPath, files->idxPath);
+    const FileEncoding& encoding = reader.encoding();
+    MyThes oracle(QFile::encodeName(files->idxPath).constData(),
+                  QFile::encodeName(files->datPath).constData());
+
+    // libmythes answers a headword by its exact bytes and one entry at most:
+    // headwords that share their folded form with another are the reader's
+    // own, and its fixtures test them.
+    const QStringList headwords = reader.headwords();
+    std::map<QString, int> folds;
+    for (const QString& headword : headwords)
+        ++folds[headword.toCaseFolded()];
+
+    int compared = 0;
+    int skipped = 0;
+    for (const QString& headword : headwords) {
+        const std::optional<std::string> key = encoding.codec().encode(headword);
+        if (folds[headword.toCaseFolded()] > 1 || !key || encoding.decode(*key) != headword ||
+            beyondLibmythes(reader.meaningLines(headword))) {
+            ++skipped;
+            continue;
+        }
+        mentry* meanings = nullptr;
+        const int count = oracle.Lookup(key->data(), int(key->size()), &meanings);
+        QList<QStringList> expected;
+        for (int m = 0; m < count; ++m)
+            expected.append(withoutNotes(meanings[m], encoding));
+        oracle.CleanUpAfterLookup(&meanings, count);
+
+        std::vector<QStringList> found;
+        try {
+            found = reader.lookup(headword);
+        } catch (const std::exception& failure) {
+            QFAIL(qPrintable(QStringLiteral("%1 '%2': %3")
+                                 .arg(language, headword, QString::fromUtf8(failure.what()))));
+        }
+        const QList<QStringList> actual(found.begin(), found.end());
+        if (actual != expected)
+            QFAIL(
+                qPrintable(QStringLiteral("%1 '%2': reader %3, libmythes %4")
+                               .arg(language, headword, QString::fromUtf8(QTest::toString(actual)),
+                                    QString::fromUtf8(QTest::toString(expected)))));
+        ++compared;
+    }
+    qInfo("%s: %d headwords compared; %d skipped (sharing a folded form, lines libmythes "
+          "splits or empty fields)",
+          qPrintable(language), compared, skipped);
+    QVERIFY(compared > 0);
 }
 
 QTEST_GUILESS_MAIN(TestDifferential)

@@ -129,6 +129,8 @@ void TestThesaurusReader::otherEncodingsAndIndexShapes_data() {
     rows("shapes", "capitalised non-ASCII headword", QStringLiteral("zürich"),
          {{QStringLiteral("Stadt")}});
     rows("shapes", "the empty headword is no word", QString(), {});
+    rows("shapes", "a meaning line without a bar is one term, as libmythes reads it",
+         QStringLiteral("archivo"), {{QStringLiteral("ñongatuha")}});
 }
 
 void TestThesaurusReader::otherEncodingsAndIndexShapes() {
@@ -150,7 +152,7 @@ void TestThesaurusReader::repeatedAndCapitalisedHeadwords_answerAsOneWord() {
         MyThesReader reader(fixture(QStringLiteral("th_fixture_shapes.dat")),
                             withIndex ? fixture(QStringLiteral("th_fixture_shapes.idx"))
                                       : QString());
-        QCOMPARE(reader.entryCount(), 6); // the empty headword's line is skipped
+        QCOMPARE(reader.entryCount(), 7); // the empty headword's line is skipped
         QVERIFY(!reader.headwords().contains(QString()));
         QCOMPARE(reader.headwordOf(QStringLiteral("CAIRO")),
                  std::optional(QStringLiteral("Cairo")));
@@ -359,10 +361,9 @@ void TestThesaurusReader::lookupMalformedEntry_namesFileAndLine_data() {
     QTest::newRow("offset of another entry")
         << dat << QByteArray(idx).replace("dark|192", "dark|226") << QStringLiteral("dark")
         << QStringLiteral(".dat, line 9: expected the entry of 'dark'");
-    QTest::newRow("meaning line without fields")
-        << QByteArray(dat).replace("(adj)|dim|bright (antonym)", "(adj) dim bright (antonym)")
-        << idx << QStringLiteral("dark")
-        << QStringLiteral(".dat, line 8: meaning 1 of 'dark' is not");
+    QTest::newRow("meaning count not a number")
+        << QByteArray(dat).replace("dark|1", "dark|x") << idx << QStringLiteral("dark")
+        << QStringLiteral(".dat, line 7: expected the entry of 'dark' (headword|meaning count)");
 }
 
 void TestThesaurusReader::lookupMalformedEntry_namesFileAndLine() {

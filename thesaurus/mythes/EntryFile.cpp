@@ -104,10 +104,6 @@ void EntryFile::checkMeaning(FileLines::Result got, const FileLines& lines, std:
                                     .arg(m_encoding.quote(headword))
                                     .arg(maxLine)
                                     .arg(m_encoding.quote(line, true)));
-    if (line.find('|') == std::string_view::npos)
-        fail(lines.lineStart(), QStringLiteral("meaning %1 of %2 is not (part of speech)|term|...")
-                                    .arg(meaning + 1)
-                                    .arg(m_encoding.quote(headword)));
 }
 
 void EntryFile::checkIntact(quint64 offset, quint64 end) {

@@ -31,11 +31,16 @@ bool clean(std::string_view term, std::size_t open, const FileEncoding& encoding
 /** Whether a note's text names an antonym, in any letter case. */
 bool namesAntonym(std::string_view note, const FileEncoding& encoding);
 
-/** Calls onTerm(term) for every term of line that is kept, cleaned, in order. */
+/**
+ * Calls onTerm(term) for every term of line that is kept, cleaned, in order.
+ * A line without a bar is one term whose part of speech is missing, as
+ * libmythes reads it ("ñongatuha" under the Guarani "archivo").
+ */
 template <typename OnTerm>
 void forEach(std::string_view line, const FileEncoding& encoding, std::string& scratch,
              OnTerm&& onTerm) {
-    const std::string_view terms = line.substr(line.find('|') + 1);
+    const std::size_t bar = line.find('|');
+    const std::string_view terms = bar == std::string_view::npos ? line : line.substr(bar + 1);
     std::size_t start = 0;
     while (start <= terms.size()) {
         std::size_t end = terms.find('|', start);
