@@ -63,43 +63,49 @@ bool FileEncoding::isLowerAscii(std::string_view bytes) {
     constexpr quint64 tops = ones * 0x80;
     std::size_t i = 0;
     quint64 bad = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        quint64 word;
-        std::memcpy(&word, bytes.data() + i, 8);
-        bad |= (word & tops) | ((word + ones * 0x3F) & ~(word + ones * 0x25) & tops);
+    // A block at a time, so that a whole index that is not gives up early.
+    for (std::size_t block = 0; bad == 0 && i + 8 <= bytes.size(); block += 512) {
+        for (; i + 8 <= bytes.size() && i < block + 512; i += 8) {
+            quint64 word;
+            std::memcpy(&word, bytes.data() + i, 8);
+            bad |= (word & tops) | ((word + ones * 0x3F) & ~(word + ones * 0x25) & tops);
+        }
     }
+    if (bad != 0)
+        return false;
     unsigned rest = 0;
     for (; i < bytes.size(); ++i) {
         const auto c = static_cast<unsigned char>(bytes[i]);
         rest |= (c & 0x80u) | unsigned(unsigned(c - 'A') < 26);
     }
-    return bad == 0 && rest == 0;
+    return rest == 0;
 }
 
 bool FileEncoding::isOwnFold(std::string_view headword) const {
-    if (isLowerAscii(headword))
-        return true;
-    if (isAscii(headword))
-        return false;
     if (m_ownFoldByte) {
-        for (char c : headword) {
+        for (const char c : headword) {
             if (!(*m_ownFoldByte)[static_cast<unsigned char>(c)])
                 return false;
         }
         return true;
     }
-    if (isUtf8()) {
-        const auto* p = reinterpret_cast<const unsigned char*>(headword.data());
-        const auto* end = p + headword.size();
-        while (p < end) {
-            const char32_t c = nextCodePoint(p, end);
-            if (QChar::toCaseFolded(c) != c)
-                return false;
-        }
-        return true;
+    if (!isUtf8()) {
+        const QString text = decode(headword);
+        return text.toCaseFolded() == text;
     }
-    const QString text = decode(headword);
-    return text.toCaseFolded() == text;
+    const auto* p = reinterpret_cast<const unsigned char*>(headword.data());
+    const auto* end = p + headword.size();
+    while (p < end) {
+        if (*p < 0x80) { // most are: no table asked
+            if (unsigned(*p++ - 'A') < 26)
+                return false;
+            continue;
+        }
+        const char32_t c = nextCodePoint(p, end);
+        if (QChar::toCaseFolded(c) != c)
+            return false;
+    }
+    return true;
 }
 
 std::string FileEncoding::foldedUtf8(std::string_view headword) const {
