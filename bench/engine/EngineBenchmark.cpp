@@ -16,6 +16,7 @@
 #include <mythes.hxx>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstring>
 #include <memory>
@@ -216,30 +217,47 @@ void BM_OpenThesaurus(benchmark::State& state) {
     }
 }
 
-// Opening another language's thesaurus: German's index holds capitalised,
-// repeated and empty headwords, Polish's is in ISO 8859-2.
-void BM_OpenLanguage(benchmark::State& state, const char* language) {
-    const std::optional<ThesaurusFiles> files =
-        ThesaurusLocator::find({QStringLiteral("/usr/share/mythes")}, QLatin1String(language));
-    if (!files) {
-        state.SkipWithError("that thesaurus is not installed (mythes-*)");
-        return;
-    }
+// Opening every other thesaurus installed, each file once: German's index
+// holds capitalised, repeated and empty headwords, Polish's is in ISO 8859-2.
+void BM_OpenLanguage(benchmark::State& state, const ThesaurusFiles& files) {
     for (auto _ : state) {
-        MyThesReader reader(files->datPath, files->idxPath);
+        MyThesReader reader(files.datPath, files.idxPath);
         benchmark::DoNotOptimize(reader.entryCount());
+    }
+    MyThesReader reader(files.datPath, files.idxPath);
+    state.counters["entries"] = double(reader.entryCount());
+}
+
+void registerEveryLanguage() {
+    QStringList opened;
+    for (const InstalledThesaurus& thesaurus :
+         ThesaurusLocator::installed({QStringLiteral("/usr/share/mythes")})) {
+        const ThesaurusFiles files = ThesaurusLocator::forDatFile(thesaurus.datPath);
+        const QString file = QFileInfo(files.datPath).canonicalFilePath();
+        if (opened.contains(file) || files.idxPath.isEmpty())
+            continue;
+        opened.append(file);
+        benchmark::RegisterBenchmark(
+            ("BM_OpenLanguage/" + thesaurus.language.toStdString()).c_str(),
+            [files](benchmark::State& state) { BM_OpenLanguage(state, files); })
+            ->Unit(benchmark::kMillisecond);
     }
 }
 
 } // namespace
 
 BENCHMARK(BM_OpenThesaurus)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenLanguage, de_DE, "de_DE")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenLanguage, pl_PL, "pl_PL")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenLanguage, cs_CZ, "cs_CZ")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ServerLookups)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibmythesLookups)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibmythesLookupsAsLists)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Workload)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstLookup)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    registerEveryLanguage();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
