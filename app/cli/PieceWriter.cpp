@@ -35,6 +35,8 @@ void PieceWriter::wrote(const char* end) {
 }
 
 void PieceWriter::put(std::string_view bytes) {
+    if (bytes.empty())
+        return; // an empty view may have no data at all
     char* at = room(bytes.size());
     std::memcpy(at, bytes.data(), bytes.size());
     wrote(at + bytes.size());
@@ -81,7 +83,8 @@ void PieceWriter::putJson(std::string_view prefix, QStringView text) {
     const qsizetype size = text.size();
     // An escape takes six bytes per character, UTF-8 at most three.
     char* at = room(prefix.size() + 6 * std::size_t(size) + 2);
-    std::memcpy(at, prefix.data(), prefix.size());
+    if (!prefix.empty())
+        std::memcpy(at, prefix.data(), prefix.size());
     at += prefix.size();
     *at++ = '"';
     for (qsizetype i = 0; i < size;) {
