@@ -87,9 +87,9 @@ void EntryFile::failHeader(std::string_view headword, quint64 offset, const QStr
                      .arg(place, m_encoding.quote(header, result == FileLines::Result::TooLong)));
 }
 
-void EntryFile::checkMeaning(FileLines::Result got, const FileLines& lines, std::string_view line,
-                             std::string_view headword, quint64 offset, quint64 meaning,
-                             quint64 count) {
+void EntryFile::failMeaning(FileLines::Result got, const FileLines& lines, std::string_view line,
+                            std::string_view headword, quint64 offset, quint64 meaning,
+                            quint64 count) {
     if (got == FileLines::Result::End) {
         if (lines.errorNumber() != 0)
             throwReadFailure(m_path, lines.errorNumber());
@@ -98,12 +98,11 @@ void EntryFile::checkMeaning(FileLines::Result got, const FileLines& lines, std:
                          .arg(count)
                          .arg(meaning));
     }
-    if (got == FileLines::Result::TooLong)
-        fail(lines.lineStart(), QStringLiteral("meaning %1 of %2 is longer than %3 bytes: %4")
-                                    .arg(meaning + 1)
-                                    .arg(m_encoding.quote(headword))
-                                    .arg(maxLine)
-                                    .arg(m_encoding.quote(line, true)));
+    fail(lines.lineStart(), QStringLiteral("meaning %1 of %2 is longer than %3 bytes: %4")
+                                .arg(meaning + 1)
+                                .arg(m_encoding.quote(headword))
+                                .arg(maxLine)
+                                .arg(m_encoding.quote(line, true)));
 }
 
 void EntryFile::checkIntact(quint64 offset, quint64 end) {

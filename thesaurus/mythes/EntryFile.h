@@ -71,8 +71,10 @@ private:
     // headword; false when not. The meaning count goes to count.
     bool openEntry(FileLines& lines, std::string_view headword, quint64 offset, quint64& count);
     [[noreturn]] void failHeader(std::string_view headword, quint64 offset, const QString& place);
-    void checkMeaning(FileLines::Result got, const FileLines& lines, std::string_view line,
-                      std::string_view headword, quint64 offset, quint64 meaning, quint64 count);
+    // A meaning line that ended the file early, or was too long.
+    [[noreturn]] void failMeaning(FileLines::Result got, const FileLines& lines,
+                                  std::string_view line, std::string_view headword, quint64 offset,
+                                  quint64 meaning, quint64 count);
     void checkIntact(quint64 offset, quint64 end);
     [[noreturn]] void fail(quint64 offset, const QString& problem);
     qint64 lineAt(quint64 offset);
@@ -104,7 +106,8 @@ void EntryFile::read(std::string_view headword, const EntryLocation& location, P
     for (quint64 i = 0; i < count; ++i) {
         std::string_view line;
         const FileLines::Result got = lines.next(line);
-        checkMeaning(got, lines, line, headword, location.offset, i, count);
+        if (got != FileLines::Result::Line)
+            failMeaning(got, lines, line, headword, location.offset, i, count);
         onLine(line);
     }
     checkIntact(location.offset, lines.position());
