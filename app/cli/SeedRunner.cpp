@@ -16,7 +16,8 @@ void writeErr(const QString& text) {
 }
 
 SeedRunner::SeedRunner(const CliOptions& options)
-    : m_level(options.level) {
+    : m_level(options.level)
+    , m_exact(options.exact) {
     const QString language =
         options.language.isEmpty() ? ThesaurusLocator::defaultLanguage() : options.language;
     if (!options.exact) {
@@ -60,7 +61,14 @@ std::vector<SeedColumn> SeedRunner::columnsOf(const WordList& seeds) {
     columns.reserve(std::size_t(seeds.count()));
     for (qsizetype i = 0; i < seeds.count(); ++i) {
         const QString seed = seeds.at(i);
-        const SeedResolver::Entry entry = m_resolver->resolve(seed);
+        // The resolver takes punctuation off even without stems; --exact promises neither.
+        SeedResolver::Entry entry{seed, std::nullopt, false};
+        if (m_exact) {
+            entry.headword = m_client->headwordOf(seed);
+            entry.isOwnEntry = entry.headword.has_value();
+        } else {
+            entry = m_resolver->resolve(seed);
+        }
         if (!entry.headword)
             writeErr(QStringLiteral("verbaloom-cli: no entry for %1\n").arg(seed));
         columns.push_back(

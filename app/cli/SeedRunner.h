@@ -36,6 +36,7 @@ public:
 
 private:
     int m_level;
+    bool m_exact;
     StderrNotifier m_notifier;
     std::unique_ptr<HunspellStemmer> m_stemmer;
     std::unique_ptr<ThesaurusClient> m_client;
