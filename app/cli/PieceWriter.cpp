@@ -74,15 +74,17 @@ void PieceWriter::flush() {
     std::fflush(m_stream);
 }
 
+void PieceWriter::putJson(std::string_view prefix, QStringView text) {
+    char* at = room(prefix.size() + jsonBound(text));
+    std::memcpy(at, prefix.data(), prefix.size());
+    wrote(encodeJson(at + prefix.size(), text));
+}
+
 // ASCII is copied a byte per character; quotes, backslashes and control
 // characters are escaped, anything else encoded.
-void PieceWriter::putJson(std::string_view prefix, QStringView text) {
+char* PieceWriter::encodeJson(char* at, QStringView text) {
     const char16_t* chars = text.utf16();
     const qsizetype size = text.size();
-    // An escape takes six bytes per character, UTF-8 at most three.
-    char* at = room(prefix.size() + 6 * std::size_t(size) + 2);
-    std::memcpy(at, prefix.data(), prefix.size());
-    at += prefix.size();
     *at++ = '"';
     for (qsizetype i = 0; i < size;) {
         const char16_t c = chars[i];
@@ -122,5 +124,5 @@ void PieceWriter::putJson(std::string_view prefix, QStringView text) {
         }
     }
     *at++ = '"';
-    wrote(at);
+    return at;
 }

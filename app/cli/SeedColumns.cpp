@@ -2,13 +2,16 @@
 #include "app/cli/SeedColumns.h"
 
 #include "app/cli/PieceWriter.h"
+#include "app/cli/WordJson.h"
 
+#include <cstring>
 #include <string>
 
-void SeedColumns::writeJson(PieceWriter& out, std::string_view prefix, int level,
-                            const std::vector<SeedColumn>& columns) {
-    out.put(prefix);
-    out.put("{\"level\": " + std::to_string(level) + ", \"columns\": [");
+void SeedColumns::writeJson(PieceWriter& out, std::string_view firstMembers, int level,
+                            const std::vector<SeedColumn>& columns, WordJson* wordJson) {
+    out.put("{");
+    out.put(firstMembers);
+    out.put("\"level\": " + std::to_string(level) + ", \"columns\": [");
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const std::optional<QString>& headword = columns[i].headword;
         out.putJson(i > 0 ? ", {\"seed\": " : "{\"seed\": ", columns[i].seed);
@@ -18,8 +21,20 @@ void SeedColumns::writeJson(PieceWriter& out, std::string_view prefix, int level
             out.put(", \"headword\": null");
         out.put(", \"words\": [");
         const WordList& words = columns[i].words;
-        for (qsizetype w = 0; w < words.count(); ++w)
-            out.putJson(w > 0 ? ", " : "", words.viewAt(w));
+        for (qsizetype w = 0; w < words.count(); ++w) {
+            if (!wordJson) {
+                out.putJson(w > 0 ? ", " : "", words.viewAt(w));
+                continue;
+            }
+            const std::string_view json = wordJson->of(words, w);
+            char* at = out.room(json.size() + 2);
+            if (w > 0) {
+                *at++ = ',';
+                *at++ = ' ';
+            }
+            std::memcpy(at, json.data(), json.size());
+            out.wrote(at + json.size());
+        }
         out.put("]}");
     }
     out.put("]}");
