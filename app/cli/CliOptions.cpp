@@ -80,6 +80,10 @@ const char* CliOptions::helpText() {
            "installed, no seed words or more than ten), with nothing on standard output.\n";
 }
 
+QString CliOptions::tooManySeeds(qsizetype count) {
+    return QStringLiteral("at most %1 seed words, not %2").arg(maxSeeds).arg(count);
+}
+
 CliOptions CliOptions::parse(const QStringList& arguments) {
     QCommandLineParser parser;
     const QCommandLineOption levelOption(QStringLiteral("level"), QString(), QStringLiteral("N"));
@@ -94,11 +98,15 @@ CliOptions CliOptions::parse(const QStringList& arguments) {
     const QCommandLineOption exactOption(QStringLiteral("exact"));
     const QCommandLineOption dictionaryOption(QStringLiteral("dictionary"), QString(),
                                               QStringLiteral("FILE"));
+    const QCommandLineOption batchOption(QStringLiteral("batch"), QString(),
+                                         QStringLiteral("FILE"));
+    const QCommandLineOption quietOption(QStringLiteral("quiet"));
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption versionOption(
         QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOptions({levelOption, formatOption, thesaurusOption, languageOption, listOption,
-                       textOption, exactOption, dictionaryOption, helpOption, versionOption});
+                       textOption, exactOption, dictionaryOption, batchOption, quietOption,
+                       helpOption, versionOption});
     parser.addPositionalArgument(QStringLiteral("words"), QString(), QStringLiteral("WORD..."));
 
     if (!parser.parse(arguments))
@@ -144,7 +152,15 @@ CliOptions CliOptions::parse(const QStringList& arguments) {
                            .arg(options.language));
 
     const QStringList words = parser.positionalArguments();
-    if (parser.isSet(textOption)) {
+    options.quiet = parser.isSet(quietOption);
+    if (parser.isSet(batchOption)) {
+        if (!words.isEmpty() || parser.isSet(textOption))
+            return refused(QStringLiteral("give the seed words either with --batch or on the "
+                                          "command line, not both"));
+        options.batch = parser.value(batchOption);
+        if (options.batch.isEmpty())
+            return refused(QStringLiteral("--batch needs a file name, or - for standard input"));
+    } else if (parser.isSet(textOption)) {
         if (!words.isEmpty())
             return refused(
                 QStringLiteral("give the seed words either with --text or as words, not both"));
@@ -156,9 +172,7 @@ CliOptions CliOptions::parse(const QStringList& arguments) {
             options.seeds.append(word);
     }
     if (options.seeds.count() > maxSeeds)
-        return refused(QStringLiteral("at most %1 seed words, not %2")
-                           .arg(maxSeeds)
-                           .arg(options.seeds.count()));
+        return refused(tooManySeeds(options.seeds.count()));
     options.exact = parser.isSet(exactOption);
     if (options.exact && parser.isSet(dictionaryOption))
         return refused(QStringLiteral("give either --exact or --dictionary, not both"));

@@ -2,6 +2,7 @@
 #include "app/cli/SeedRunner.h"
 
 #include "app/cli/CliOptions.h"
+#include "app/cli/ProgressLine.h"
 #include "thesaurus/HunspellStemmer.h"
 #include "thesaurus/SeedResolver.h"
 #include "thesaurus/SynonymExpansion.h"
@@ -11,6 +12,7 @@
 #include <cstdio>
 
 void writeErr(const QString& text) {
+    ProgressLine::eraseShown();
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
 }
@@ -56,6 +58,15 @@ SeedRunner::~SeedRunner() {
     m_client->ReleaseWordApp();
 }
 
+void SeedRunner::open() {
+    m_client->WordApp()->Connect();
+}
+
+void SeedRunner::setLine(qint64 line) {
+    m_line = line;
+    m_notifier.setLine(line);
+}
+
 std::vector<SeedColumn> SeedRunner::columnsOf(const WordList& seeds) {
     std::vector<SeedColumn> columns;
     columns.reserve(std::size_t(seeds.count()));
@@ -70,7 +81,9 @@ std::vector<SeedColumn> SeedRunner::columnsOf(const WordList& seeds) {
             entry = m_resolver->resolve(seed);
         }
         if (!entry.headword)
-            writeErr(QStringLiteral("verbaloom-cli: no entry for %1\n").arg(seed));
+            writeErr(
+                QStringLiteral("verbaloom-cli: %1no entry for %2\n")
+                    .arg(m_line > 0 ? QStringLiteral("line %1: ").arg(m_line) : QString(), seed));
         columns.push_back(
             {seed, entry.headword,
              LoadSynonymsByLevel(*m_client, m_notifier, entry.lookupWord(), m_level)});
