@@ -13,6 +13,7 @@
 #include <QFile>
 
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -39,6 +40,9 @@ BatchRun::BatchRun(const CliOptions& options)
 BatchRun::~BatchRun() = default;
 
 int BatchRun::run() {
+    // Notes by the thousand ("no entry for ..."): a write each would cost more
+    // than their lines. They go out whenever the output does.
+    std::setvbuf(stderr, nullptr, _IOFBF, PieceWriter::piece);
     const bool standardInput = m_options.batch == QStringLiteral("-");
     const QString inputName = standardInput ? QStringLiteral("standard input") : m_options.batch;
     const int fd = standardInput ? STDIN_FILENO
@@ -189,5 +193,6 @@ std::string_view BatchRun::lineMember(qint64 number) {
 
 void BatchRun::flush() {
     m_out.flush();
+    std::fflush(stderr);
     m_flushed = Clock::now();
 }
