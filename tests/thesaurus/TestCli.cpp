@@ -224,9 +224,9 @@ void TestCli::usageError_exits2WithNothingOnStdout() {
 void TestCli::help_explainsOptions() {
     const ProgramRun run = runCli({QStringLiteral("--help")});
     QCOMPARE(run.exitCode, 0);
-    for (const char* part :
-         {"Usage: verbaloom-cli", "--level", "--format", "--thesaurus", "--exact", "--dictionary",
-          "\"headword\"", "no entry for", "--text", "Exit status"})
+    for (const char* part : {"Usage: verbaloom-cli", "--level", "--format", "--thesaurus",
+                             "--exact", "--dictionary", "\"headword\"", "no entry for", "--text",
+                             "Exit status", "--batch FILE", "--quiet", "\"error\"", "143"})
         QVERIFY2(run.out.contains(part), part);
 }
 
