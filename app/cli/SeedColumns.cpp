@@ -4,7 +4,6 @@
 #include "app/cli/PieceWriter.h"
 #include "app/cli/WordJson.h"
 
-#include <cstring>
 #include <string>
 
 void SeedColumns::writeJson(PieceWriter& out, std::string_view firstMembers, int level,
@@ -21,19 +20,11 @@ void SeedColumns::writeJson(PieceWriter& out, std::string_view firstMembers, int
             out.put(", \"headword\": null");
         out.put(", \"words\": [");
         const WordList& words = columns[i].words;
-        for (qsizetype w = 0; w < words.count(); ++w) {
-            if (!wordJson) {
+        if (wordJson) {
+            wordJson->write(out, words);
+        } else {
+            for (qsizetype w = 0; w < words.count(); ++w)
                 out.putJson(w > 0 ? ", " : "", words.viewAt(w));
-                continue;
-            }
-            const std::string_view json = wordJson->of(words, w);
-            char* at = out.room(json.size() + 2);
-            if (w > 0) {
-                *at++ = ',';
-                *at++ = ' ';
-            }
-            std::memcpy(at, json.data(), json.size());
-            out.wrote(at + json.size());
         }
         out.put("]}");
     }

@@ -4,9 +4,9 @@
 #include "text/WordTable.h"
 
 #include <memory>
-#include <string_view>
 #include <vector>
 
+class PieceWriter;
 class WordList;
 
 /**
@@ -16,14 +16,16 @@ class WordList;
  */
 class WordJson {
 public:
-    /** The word at index of words, as a quoted JSON string in UTF-8; valid until the next call. */
-    std::string_view of(const WordList& words, qsizetype index);
+    /** The words as JSON strings separated by ", ", in UTF-8. */
+    void write(PieceWriter& out, const WordList& words);
 
 private:
     struct Span {
         quint32 begin = 0;
         quint32 size = 0; // 0: not encoded yet (a JSON string has two bytes at least)
     };
+
+    const Span& spanOf(WordTable::Id id);
 
     // Held so that a table freed and another made at its address is not taken for it.
     std::shared_ptr<WordTable> m_table;
