@@ -50,7 +50,6 @@ bool LineReader::fill() {
         return false;
     }
     m_end += std::size_t(count);
-    m_bytesRead += count;
     return true;
 }
 
@@ -133,9 +132,9 @@ qint64 LineReader::countLines(int fd) {
             continue;
         if (count <= 0)
             break;
-        for (const char* p = buffer.get(); (p = static_cast<const char*>(std::memchr(
-                                                p, '\n', std::size_t(buffer.get() + count - p))));
-             ++p)
+        const char* const end = buffer.get() + count;
+        for (const char* p = buffer.get();
+             (p = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)))); ++p)
             ++lines;
         last = buffer[std::size_t(count) - 1];
         at += count;

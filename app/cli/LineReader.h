@@ -42,8 +42,6 @@ public:
 
     /** The next line. A read failure throws std::system_error. */
     Line next();
-    /** Bytes read from the descriptor so far. */
-    qint64 bytesRead() const { return m_bytesRead; }
     /** Called when the next read would wait for input (a pipe or a terminal). */
     void setBeforeWait(std::function<void()> beforeWait) { m_beforeWait = std::move(beforeWait); }
     /** A descriptor whose turning readable ends a wait for input, as a signal does. */
@@ -68,7 +66,6 @@ private:
     std::size_t m_start = 0;
     std::size_t m_end = 0;
     std::size_t m_scanned = 0; // pending bytes known to hold no LF
-    qint64 m_bytesRead = 0;
     bool m_atEnd = false;
     bool m_interrupted = false;
     bool m_skipping = false;

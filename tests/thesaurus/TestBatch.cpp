@@ -330,7 +330,7 @@ void TestBatch::progress_drawnOnlyOnTerminal() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString seeds = dir.filePath(QStringLiteral("seeds.txt"));
-    writeFile(seeds, "dark\nbright\n\ncafé\n");
+    writeFile(seeds, "dark\nbright\n\ncafé"); // four lines, the last without its LF
     int master = -1;
     int slave = -1;
     QCOMPARE(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
