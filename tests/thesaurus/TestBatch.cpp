@@ -317,57 +317,70 @@ void TestBatch::signal_endsAfterWholeLines() {
 }
 
 void TestBatch::progress_drawnOnlyOnTerminal_data() {
+    QTest::addColumn<bool>("onTerminal"); // else standard error is a file
     QTest::addColumn<bool>("quiet");
-    QTest::newRow("drawn") << false;
-    QTest::newRow("--quiet") << true;
+    QTest::newRow("terminal") << true << false;
+    QTest::newRow("terminal, --quiet") << true << true;
+    QTest::newRow("file") << false << false;
 }
 
 // Standard error on a pseudo-terminal: the progress line is drawn with the
-// total of a regular file, and erased at the end; --quiet draws nothing.
+// total of a regular file, and erased at the end. --quiet, or standard error
+// in a file, draws nothing.
 void TestBatch::progress_drawnOnlyOnTerminal() {
+    QFETCH(bool, onTerminal);
     QFETCH(bool, quiet);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString seeds = dir.filePath(QStringLiteral("seeds.txt"));
     writeFile(seeds, "dark\nbright\n\ncafé"); // four lines, the last without its LF
+    const QString errorFile = dir.filePath(QStringLiteral("stderr.txt"));
     int master = -1;
     int slave = -1;
-    QCOMPARE(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    if (onTerminal)
+        QCOMPARE(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
 
     QProcess process;
-    process.setChildProcessModifier([slave] { ::dup2(slave, STDERR_FILENO); });
+    if (onTerminal)
+        process.setChildProcessModifier([slave] { ::dup2(slave, STDERR_FILENO); });
+    else
+        process.setStandardErrorFile(errorFile);
     QStringList arguments{QStringLiteral("--batch"), seeds};
     if (quiet)
         arguments.append(QStringLiteral("--quiet"));
     process.start(QStringLiteral(VERBALOOM_CLI), cliArguments(arguments));
     const bool started = process.waitForStarted();
-    ::close(slave);
-    // Read while it runs: a full terminal would hold the program up.
-    QByteArray terminal;
-    for (;;) {
-        pollfd readable{master, POLLIN, 0};
-        if (::poll(&readable, 1, 20000) <= 0)
-            break;
-        char buffer[4096];
-        const ssize_t count = ::read(master, buffer, sizeof buffer);
-        if (count <= 0)
-            break; // EIO once the program's side is closed
-        terminal.append(buffer, count);
+    QByteArray shown;
+    if (onTerminal) {
+        ::close(slave);
+        // Read while it runs: a full terminal would hold the program up.
+        for (;;) {
+            pollfd readable{master, POLLIN, 0};
+            if (::poll(&readable, 1, 20000) <= 0)
+                break;
+            char buffer[4096];
+            const ssize_t count = ::read(master, buffer, sizeof buffer);
+            if (count <= 0)
+                break; // EIO once the program's side is closed
+            shown.append(buffer, count);
+        }
+        ::close(master);
     }
-    ::close(master);
     QVERIFY(started);
     QVERIFY(process.waitForFinished(20000));
     QCOMPARE(process.exitCode(), 0);
     QCOMPARE(process.readAllStandardOutput(), runCli({QStringLiteral("--batch"), seeds}).out);
+    if (!onTerminal)
+        shown = readFile(errorFile);
 
-    if (quiet) {
-        QCOMPARE(terminal, QByteArray());
+    if (quiet || !onTerminal) {
+        QCOMPARE(shown, QByteArray());
         return;
     }
-    QVERIFY2(terminal.startsWith("\rverbaloom-cli: 1 of 4 lines"), terminal.constData());
-    QVERIFY2(terminal.endsWith("\r\033[K"), terminal.constData());
-    QVERIFY2(!terminal.contains('\n'), terminal.constData());
+    QVERIFY2(shown.startsWith("\rverbaloom-cli: 1 of 4 lines"), shown.constData());
+    QVERIFY2(shown.endsWith("\r\033[K"), shown.constData());
+    QVERIFY2(!shown.contains('\n'), shown.constData());
 }
 
 QTEST_GUILESS_MAIN(TestBatch)
