@@ -35,6 +35,9 @@ void PieceWriter::wrote(const char* end) {
 }
 
 void PieceWriter::put(std::string_view bytes) {
+    // An empty view may hold no pointer, which memcpy must not be given.
+    if (bytes.empty())
+        return;
     char* at = room(bytes.size());
     std::memcpy(at, bytes.data(), bytes.size());
     wrote(at + bytes.size());
