@@ -85,10 +85,20 @@ int BatchRun::runOn(int fd, const QString& inputName) {
         progress.emplace(regular ? LineReader::countLines(fd) : -1);
     }
 
+    // Output on the same terminal takes the progress line's place while it is
+    // written, and goes out a line at a time, as someone reads it there.
+    const bool outputOnTerminal = isatty(STDOUT_FILENO);
+
     const StopSignals stopSignals;
     LineReader reader(fd);
-    // What is written reaches the reader at the other end of a pipe before this one waits.
-    reader.setBeforeWait([this] { flush(); });
+    // What is written reaches the reader at the other end of a pipe before this
+    // one waits; someone typing lines gets the terminal's line to type on.
+    const bool inputOnTerminal = isatty(fd);
+    reader.setBeforeWait([&] {
+        if (progress && inputOnTerminal)
+            progress->erase();
+        flush();
+    });
     reader.setWakeFd(stopSignals.wakeFd());
     qint64 number = 0;
     int readError = 0;
@@ -105,6 +115,8 @@ int BatchRun::runOn(int fd, const QString& inputName) {
         if (line.status == LineReader::Status::Interrupted)
             continue;
         ++number;
+        if (progress && outputOnTerminal)
+            progress->erase();
         switch (line.status) {
         case LineReader::Status::Line:
             answer(runner, number, line.bytes);
@@ -116,7 +128,7 @@ int BatchRun::runOn(int fd, const QString& inputName) {
             refuse(number, QStringLiteral("not valid UTF-8"));
             break;
         }
-        if (Clock::now() - m_flushed >= flushEvery)
+        if (outputOnTerminal || Clock::now() - m_flushed >= flushEvery)
             flush();
         if (progress)
             progress->linesDone(number);
