@@ -22,6 +22,7 @@ const char* CliOptions::helpText() {
            "                     [--language LL_CC] [--thesaurus FILE.dat]\n"
            "                     [--exact | --dictionary FILE.aff]\n"
            "                     (--text \"SEED TEXT\" | WORD...)\n"
+           "       verbaloom-cli [OPTION...] --batch FILE [--quiet]\n"
            "       verbaloom-cli --list-languages\n"
            "\n"
            "Looks up the synonyms of up to ten seed words in a thesaurus (English unless\n"
@@ -69,15 +70,41 @@ const char* CliOptions::helpText() {
            "  --text TEXT         seed words as typed in the window: tabs and line breaks\n"
            "                      become spaces, blanks at both ends are dropped, the\n"
            "                      rest is split at spaces.\n"
+           "  --batch FILE        a seed text a line, read from FILE (- for standard\n"
+           "                      input) and split as --text splits it; LF or CR LF\n"
+           "                      line ends. One open thesaurus answers every line and\n"
+           "                      keeps its answers; the options above apply to all.\n"
+           "                      json: one object a line, what a single run prints\n"
+           "                      with \"line\": N (from 1) first; {\"line\": N,\n"
+           "                      \"columns\": []} for a blank line; {\"line\": N,\n"
+           "                      \"error\": \"...\"} for a line refused (more than ten\n"
+           "                      words, not UTF-8, longer than 64 KiB) or whose\n"
+           "                      lookup failed. tsv: each line's block, then an\n"
+           "                      empty line; a refused line's block is empty, and\n"
+           "                      standard error names the line and why.\n"
+           "                      A line is written as soon as it is done, and output\n"
+           "                      is flushed at least once a second. SIGINT or SIGTERM\n"
+           "                      ends the run after the line in hand. On a terminal,\n"
+           "                      standard error shows lines done, lines a second and\n"
+           "                      the time left.\n"
+           "  --quiet             no progress line.\n"
            "  -h, --help          shows this text.\n"
            "  -v, --version       shows the version.\n"
            "\n"
            "Example: verbaloom-cli --language de_DE --level 2 Haus schnell\n"
+           "         verbaloom-cli --batch keywords.txt --format json > columns.jsonl\n"
            "\n"
            "Exit status: 0 when every lookup answered; 1 when a lookup failed (its\n"
            "message goes to standard error); 2 for a usage error (unknown option, level\n"
            "outside 1 to 3, an empty --thesaurus, a language with no thesaurus\n"
-           "installed, no seed words or more than ten), with nothing on standard output.\n";
+           "installed, no seed words or more than ten), with nothing on standard output.\n"
+           "With --batch: 0 when every line was answered; 1 when a line was refused or\n"
+           "a lookup failed; 2 for a usage error or a FILE that cannot be read; 130\n"
+           "(SIGINT) or 143 (SIGTERM) when stopped, after the line in hand.\n";
+}
+
+QString CliOptions::tooManySeeds(qsizetype count) {
+    return QStringLiteral("at most %1 seed words, not %2").arg(maxSeeds).arg(count);
 }
 
 CliOptions CliOptions::parse(const QStringList& arguments) {
@@ -94,11 +121,15 @@ CliOptions CliOptions::parse(const QStringList& arguments) {
     const QCommandLineOption exactOption(QStringLiteral("exact"));
     const QCommandLineOption dictionaryOption(QStringLiteral("dictionary"), QString(),
                                               QStringLiteral("FILE"));
+    const QCommandLineOption batchOption(QStringLiteral("batch"), QString(),
+                                         QStringLiteral("FILE"));
+    const QCommandLineOption quietOption(QStringLiteral("quiet"));
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption versionOption(
         QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOptions({levelOption, formatOption, thesaurusOption, languageOption, listOption,
-                       textOption, exactOption, dictionaryOption, helpOption, versionOption});
+                       textOption, exactOption, dictionaryOption, batchOption, quietOption,
+                       helpOption, versionOption});
     parser.addPositionalArgument(QStringLiteral("words"), QString(), QStringLiteral("WORD..."));
 
     if (!parser.parse(arguments))
@@ -144,7 +175,15 @@ CliOptions CliOptions::parse(const QStringList& arguments) {
                            .arg(options.language));
 
     const QStringList words = parser.positionalArguments();
-    if (parser.isSet(textOption)) {
+    options.quiet = parser.isSet(quietOption);
+    if (parser.isSet(batchOption)) {
+        if (!words.isEmpty() || parser.isSet(textOption))
+            return refused(QStringLiteral("give the seed words either with --batch or on the "
+                                          "command line, not both"));
+        options.batch = parser.value(batchOption);
+        if (options.batch.isEmpty())
+            return refused(QStringLiteral("--batch needs a file name, or - for standard input"));
+    } else if (parser.isSet(textOption)) {
         if (!words.isEmpty())
             return refused(
                 QStringLiteral("give the seed words either with --text or as words, not both"));
@@ -156,9 +195,7 @@ CliOptions CliOptions::parse(const QStringList& arguments) {
             options.seeds.append(word);
     }
     if (options.seeds.count() > maxSeeds)
-        return refused(QStringLiteral("at most %1 seed words, not %2")
-                           .arg(maxSeeds)
-                           .arg(options.seeds.count()));
+        return refused(tooManySeeds(options.seeds.count()));
     options.exact = parser.isSet(exactOption);
     if (options.exact && parser.isSet(dictionaryOption))
         return refused(QStringLiteral("give either --exact or --dictionary, not both"));

@@ -25,10 +25,20 @@ struct CliOptions {
     /** The .aff given; empty for the default dictionary. */
     QString dictionary;
     WordList seeds;
+    /** The file of seed lines given with --batch ("-" for standard input); empty for none. */
+    QString batch;
+    /** No progress line, even on a terminal. */
+    bool quiet = false;
 
     static CliOptions parse(const QStringList& arguments);
     /** The text of --help. */
     static const char* helpText();
 
     static constexpr int maxSeeds = 10;
+    static constexpr int exitOk = 0;
+    /** A lookup failed, or a batch line was refused. */
+    static constexpr int exitFailed = 1;
+    static constexpr int exitUsage = 2;
+    /** Why count seed words, more than maxSeeds, are refused. */
+    static QString tooManySeeds(qsizetype count);
 };

@@ -35,8 +35,9 @@ void PieceWriter::wrote(const char* end) {
 }
 
 void PieceWriter::put(std::string_view bytes) {
+    // An empty view may hold no pointer, which memcpy must not be given.
     if (bytes.empty())
-        return; // an empty view may have no data at all
+        return;
     char* at = room(bytes.size());
     std::memcpy(at, bytes.data(), bytes.size());
     wrote(at + bytes.size());
@@ -76,16 +77,18 @@ void PieceWriter::flush() {
     std::fflush(m_stream);
 }
 
-// ASCII is copied a byte per character; quotes, backslashes and control
-// characters are escaped, anything else encoded.
 void PieceWriter::putJson(std::string_view prefix, QStringView text) {
-    const char16_t* chars = text.utf16();
-    const qsizetype size = text.size();
-    // An escape takes six bytes per character, UTF-8 at most three.
-    char* at = room(prefix.size() + 6 * std::size_t(size) + 2);
+    char* at = room(prefix.size() + jsonBound(text));
     if (!prefix.empty())
         std::memcpy(at, prefix.data(), prefix.size());
-    at += prefix.size();
+    wrote(encodeJson(at + prefix.size(), text));
+}
+
+// ASCII is copied a byte per character; quotes, backslashes and control
+// characters are escaped, anything else encoded.
+char* PieceWriter::encodeJson(char* at, QStringView text) {
+    const char16_t* chars = text.utf16();
+    const qsizetype size = text.size();
     *at++ = '"';
     for (qsizetype i = 0; i < size;) {
         const char16_t c = chars[i];
@@ -125,5 +128,5 @@ void PieceWriter::putJson(std::string_view prefix, QStringView text) {
         }
     }
     *at++ = '"';
-    wrote(at);
+    return at;
 }

@@ -29,6 +29,10 @@ public:
     void put(QStringView text);
     /** text as a JSON string in UTF-8, after prefix. */
     void putJson(std::string_view prefix, QStringView text);
+    /** The most bytes encodeJson() writes for text: six for an escape, UTF-8 takes three. */
+    static std::size_t jsonBound(QStringView text) { return 6 * std::size_t(text.size()) + 2; }
+    /** text as a JSON string in UTF-8 at at; returns the end of what was written. */
+    static char* encodeJson(char* at, QStringView text);
     /** Hands what is held to the stream, and the stream to the system. */
     void flush();
 

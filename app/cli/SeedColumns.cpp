@@ -2,13 +2,15 @@
 #include "app/cli/SeedColumns.h"
 
 #include "app/cli/PieceWriter.h"
+#include "app/cli/WordJson.h"
 
 #include <string>
 
-void SeedColumns::writeJson(PieceWriter& out, std::string_view prefix, int level,
-                            const std::vector<SeedColumn>& columns) {
-    out.put(prefix);
-    out.put("{\"level\": " + std::to_string(level) + ", \"columns\": [");
+void SeedColumns::writeJson(PieceWriter& out, std::string_view firstMembers, int level,
+                            const std::vector<SeedColumn>& columns, WordJson* wordJson) {
+    out.put("{");
+    out.put(firstMembers);
+    out.put("\"level\": " + std::to_string(level) + ", \"columns\": [");
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const std::optional<QString>& headword = columns[i].headword;
         out.putJson(i > 0 ? ", {\"seed\": " : "{\"seed\": ", columns[i].seed);
@@ -18,8 +20,12 @@ void SeedColumns::writeJson(PieceWriter& out, std::string_view prefix, int level
             out.put(", \"headword\": null");
         out.put(", \"words\": [");
         const WordList& words = columns[i].words;
-        for (qsizetype w = 0; w < words.count(); ++w)
-            out.putJson(w > 0 ? ", " : "", words.viewAt(w));
+        if (wordJson) {
+            wordJson->write(out, words);
+        } else {
+            for (qsizetype w = 0; w < words.count(); ++w)
+                out.putJson(w > 0 ? ", " : "", words.viewAt(w));
+        }
         out.put("]}");
     }
     out.put("]}");

@@ -9,6 +9,7 @@
 #include <vector>
 
 class PieceWriter;
+class WordJson;
 
 /** One seed word's column: the seed as given, the entry its words came from, the words. */
 struct SeedColumn {
@@ -22,11 +23,12 @@ namespace SeedColumns {
 
 /**
  * {"level": N, "columns": [{"seed": ..., "headword": ... or null, "words":
- * [...]}, ...]}, after prefix (which a batch uses for its line number) and
- * without the line end.
+ * [...]}, ...]}, without the line end. firstMembers, when given, come first
+ * in the object and end in ", " (a batch's "line": N, ). words, when given,
+ * keeps each word's JSON for the next time it is written.
  */
-void writeJson(PieceWriter& out, std::string_view prefix, int level,
-               const std::vector<SeedColumn>& columns);
+void writeJson(PieceWriter& out, std::string_view firstMembers, int level,
+               const std::vector<SeedColumn>& columns, WordJson* words = nullptr);
 /**
  * A line with the seeds, then row r with word r of every column, an empty
  * cell where a column has run out; tab-separated, LF line ends.

@@ -2,6 +2,7 @@
 #include "app/cli/SeedRunner.h"
 
 #include "app/cli/CliOptions.h"
+#include "app/cli/ProgressLine.h"
 #include "thesaurus/HunspellStemmer.h"
 #include "thesaurus/SeedResolver.h"
 #include "thesaurus/SynonymExpansion.h"
@@ -11,12 +12,14 @@
 #include <cstdio>
 
 void writeErr(const QString& text) {
+    ProgressLine::eraseShown();
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
 }
 
 SeedRunner::SeedRunner(const CliOptions& options)
-    : m_level(options.level) {
+    : m_level(options.level)
+    , m_exact(options.exact) {
     const QString language =
         options.language.isEmpty() ? ThesaurusLocator::defaultLanguage() : options.language;
     if (!options.exact) {
@@ -55,14 +58,32 @@ SeedRunner::~SeedRunner() {
     m_client->ReleaseWordApp();
 }
 
+void SeedRunner::open() {
+    m_client->WordApp()->Connect();
+}
+
+void SeedRunner::setLine(qint64 line) {
+    m_line = line;
+    m_notifier.setLine(line);
+}
+
 std::vector<SeedColumn> SeedRunner::columnsOf(const WordList& seeds) {
     std::vector<SeedColumn> columns;
     columns.reserve(std::size_t(seeds.count()));
     for (qsizetype i = 0; i < seeds.count(); ++i) {
         const QString seed = seeds.at(i);
-        const SeedResolver::Entry entry = m_resolver->resolve(seed);
+        // The resolver takes punctuation off even without stems; --exact promises neither.
+        SeedResolver::Entry entry{seed, std::nullopt, false};
+        if (m_exact) {
+            entry.headword = m_client->headwordOf(seed);
+            entry.isOwnEntry = entry.headword.has_value();
+        } else {
+            entry = m_resolver->resolve(seed);
+        }
         if (!entry.headword)
-            writeErr(QStringLiteral("verbaloom-cli: no entry for %1\n").arg(seed));
+            writeErr(
+                QStringLiteral("verbaloom-cli: %1no entry for %2\n")
+                    .arg(m_line > 0 ? QStringLiteral("line %1: ").arg(m_line) : QString(), seed));
         columns.push_back(
             {seed, entry.headword,
              LoadSynonymsByLevel(*m_client, m_notifier, entry.lookupWord(), m_level)});

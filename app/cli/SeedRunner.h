@@ -33,9 +33,15 @@ public:
     std::vector<SeedColumn> columnsOf(const WordList& seeds);
     /** Messages the expansion has shown on standard error so far. */
     int messageCount() const { return m_notifier.messageCount(); }
+    /** Opens the thesaurus now rather than at the first lookup; throws what opening throws. */
+    void open();
+    /** The batch line the seeds that follow come from, named in their notes; 0 for none. */
+    void setLine(qint64 line);
 
 private:
     int m_level;
+    bool m_exact;
+    qint64 m_line = 0;
     StderrNotifier m_notifier;
     std::unique_ptr<HunspellStemmer> m_stemmer;
     std::unique_ptr<ThesaurusClient> m_client;

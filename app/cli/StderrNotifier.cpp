@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "app/cli/StderrNotifier.h"
 
-#include <cstdio>
+#include "app/cli/SeedRunner.h"
 
 void StderrNotifier::showMessage(const QString& text, const QString& caption) {
     ++m_count;
     QString line = caption + QStringLiteral(": ") + text;
+    if (m_line > 0)
+        line.prepend(QStringLiteral("verbaloom-cli: line %1: ").arg(m_line));
     line.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     line += u'\n';
-    const QByteArray bytes = line.toUtf8();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
-    std::fflush(stderr);
+    writeErr(line);
 }

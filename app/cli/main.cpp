@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // verbaloom-cli: looks seed words up and widens them by level, as the window's
-// Generate does, and prints one column per seed word as TSV or JSON.
+// Generate does, and prints one column per seed word as TSV or JSON; with
+// --batch, for every line of a file.
 
+#include "app/cli/BatchRun.h"
 #include "app/cli/CliOptions.h"
 #include "app/cli/PieceWriter.h"
 #include "app/cli/SeedColumns.h"
@@ -16,9 +18,9 @@
 
 namespace {
 
-constexpr int exitOk = 0;
-constexpr int exitLookupFailed = 1;
-constexpr int exitUsage = 2;
+constexpr int exitOk = CliOptions::exitOk;
+constexpr int exitLookupFailed = CliOptions::exitFailed;
+constexpr int exitUsage = CliOptions::exitUsage;
 
 // One line per installed thesaurus: its language, its .dat, whether stems are there for it.
 void listLanguages() {
@@ -66,6 +68,9 @@ int main(int argc, char* argv[]) {
             return exitUsage;
         }
     }
+
+    if (!options.batch.isEmpty())
+        return BatchRun(options).run();
 
     SeedRunner runner(options);
     std::vector<SeedColumn> columns;

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The yardstick for verbaloom-cli: the same expansion by level written
 // directly on libmythes with a hash set of lower-cased words, printing the
-// same JSON. No Qt. Usage: mythes-expand IDX DAT LEVEL WORD...
+// same JSON. No Qt.
+// Usage: mythes-expand IDX DAT LEVEL WORD...
+//        mythes-expand --batch IDX DAT LEVEL FILE    (FILE - : standard input)
+// A batch is what a scripter would write on libmythes: a line at a time, its
+// seeds split at spaces and tabs, and nothing kept from one line to the next
+// but the open thesaurus. It prints verbaloom-cli --batch's JSON Lines.
 
 #include <cstdio> // mythes.hxx uses FILE without including it
 
@@ -10,6 +15,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iostream>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -111,24 +118,17 @@ void putJson(std::string& out, const std::string& text) {
     out += '"';
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    if (argc < 5) {
-        std::fputs("Usage: mythes-expand IDX DAT LEVEL WORD...\n", stderr);
-        return 2;
-    }
-    MyThes thesaurus(argv[1], argv[2]);
-    const int level = std::atoi(argv[3]);
-    std::string out = "{\"level\": " + std::to_string(level) + ", \"columns\": [";
-    for (int a = 4; a < argc; ++a) {
-        if (a > 4)
+// "level": N, "columns": [...] of seeds, after out.
+void putColumns(std::string& out, MyThes& thesaurus, int level, const Words& seeds) {
+    out += "\"level\": " + std::to_string(level) + ", \"columns\": [";
+    for (std::size_t s = 0; s < seeds.size(); ++s) {
+        if (s > 0)
             out += ", ";
         out += "{\"seed\": ";
-        putJson(out, argv[a]);
+        putJson(out, seeds[s]);
         // The entry is found by the lower-cased word, which is how the
         // thesaurus spells its headwords.
-        const std::string key = lowered(argv[a]);
+        const std::string key = lowered(seeds[s]);
         mentry* meanings = nullptr;
         const int count = thesaurus.Lookup(key.c_str(), int(key.size()), &meanings);
         thesaurus.CleanUpAfterLookup(&meanings, count);
@@ -138,7 +138,7 @@ int main(int argc, char* argv[]) {
         else
             out += "null";
         out += ", \"words\": [";
-        const Words words = byLevel(thesaurus, argv[a], level);
+        const Words words = byLevel(thesaurus, seeds[s], level);
         for (std::size_t w = 0; w < words.size(); ++w) {
             if (w > 0)
                 out += ", ";
@@ -146,7 +146,66 @@ int main(int argc, char* argv[]) {
         }
         out += "]}";
     }
-    out += "]}\n";
+    out += "]";
+}
+
+Words splitSeeds(const std::string& line) {
+    Words seeds;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const std::size_t begin = line.find_first_not_of(" \t\r\v\f", at);
+        if (begin == std::string::npos)
+            break;
+        at = std::min(line.find_first_of(" \t\r\v\f", begin), line.size());
+        seeds.push_back(line.substr(begin, at - begin));
+    }
+    return seeds;
+}
+
+int batch(MyThes& thesaurus, int level, std::istream& in) {
+    std::string line;
+    std::string out;
+    for (long number = 1; std::getline(in, line); ++number) {
+        const Words seeds = splitSeeds(line);
+        out = "{\"line\": " + std::to_string(number) + ", ";
+        if (seeds.empty())
+            out += "\"columns\": []";
+        else if (seeds.size() > 10)
+            out += "\"error\": \"at most 10 seed words, not " + std::to_string(seeds.size()) + "\"";
+        else
+            putColumns(out, thesaurus, level, seeds);
+        out += "}\n";
+        std::fwrite(out.data(), 1, out.size(), stdout);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc == 6 && std::strcmp(argv[1], "--batch") == 0) {
+        MyThes thesaurus(argv[2], argv[3]);
+        const int level = std::atoi(argv[4]);
+        if (std::strcmp(argv[5], "-") == 0)
+            return batch(thesaurus, level, std::cin);
+        std::ifstream file(argv[5]);
+        if (!file) {
+            std::fprintf(stderr, "mythes-expand: cannot read %s\n", argv[5]);
+            return 2;
+        }
+        return batch(thesaurus, level, file);
+    }
+    if (argc < 5) {
+        std::fputs("Usage: mythes-expand IDX DAT LEVEL WORD...\n"
+                   "       mythes-expand --batch IDX DAT LEVEL FILE\n",
+                   stderr);
+        return 2;
+    }
+    MyThes thesaurus(argv[1], argv[2]);
+    const int level = std::atoi(argv[3]);
+    std::string out = "{";
+    putColumns(out, thesaurus, level, Words(argv + 4, argv + argc));
+    out += "}\n";
     std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;
 }

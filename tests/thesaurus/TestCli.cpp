@@ -103,6 +103,9 @@ void TestCli::output_data() {
                       "\t\tSmart\n"
                       "\t\tclever\n")
         << QByteArray();
+    QTest::newRow("--exact keeps a seed's punctuation")
+        << QStringList{QStringLiteral("--exact"), QStringLiteral("dark,"), QStringLiteral("dark")}
+        << QByteArray("dark,\tdark\n\tdim\n") << QByteArray("verbaloom-cli: no entry for dark,\n");
     QTest::newRow("ten seed words")
         << QStringList{QStringLiteral("--text"), QStringLiteral("a b c d e f g h i dark")}
         << QByteArray("a\tb\tc\td\te\tf\tg\th\ti\tdark\n\t\t\t\t\t\t\t\t\tdim\n")
@@ -232,7 +235,8 @@ void TestCli::help_explainsOptions() {
     for (const char* part :
          {"Usage: verbaloom-cli", "--level", "--format", "--thesaurus", "--exact", "--dictionary",
           "\"headword\"", "no entry for", "--text", "--language LL_CC", "--list-languages",
-          "Example: verbaloom-cli --language de_DE", "Exit status"})
+          "Example: verbaloom-cli --language de_DE", "Exit status", "--batch FILE", "--quiet",
+          "\"error\"", "143"})
         QVERIFY2(run.out.contains(part), part);
 }
 

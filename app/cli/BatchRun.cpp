@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: MIT
+#include "app/cli/BatchRun.h"
+
+#include "app/cli/CliOptions.h"
+#include "app/cli/LineReader.h"
+#include "app/cli/ProgressLine.h"
+#include "app/cli/SeedColumns.h"
+#include "app/cli/SeedRunner.h"
+#include "app/cli/StopSignals.h"
+#include "text/FailureText.h"
+#include "text/SplitFns.h"
+
+#include <QFile>
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::chrono::seconds flushEvery(1);
+
+QString systemMessage(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
+
+BatchRun::BatchRun(const CliOptions& options)
+    : m_options(options)
+    , m_flushed(Clock::now()) {}
+
+BatchRun::~BatchRun() = default;
+
+int BatchRun::run() {
+    // Notes by the thousand ("no entry for ..."): a write each would cost more
+    // than their lines. They go out whenever the output does.
+    std::setvbuf(stderr, nullptr, _IOFBF, PieceWriter::piece);
+    const bool standardInput = m_options.batch == QStringLiteral("-");
+    const QString inputName = standardInput ? QStringLiteral("standard input") : m_options.batch;
+    const int fd = standardInput ? STDIN_FILENO
+                                 : ::open(QFile::encodeName(m_options.batch).constData(),
+                                          O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    const int problem = fd < 0                    ? errno
+                        : fstat(fd, &status) != 0 ? errno
+                        : S_ISDIR(status.st_mode) ? EISDIR
+                                                  : 0;
+    if (problem != 0) {
+        writeErr(QStringLiteral("verbaloom-cli: %1: %2\n").arg(inputName, systemMessage(problem)));
+        if (fd >= 0 && !standardInput)
+            ::close(fd);
+        return CliOptions::exitUsage;
+    }
+    const int exitStatus = runOn(fd, inputName);
+    if (!standardInput)
+        ::close(fd);
+    return exitStatus;
+}
+
+int BatchRun::runOn(int fd, const QString& inputName) {
+    SeedRunner runner(m_options);
+    // A thesaurus that cannot be opened would fail every line alike.
+    try {
+        runner.open();
+    } catch (const std::exception& failure) {
+        writeErr(
+            QStringLiteral("verbaloom-cli: %1\n").arg(errorReportText(failureMessage(failure))));
+        return CliOptions::exitFailed;
+    }
+
+    // Counting a regular file's lines first costs a read at memory speed,
+    // far below what answering them costs, and gives the total and time left.
+    std::optional<ProgressLine> progress;
+    if (!m_options.quiet && isatty(STDERR_FILENO)) {
+        struct stat status {};
+        const bool regular = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+        progress.emplace(regular ? LineReader::countLines(fd) : -1);
+    }
+
+    // Output on the same terminal takes the progress line's place while it is
+    // written, and goes out a line at a time, as someone reads it there.
+    const bool outputOnTerminal = isatty(STDOUT_FILENO);
+
+    const StopSignals stopSignals;
+    LineReader reader(fd);
+    // What is written reaches the reader at the other end of a pipe before this
+    // one waits; someone typing lines gets the terminal's line to type on.
+    const bool inputOnTerminal = isatty(fd);
+    reader.setBeforeWait([&] {
+        if (progress && inputOnTerminal)
+            progress->erase();
+        flush();
+    });
+    reader.setWakeFd(stopSignals.wakeFd());
+    qint64 number = 0;
+    int readError = 0;
+    while (!StopSignals::received()) {
+        LineReader::Line line;
+        try {
+            line = reader.next();
+        } catch (const std::system_error& failure) {
+            readError = failure.code().value();
+            break;
+        }
+        if (line.status == LineReader::Status::End)
+            break;
+        if (line.status == LineReader::Status::Interrupted)
+            continue;
+        ++number;
+        if (progress && outputOnTerminal)
+            progress->erase();
+        switch (line.status) {
+        case LineReader::Status::Line:
+            answer(runner, number, line.bytes);
+            break;
+        case LineReader::Status::TooLong:
+            refuse(number, QStringLiteral("longer than %1 bytes").arg(LineReader::maxLineBytes));
+            break;
+        default:
+            refuse(number, QStringLiteral("not valid UTF-8"));
+            break;
+        }
+        if (outputOnTerminal || Clock::now() - m_flushed >= flushEvery)
+            flush();
+        if (progress)
+            progress->linesDone(number);
+    }
+    flush();
+    progress.reset();
+
+    if (readError != 0) {
+        writeErr(
+            QStringLiteral("verbaloom-cli: %1: %2\n").arg(inputName, systemMessage(readError)));
+        return CliOptions::exitUsage;
+    }
+    if (const int signal = StopSignals::received())
+        return 128 + signal;
+    return m_failed || runner.messageCount() > 0 ? CliOptions::exitFailed : CliOptions::exitOk;
+}
+
+void BatchRun::answer(SeedRunner& runner, qint64 number, std::string_view bytes) {
+    const WordList seeds =
+        seedWords(breaksToSpaces(QString::fromUtf8(bytes.data(), qsizetype(bytes.size()))));
+    if (seeds.count() > CliOptions::maxSeeds) {
+        refuse(number, CliOptions::tooManySeeds(seeds.count()));
+        return;
+    }
+    const bool json = m_options.format == CliOptions::Format::Json;
+    if (seeds.isEmpty()) {
+        if (json) {
+            m_out.put("{");
+            m_out.put(lineMember(number));
+            m_out.put("\"columns\": []}\n");
+        } else {
+            m_out.put("\n");
+        }
+        return;
+    }
+    std::vector<SeedColumn> columns;
+    runner.setLine(number);
+    try {
+        columns = runner.columnsOf(seeds);
+    } catch (const std::exception& failure) {
+        refuse(number, errorReportText(failureMessage(failure)));
+        return;
+    }
+    if (json) {
+        SeedColumns::writeJson(m_out, lineMember(number), m_options.level, columns, &m_wordJson);
+    } else {
+        SeedColumns::writeTsv(m_out, columns);
+    }
+    m_out.put("\n");
+}
+
+void BatchRun::refuse(qint64 number, const QString& why) {
+    m_failed = true;
+    if (m_options.format == CliOptions::Format::Json) {
+        m_out.put("{");
+        m_out.put(lineMember(number));
+        m_out.putJson("\"error\": ", why);
+        m_out.put("}\n");
+    } else {
+        writeErr(QStringLiteral("verbaloom-cli: line %1: %2\n").arg(number).arg(why));
+        // The empty block keeps the blocks in step with the lines.
+        m_out.put("\n");
+    }
+}
+
+std::string_view BatchRun::lineMember(qint64 number) {
+    constexpr std::string_view name = "\"line\": ";
+    std::memcpy(m_member, name.data(), name.size());
+    char* end = std::to_chars(m_member + name.size(), m_member + sizeof m_member - 2, number).ptr;
+    *end++ = ',';
+    *end++ = ' ';
+    return {m_member, std::size_t(end - m_member)};
+}
+
+void BatchRun::flush() {
+    m_out.flush();
+    std::fflush(stderr);
+    m_flushed = Clock::now();
+}

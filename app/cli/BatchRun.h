@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "app/cli/PieceWriter.h"
+#include "app/cli/WordJson.h"
+
+#include <QString>
+
+#include <chrono>
+#include <string_view>
+
+class SeedRunner;
+struct CliOptions;
+
+/**
+ * verbaloom-cli --batch: every line of a file (or of standard input) is one
+ * seed text, answered in order by one open thesaurus that keeps its answers
+ * from line to line. A line's result is written whole as soon as it is done;
+ * a line refused or failed is reported in its place and the run goes on.
+ */
+class BatchRun {
+public:
+    explicit BatchRun(const CliOptions& options);
+    ~BatchRun();
+    BatchRun(const BatchRun&) = delete;
+    BatchRun& operator=(const BatchRun&) = delete;
+
+    /**
+     * Reads and answers the whole input, or up to a SIGINT or SIGTERM.
+     * Returns the exit status: 0 every line answered, 1 a line refused or a
+     * lookup failed, 2 the input unreadable, 128 + the signal when stopped.
+     */
+    int run();
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    int runOn(int fd, const QString& inputName);
+    void answer(SeedRunner& runner, qint64 number, std::string_view bytes);
+    void refuse(qint64 number, const QString& why);
+    // "line": N, as the first member of a line's object.
+    std::string_view lineMember(qint64 number);
+    void flush();
+
+    const CliOptions& m_options;
+    PieceWriter m_out;
+    WordJson m_wordJson;
+    Clock::time_point m_flushed;
+    bool m_failed = false;
+    char m_member[40];
+};

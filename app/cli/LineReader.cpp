@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: MIT
+#include "app/cli/LineReader.h"
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::size_t chunk = 64 * 1024;
+// A whole longest line with its CR LF, and a chunk read after it.
+constexpr std::size_t capacity = LineReader::maxLineBytes + 2 + chunk;
+
+} // namespace
+
+LineReader::LineReader(int fd)
+    : m_fd(fd)
+    , m_buffer(std::make_unique<char[]>(capacity)) {
+    struct stat status {};
+    m_mayWait = fstat(fd, &status) != 0 || !S_ISREG(status.st_mode);
+}
+
+LineReader::~LineReader() = default;
+
+bool LineReader::fill() {
+    if (m_start > 0) {
+        std::memmove(m_buffer.get(), m_buffer.get() + m_start, m_end - m_start);
+        m_end -= m_start;
+        m_scanned -= m_start;
+        m_start = 0;
+    }
+    if (m_mayWait && !waitForInput()) {
+        m_interrupted = true;
+        return false;
+    }
+    const ssize_t count = read(m_fd, m_buffer.get() + m_end, capacity - m_end);
+    if (count < 0) {
+        if (errno == EINTR) {
+            m_interrupted = true;
+            return false;
+        }
+        throw std::system_error(errno, std::generic_category());
+    }
+    if (count == 0) {
+        m_atEnd = true;
+        return false;
+    }
+    m_end += std::size_t(count);
+    return true;
+}
+
+bool LineReader::waitForInput() {
+    pollfd waits[2] = {{m_fd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
+    const nfds_t count = m_wakeFd >= 0 ? 2 : 1;
+    int ready = poll(waits, count, 0);
+    if (ready == 0) {
+        if (m_beforeWait)
+            m_beforeWait();
+        ready = poll(waits, count, -1);
+    }
+    if (ready < 0)
+        return errno != EINTR;
+    return (waits[1].revents & POLLIN) == 0;
+}
+
+LineReader::Line LineReader::next() {
+    for (;;) {
+        char* const base = m_buffer.get();
+        const char* newline =
+            static_cast<const char*>(std::memchr(base + m_scanned, '\n', m_end - m_scanned));
+        if (newline) {
+            const char* begin = base + m_start;
+            m_start = m_scanned = std::size_t(newline - base) + 1;
+            if (m_skipping) {
+                m_skipping = false;
+                continue;
+            }
+            return take(begin, newline);
+        }
+        m_scanned = m_end;
+        // One byte past the longest line may still be its CR.
+        if (m_skipping || m_end - m_start > maxLineBytes + 1) {
+            m_start = m_scanned = m_end;
+            if (!m_skipping) {
+                m_skipping = true;
+                return {Status::TooLong, {}};
+            }
+        }
+        if (!m_atEnd && fill())
+            continue;
+        if (m_interrupted) {
+            m_interrupted = false;
+            return {Status::Interrupted, {}};
+        }
+        const bool wasSkipping = m_skipping;
+        m_skipping = false;
+        if (m_start == m_end || wasSkipping) {
+            m_start = m_scanned = m_end;
+            return {Status::End, {}};
+        }
+        const char* begin = base + m_start;
+        m_start = m_scanned = m_end;
+        return take(begin, base + m_end);
+    }
+}
+
+LineReader::Line LineReader::take(const char* begin, const char* end) {
+    if (end > begin && end[-1] == '\r')
+        --end;
+    const std::string_view bytes(begin, std::size_t(end - begin));
+    if (bytes.size() > maxLineBytes)
+        return {Status::TooLong, {}};
+    if (!isValidUtf8(bytes))
+        return {Status::NotUtf8, {}};
+    return {Status::Line, bytes};
+}
+
+qint64 LineReader::countLines(int fd) {
+    const off_t start = lseek(fd, 0, SEEK_CUR);
+    if (start < 0)
+        return -1;
+    auto buffer = std::make_unique<char[]>(chunk * 4);
+    qint64 lines = 0;
+    char last = '\n';
+    for (off_t at = start;;) {
+        const ssize_t count = pread(fd, buffer.get(), chunk * 4, at);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break;
+        const char* const end = buffer.get() + count;
+        for (const char* p = buffer.get();
+             (p = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)))); ++p)
+            ++lines;
+        last = buffer[std::size_t(count) - 1];
+        at += count;
+    }
+    return last == '\n' ? lines : lines + 1;
+}
+
+// Overlong forms, surrogates and code points past U+10FFFF are refused, as
+// the decoder would replace them.
+bool LineReader::isValidUtf8(std::string_view bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const unsigned char* const end = p + bytes.size();
+    while (p < end) {
+        // ASCII eight bytes at a time: most lines are nothing else.
+        while (end - p >= 8) {
+            quint64 word;
+            std::memcpy(&word, p, 8);
+            if (word & 0x8080808080808080ULL)
+                break;
+            p += 8;
+        }
+        if (p == end)
+            break;
+        const unsigned char lead = *p;
+        if (lead < 0x80) {
+            ++p;
+            continue;
+        }
+        int follow;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            follow = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            follow = 2;
+            if (lead == 0xE0)
+                low = 0xA0;
+            else if (lead == 0xED)
+                high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            follow = 3;
+            if (lead == 0xF0)
+                low = 0x90;
+            else if (lead == 0xF4)
+                high = 0x8F;
+        } else {
+            return false;
+        }
+        if (end - p <= follow)
+            return false;
+        if (p[1] < low || p[1] > high)
+            return false;
+        for (int i = 2; i <= follow; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+        }
+        p += follow + 1;
+    }
+    return true;
+}

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+#include "app/cli/WordJson.h"
+
+#include "app/cli/PieceWriter.h"
+#include "text/WordList.h"
+
+#include <cstring>
+
+namespace {
+
+// A column's words lie all over the table: their spans and texts are asked
+// for this many words ahead, so that the copying seldom waits on memory.
+constexpr qsizetype spanAhead = 16;
+constexpr qsizetype textAhead = 8;
+
+} // namespace
+
+const WordJson::Span& WordJson::spanOf(WordTable::Id id) {
+    Span& span = m_spans[id];
+    if (span.size == 0) {
+        const QStringView word = m_table->view(id);
+        const std::size_t begin = m_text.size();
+        m_text.resize(begin + PieceWriter::jsonBound(word));
+        const char* end = PieceWriter::encodeJson(m_text.data() + begin, word);
+        m_text.resize(std::size_t(end - m_text.data()));
+        span = {quint32(begin), quint32(m_text.size() - begin)};
+    }
+    return span;
+}
+
+void WordJson::write(PieceWriter& out, const WordList& words) {
+    const qsizetype count = words.count();
+    if (count == 0)
+        return;
+    if (words.table() != m_table) {
+        // A fresh server after a retry has a table of its own.
+        m_table = words.table();
+        m_spans.clear();
+        m_text.clear();
+    }
+    if (m_spans.size() < std::size_t(m_table->size()))
+        m_spans.resize(std::size_t(m_table->size()));
+    for (qsizetype w = 0; w < count; ++w) {
+        if (w + spanAhead < count)
+            __builtin_prefetch(&m_spans[words.idAt(w + spanAhead)]);
+        if (w + textAhead < count) {
+            const Span& ahead = m_spans[words.idAt(w + textAhead)];
+            if (ahead.size != 0)
+                __builtin_prefetch(m_text.data() + ahead.begin);
+        }
+        const Span& span = spanOf(words.idAt(w));
+        char* at = out.room(span.size + 2);
+        if (w > 0) {
+            *at++ = ',';
+            *at++ = ' ';
+        }
+        std::memcpy(at, m_text.data() + span.begin, span.size);
+        out.wrote(at + span.size);
+    }
+}

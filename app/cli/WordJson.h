@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "text/WordTable.h"
+
+#include <memory>
+#include <vector>
+
+class PieceWriter;
+class WordList;
+
+/**
+ * Each word's JSON string, encoded once and then copied: a batch writes the
+ * same words line after line, and the words of one word table are bounded
+ * by the thesaurus, not by the input.
+ */
+class WordJson {
+public:
+    /** The words as JSON strings separated by ", ", in UTF-8. */
+    void write(PieceWriter& out, const WordList& words);
+
+private:
+    struct Span {
+        quint32 begin = 0;
+        quint32 size = 0; // 0: not encoded yet (a JSON string has two bytes at least)
+    };
+
+    const Span& spanOf(WordTable::Id id);
+
+    // Held so that a table freed and another made at its address is not taken for it.
+    std::shared_ptr<WordTable> m_table;
+    std::vector<Span> m_spans; // by word id
+    std::vector<char> m_text;
+};
