@@ -3,18 +3,14 @@
 
 #include <algorithm>
 
-namespace {
-constexpr std::size_t chunkCount = 64 * 1024; // ids: a quarter of a megabyte
-} // namespace
-
 SynonymAnswerStore::SynonymAnswerStore(std::shared_ptr<WordTable> table)
     : m_table(std::move(table))
     , m_none(m_table) {}
 
 quint32* SynonymAnswerStore::allocate(std::size_t count) {
     if (count > m_freeCount) {
-        const std::size_t size = std::max(chunkCount, count);
-        m_chunks.push_back(std::make_unique_for_overwrite<quint32[]>(size));
+        const std::size_t size = std::max(HugeChunk<quint32>::count, count);
+        m_chunks.push_back(HugeChunk<quint32>::make(size));
         m_free = m_chunks.back().get();
         m_freeCount = size;
     }

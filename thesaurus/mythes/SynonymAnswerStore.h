@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "text/HugeChunk.h"
 #include "text/SynonymAnswer.h"
 
 #include <deque>
@@ -41,7 +42,7 @@ private:
     std::shared_ptr<WordTable> m_table;
     SynonymAnswer m_none;
     std::deque<SynonymAnswer> m_answers; // never moved once made
-    std::vector<std::unique_ptr<quint32[]>> m_chunks;
+    std::vector<std::unique_ptr<quint32[], void (*)(quint32*)>> m_chunks;
     quint32* m_free = nullptr;
     std::size_t m_freeCount = 0;
 };
