@@ -12,10 +12,11 @@
 /**
  * Memory for an arena that grows a chunk at a time: whole 2 MB pieces,
  * aligned so that the system may back each with one huge page. Where page
- * faults are dear (a virtual machine), the 4 KB pages of kept answers and
- * word texts cost a tenth of a long run: a batch of 2,000 lines at level 2
- * ran at 0.92 of its CPU time, and W at 0.86, with glibc's huge pages for
- * the whole heap (script/bench, GLIBC_TUNABLES=glibc.malloc.hugetlb=1).
+ * faults are dear (a virtual machine), the 4 KB pages of an open thesaurus's
+ * kept answers cost several per cent of a run: with its answers in these
+ * chunks, the command line ran W at 0.960 of its CPU time (quartiles 0.930
+ * to 0.985) and 2,000 batch lines at level 2 at 0.954 (0.948 to 0.973),
+ * paired against the build before (script/bench --before, 12 pairs).
  */
 template <typename T> class HugeChunk {
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
