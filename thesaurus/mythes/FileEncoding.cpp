@@ -95,6 +95,17 @@ bool FileEncoding::isOwnFold(std::string_view headword) const {
     }
     const auto* p = reinterpret_cast<const unsigned char*>(headword.data());
     const auto* end = p + headword.size();
+    // Eight ASCII bytes at a time while they are (see isLowerAscii).
+    constexpr quint64 ones = 0x0101010101010101ull;
+    constexpr quint64 tops = ones * 0x80;
+    for (; end - p >= 8; p += 8) {
+        quint64 word;
+        std::memcpy(&word, p, 8);
+        if (word & tops)
+            break;
+        if ((word + ones * 0x3F) & ~(word + ones * 0x25) & tops)
+            return false;
+    }
     while (p < end) {
         if (*p < 0x80) { // most are: no table asked
             if (unsigned(*p++ - 'A') < 26)
