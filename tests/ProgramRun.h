@@ -19,12 +19,14 @@ struct ProgramRun {
     QString errText() const { return QString::fromUtf8(err); }
 };
 
-// Runs program to its end. One that runs past hangLimitMs is killed and counts
-// as hung; why a run failed is in err.
+// Runs program to its end, with input on its standard input (a pipe) when
+// there is any. One that runs past hangLimitMs is killed and counts as hung;
+// why a run failed is in err.
 inline ProgramRun
 runProgram(const QString& program, const QStringList& arguments,
            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
-           const std::function<void()>& childSetup = {}, int hangLimitMs = 60000) {
+           const std::function<void()>& childSetup = {}, int hangLimitMs = 60000,
+           const QByteArray& input = QByteArray()) {
     QProcess process;
     process.setProcessEnvironment(environment);
     if (childSetup)
@@ -34,6 +36,10 @@ runProgram(const QString& program, const QStringList& arguments,
     if (!process.waitForStarted()) {
         run.err = process.errorString().toUtf8();
         return run;
+    }
+    if (!input.isNull()) {
+        process.write(input);
+        process.closeWriteChannel();
     }
     if (!process.waitForFinished(hangLimitMs)) {
         process.kill();

@@ -32,25 +32,9 @@ ProgramRun runCli(const QStringList& arguments) {
 
 // A run with input on its standard input, which is a pipe.
 ProgramRun runCliOnInput(const QStringList& arguments, const QByteArray& input) {
-    QProcess process;
-    process.start(QStringLiteral(VERBALOOM_CLI), cliArguments(arguments));
-    ProgramRun run;
-    if (!process.waitForStarted()) {
-        run.err = process.errorString().toUtf8();
-        return run;
-    }
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        run.err = "did not finish";
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return runProgram(QStringLiteral(VERBALOOM_CLI), cliArguments(arguments),
+                      QProcessEnvironment::systemEnvironment(), {}, 60000,
+                      input.isNull() ? QByteArray("") : input);
 }
 
 QByteArray bytesOf(const char* text) {
