@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr size_t chunkSize = 32 * 1024; // characters
+constexpr size_t firstChunkSize = 32 * 1024; // characters
 
 // word's case-folded form; a null string when word is its own folded form.
 // Most words are ASCII, which skips the Unicode tables.
@@ -83,8 +83,10 @@ WordTable::Id WordTable::intern(QStringView word) {
 const char16_t* WordTable::store(QStringView word) {
     const size_t size = size_t(word.size());
     if (size > m_freeSize) {
-        const size_t chunk = std::max(chunkSize, size);
-        m_chunks.push_back(std::make_unique_for_overwrite<char16_t[]>(chunk));
+        m_chunkSize = m_chunkSize == 0 ? firstChunkSize
+                                       : std::min(2 * m_chunkSize, HugeChunk<char16_t>::count);
+        const size_t chunk = std::max(m_chunkSize, size);
+        m_chunks.push_back(HugeChunk<char16_t>::make(chunk));
         m_free = m_chunks.back().get();
         m_freeSize = chunk;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "text/HugePageAllocator.h"
 #include "text/WordTable.h"
 
 #include <memory>
@@ -29,6 +30,6 @@ private:
 
     // Held so that a table freed and another made at its address is not taken for it.
     std::shared_ptr<WordTable> m_table;
-    std::vector<Span> m_spans; // by word id
-    std::vector<char> m_text;
+    std::vector<Span, HugePageAllocator<Span>> m_spans; // by word id
+    std::vector<char, HugePageAllocator<char>> m_text;
 };

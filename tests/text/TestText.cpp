@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "text/FailureText.h"
+#include "text/HugePageAllocator.h"
 #include "text/SelectionRows.h"
 #include "text/SplitFns.h"
 #include "text/TextCodec.h"
 #include "text/WordList.h"
+#include "text/WordTable.h"
 
 #include <QTest>
 
@@ -35,6 +37,10 @@ private slots:
     void textCodec_refusesWhatItCannotRead_data();
     void textCodec_refusesWhatItCannotRead();
     void textCodec_badBytesAndMissingCharacters();
+    void hugePageAllocator_blocksAcrossTheThresholds_data();
+    void hugePageAllocator_blocksAcrossTheThresholds();
+    void wordTable_keepsEveryWordAsItGrows_data();
+    void wordTable_keepsEveryWordAsItGrows();
 };
 
 void TestText::splitWords_data() {
@@ -364,6 +370,79 @@ void TestText::textCodec_badBytesAndMissingCharacters() {
                               "b\xC6"),
              QStringLiteral("a\uFFFDb\uFFFD"));
     QCOMPARE(japanese->encode(QStringLiteral("क")), std::nullopt);
+}
+
+void TestText::hugePageAllocator_blocksAcrossTheThresholds_data() {
+    using Allocator = HugePageAllocator<char>;
+    QTest::addColumn<qulonglong>("bytes");
+    QTest::addColumn<bool>("hugeFromMapped"); // as a batch sets it, between making and freeing
+
+    for (const bool batch : {false, true}) {
+        const char* how = batch ? "threshold lowered" : "threshold kept";
+        for (const std::size_t bytes :
+             {std::size_t(0), std::size_t(1), Allocator::mapFrom - 1, Allocator::mapFrom,
+              Allocator::pieceBytes, Allocator::pieceBytes + 1, 3 * Allocator::pieceBytes})
+            QTest::addRow("%zu bytes, %s", bytes, how) << qulonglong(bytes) << batch;
+    }
+}
+
+void TestText::hugePageAllocator_blocksAcrossTheThresholds() {
+    using Allocator = HugePageAllocator<char>;
+    QFETCH(qulonglong, bytes);
+    QFETCH(bool, hugeFromMapped);
+    const std::size_t hugeFrom = Allocator::hugeFrom();
+    Allocator allocator;
+    char* block = allocator.allocate(bytes);
+    QVERIFY(block);
+    if (bytes >= Allocator::mapFrom)
+        QCOMPARE(reinterpret_cast<std::uintptr_t>(block) % Allocator::pieceBytes, 0u);
+    for (std::size_t i = 0; i < bytes; ++i)
+        block[i] = char(i * 7);
+    bool intact = true;
+    for (std::size_t i = 0; i < bytes; ++i)
+        intact &= block[i] == char(i * 7);
+    QVERIFY(intact);
+    // Freed the way it was made, whatever the threshold is by then.
+    if (hugeFromMapped)
+        Allocator::setHugeFrom(Allocator::mapFrom);
+    allocator.deallocate(block, bytes);
+    Allocator::setHugeFrom(hugeFrom);
+}
+
+void TestText::wordTable_keepsEveryWordAsItGrows_data() {
+    QTest::addColumn<bool>("batch");
+    QTest::newRow("huge pages from a megabyte") << false;
+    QTest::newRow("huge pages from every mapped block") << true;
+}
+
+void TestText::wordTable_keepsEveryWordAsItGrows() {
+    // Far past the first text chunk, the reserved ids and the mapping threshold.
+    QFETCH(bool, batch);
+    const std::size_t hugeFrom = HugePageAllocator<char>::hugeFrom();
+    if (batch)
+        HugePageAllocator<char>::setHugeFrom(HugePageAllocator<char>::mapFrom);
+    constexpr int count = 300'000;
+    const auto wordOf = [](int n) {
+        return (n % 3 == 0 ? QStringLiteral("Word%1-%2") : QStringLiteral("word%1-%2"))
+            .arg(n)
+            .arg(QString(n % 41, QLatin1Char('x')));
+    };
+    {
+        WordTable table(1024);
+        for (int n = 0; n < count; ++n) {
+            const WordTable::Id id = table.intern(wordOf(n));
+            if (n % 3 != 0)
+                QCOMPARE(id, WordTable::Id(table.size() - 1));
+        }
+        bool same = true;
+        for (int n = 0; n < count; ++n) {
+            const std::optional<WordTable::Id> id = table.find(wordOf(n));
+            same &= id && table.view(*id) == wordOf(n) &&
+                    table.view(table.foldedId(*id)) == wordOf(n).toLower();
+        }
+        QVERIFY(same);
+    }
+    HugePageAllocator<char>::setHugeFrom(hugeFrom);
 }
 
 #include "TestText.moc"

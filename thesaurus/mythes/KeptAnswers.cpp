@@ -8,9 +8,10 @@
 namespace {
 
 // Grown in steps, not a word at a time, to cover the table's words.
-template <typename T> void cover(std::vector<T>& byId, std::size_t id, std::size_t words) {
+template <typename ById> void cover(ById& byId, std::size_t id, std::size_t words) {
     if (byId.size() <= id)
-        byId.resize(std::max(std::max(words, id + 1), byId.size() * 2), T{});
+        byId.resize(std::max(std::max(words, id + 1), byId.size() * 2),
+                    typename ById::value_type{});
 }
 
 } // namespace

@@ -42,7 +42,7 @@ private:
     std::shared_ptr<WordTable> m_table;
     SynonymAnswer m_none;
     std::deque<SynonymAnswer> m_answers; // never moved once made
-    std::vector<std::unique_ptr<quint32[], void (*)(quint32*)>> m_chunks;
+    std::vector<HugeChunk<quint32>::Pointer> m_chunks;
     quint32* m_free = nullptr;
     std::size_t m_freeCount = 0;
 };

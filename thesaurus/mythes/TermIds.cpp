@@ -17,7 +17,7 @@ TermIds::TermIds(WordTable& table, const FileEncoding& encoding, std::size_t exp
 std::string_view TermIds::bytesAt(Start start) const {
     quint32 size;
     std::memcpy(&size, m_bytes.data() + start, sizeof size);
-    return std::string_view(m_bytes).substr(start + sizeof size, size);
+    return std::string_view(m_bytes.data() + start + sizeof size, size);
 }
 
 TermIds::Term TermIds::idOf(std::string_view bytes) {
@@ -25,8 +25,9 @@ TermIds::Term TermIds::idOf(std::string_view bytes) {
         const Term term = decode(bytes);
         const Start start = Start(m_bytes.size());
         const quint32 size = quint32(bytes.size());
-        m_bytes.append(reinterpret_cast<const char*>(&size), sizeof size);
-        m_bytes.append(bytes);
+        const char* const sizeBytes = reinterpret_cast<const char*>(&size);
+        m_bytes.insert(m_bytes.end(), sizeBytes, sizeBytes + sizeof size);
+        m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
         construct(start, term);
     });
     return held->second;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "text/HugePageAllocator.h"
 #include "text/KeyedHash.h"
 #include "text/WordTable.h"
 #include "thesaurus/mythes/FileEncoding.h"
@@ -9,6 +10,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 /**
  * The word-table ids of a thesaurus's terms, found by the terms' bytes as the
@@ -63,7 +66,10 @@ private:
     WordTable& m_table;
     FileEncoding m_encoding;
     KeyedHash m_hash;
-    std::string m_bytes; // every term held, each as its size then its bytes
-    absl::flat_hash_map<Start, Term, TermHash, TermEqual> m_terms;
+    std::vector<char, HugePageAllocator<char>>
+        m_bytes; // every term held, each as its size then its bytes
+    absl::flat_hash_map<Start, Term, TermHash, TermEqual,
+                        HugePageAllocator<std::pair<const Start, Term>>>
+        m_terms;
     std::u16string m_wide;
 };
