@@ -19,7 +19,7 @@ template <typename T> class HugeChunk {
 
 public:
     /** Elements in one 2 MB piece. */
-    static constexpr std::size_t count = HugePageAllocator<T>::pieceBytes / sizeof(T);
+    static constexpr std::size_t count = HugePages::pieceBytes / sizeof(T);
 
     /** Gives a chunk back with the size it was made with. */
     struct Release {

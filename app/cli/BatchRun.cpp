@@ -8,7 +8,7 @@
 #include "app/cli/SeedRunner.h"
 #include "app/cli/StopSignals.h"
 #include "text/FailureText.h"
-#include "text/HugePageAllocator.h"
+#include "text/HugePages.h"
 #include "text/SplitFns.h"
 
 #include <QFile>
@@ -43,7 +43,7 @@ BatchRun::~BatchRun() = default;
 int BatchRun::run() {
     // A batch meets much of the thesaurus before it ends: its tables' pages
     // cost it less whole than faulted in one by one.
-    HugePageAllocator<char>::setHugeFrom(HugePageAllocator<char>::mapFrom);
+    HugePages::setHugeFrom(HugePages::mapFrom);
     // Notes by the thousand ("no entry for ..."): a write each would cost more
     // than their lines. They go out whenever the output does.
     std::setvbuf(stderr, nullptr, _IOFBF, PieceWriter::piece);

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstring>
 
 class TestText : public QObject {
     Q_OBJECT
@@ -39,6 +40,7 @@ private slots:
     void textCodec_badBytesAndMissingCharacters();
     void hugePageAllocator_blocksAcrossTheThresholds_data();
     void hugePageAllocator_blocksAcrossTheThresholds();
+    void hugePages_liveBlocksNeverShareMemory();
     void wordTable_keepsEveryWordAsItGrows_data();
     void wordTable_keepsEveryWordAsItGrows();
 };
@@ -373,29 +375,27 @@ void TestText::textCodec_badBytesAndMissingCharacters() {
 }
 
 void TestText::hugePageAllocator_blocksAcrossTheThresholds_data() {
-    using Allocator = HugePageAllocator<char>;
     QTest::addColumn<qulonglong>("bytes");
     QTest::addColumn<bool>("hugeFromMapped"); // as a batch sets it, between making and freeing
 
     for (const bool batch : {false, true}) {
         const char* how = batch ? "threshold lowered" : "threshold kept";
         for (const std::size_t bytes :
-             {std::size_t(0), std::size_t(1), Allocator::mapFrom - 1, Allocator::mapFrom,
-              Allocator::pieceBytes, Allocator::pieceBytes + 1, 3 * Allocator::pieceBytes})
+             {std::size_t(0), std::size_t(1), HugePages::mapFrom - 1, HugePages::mapFrom,
+              HugePages::pieceBytes, HugePages::pieceBytes + 1, 3 * HugePages::pieceBytes})
             QTest::addRow("%zu bytes, %s", bytes, how) << qulonglong(bytes) << batch;
     }
 }
 
 void TestText::hugePageAllocator_blocksAcrossTheThresholds() {
-    using Allocator = HugePageAllocator<char>;
     QFETCH(qulonglong, bytes);
     QFETCH(bool, hugeFromMapped);
-    const std::size_t hugeFrom = Allocator::hugeFrom();
-    Allocator allocator;
+    const std::size_t hugeFrom = HugePages::hugeFrom();
+    HugePageAllocator<char> allocator;
     char* block = allocator.allocate(bytes);
     QVERIFY(block);
-    if (bytes >= Allocator::mapFrom)
-        QCOMPARE(reinterpret_cast<std::uintptr_t>(block) % Allocator::pieceBytes, 0u);
+    if (bytes >= HugePages::mapFrom)
+        QCOMPARE(reinterpret_cast<std::uintptr_t>(block) % HugePages::pieceBytes, 0u);
     for (std::size_t i = 0; i < bytes; ++i)
         block[i] = char(i * 7);
     bool intact = true;
@@ -404,9 +404,42 @@ void TestText::hugePageAllocator_blocksAcrossTheThresholds() {
     QVERIFY(intact);
     // Freed the way it was made, whatever the threshold is by then.
     if (hugeFromMapped)
-        Allocator::setHugeFrom(Allocator::mapFrom);
+        HugePages::setHugeFrom(HugePages::mapFrom);
     allocator.deallocate(block, bytes);
-    Allocator::setHugeFrom(hugeFrom);
+    HugePages::setHugeFrom(hugeFrom);
+}
+
+void TestText::hugePages_liveBlocksNeverShareMemory() {
+    // Blocks freed and kept for reuse, made again in other sizes: each live
+    // one must still hold what was written into it.
+    struct Live {
+        char* block;
+        std::size_t bytes;
+        char fill;
+    };
+    const std::size_t sizes[] = {HugePages::mapFrom,    2 * HugePages::mapFrom,        1u << 20,
+                                 HugePages::pieceBytes, 2 * HugePages::pieceBytes + 1, 300'000};
+    HugePageAllocator<char> allocator;
+    std::vector<Live> live;
+    const auto holds = [](const Live& each) {
+        return std::all_of(each.block, each.block + each.bytes,
+                           [&](char c) { return c == each.fill; });
+    };
+    for (int step = 0; step < 60; ++step) {
+        const std::size_t bytes = sizes[(step * 5) % std::size(sizes)];
+        live.push_back({allocator.allocate(bytes), bytes, char(step + 1)});
+        std::memset(live.back().block, live.back().fill, bytes);
+        if (step % 3 == 2) { // free one from the middle, as a table that grew
+            const Live freed = live[live.size() / 2];
+            QVERIFY(holds(freed));
+            allocator.deallocate(freed.block, freed.bytes);
+            live.erase(live.begin() + qsizetype(live.size() / 2));
+        }
+    }
+    for (const Live& each : live) {
+        QVERIFY(holds(each));
+        allocator.deallocate(each.block, each.bytes);
+    }
 }
 
 void TestText::wordTable_keepsEveryWordAsItGrows_data() {
@@ -418,9 +451,9 @@ void TestText::wordTable_keepsEveryWordAsItGrows_data() {
 void TestText::wordTable_keepsEveryWordAsItGrows() {
     // Far past the first text chunk, the reserved ids and the mapping threshold.
     QFETCH(bool, batch);
-    const std::size_t hugeFrom = HugePageAllocator<char>::hugeFrom();
+    const std::size_t hugeFrom = HugePages::hugeFrom();
     if (batch)
-        HugePageAllocator<char>::setHugeFrom(HugePageAllocator<char>::mapFrom);
+        HugePages::setHugeFrom(HugePages::mapFrom);
     constexpr int count = 300'000;
     const auto wordOf = [](int n) {
         return (n % 3 == 0 ? QStringLiteral("Word%1-%2") : QStringLiteral("word%1-%2"))
@@ -442,7 +475,7 @@ void TestText::wordTable_keepsEveryWordAsItGrows() {
         }
         QVERIFY(same);
     }
-    HugePageAllocator<char>::setHugeFrom(hugeFrom);
+    HugePages::setHugeFrom(hugeFrom);
 }
 
 #include "TestText.moc"
