@@ -256,6 +256,14 @@ void TestThesaurusReader::headwordOf_spellsAsTheThesaurus() {
     QCOMPARE(reader.headwordOf(QStringLiteral("Café")), std::optional(QStringLiteral("café")));
     QCOMPARE(reader.headwordOf(QStringLiteral("brigh")), std::nullopt);
     QCOMPARE(reader.headwordOf(QStringLiteral("日本")), std::nullopt);
+
+    // What a headword's search found serves the answer of that word only.
+    MyThesReader fresh(fixture(dat), withIndex ? idx : QString());
+    QVERIFY(reader.headwordOf(QStringLiteral("café")));
+    QCOMPARE(reader.lookup(QStringLiteral("BRIGHT")), fresh.lookup(QStringLiteral("bright")));
+    QVERIFY(reader.headwordOf(QStringLiteral("Café")));
+    QCOMPARE(reader.lookup(QStringLiteral("CAFÉ")), fresh.lookup(QStringLiteral("café")));
+    QVERIFY(!fresh.lookup(QStringLiteral("café")).empty());
 }
 
 void TestThesaurusReader::terms_areIndependentTerminatedStrings() {

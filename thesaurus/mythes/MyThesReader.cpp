@@ -35,8 +35,18 @@ QStringList MyThesReader::headwords() const {
     return m_index->headwords();
 }
 
-template <typename OnLine> void MyThesReader::readEntries(QStringView word, OnLine&& onLine) {
+void MyThesReader::findEntries(QStringView word, std::optional<WordTable::Id> folded) {
+    if (folded && m_foundFor == folded)
+        return;
+    m_foundFor.reset(); // until found: a failed search leaves m_found in no known state
     m_index->find(encoding().folded(word), m_found);
+    m_foundFor = folded;
+}
+
+template <typename OnLine>
+void MyThesReader::readEntries(QStringView word, std::optional<WordTable::Id> folded,
+                               OnLine&& onLine) {
+    findEntries(word, folded);
     for (const EntryLocation& location : m_found)
         m_entries.read(
             location.headword, location, [&] { return m_index->placeOf(location, datPath()); },
@@ -55,7 +65,7 @@ std::shared_ptr<const SynonymAnswer> MyThesReader::answerOf(WordTable::Id asked)
     m_ids.clear();
     m_ends.clear();
     // Every entry of the word, meaning after meaning, as one entry's are.
-    readEntries(m_table->view(asked), [&](std::string_view line) {
+    readEntries(m_table->view(asked), folded, [&](std::string_view line) {
         MeaningTerms::forEach(line, encoding(), m_termBytes, [&](std::string_view term) {
             const TermIds::Term ids = m_terms->idOf(term);
             if (ids.id != TermIds::none)
@@ -83,7 +93,7 @@ std::optional<QString> MyThesReader::headwordOf(const QString& word) {
     const WordTable::Id folded = m_table->foldedId(m_table->intern(word));
     KeptAnswers::Headword kept = m_kept->headword(folded);
     if (!kept.known) {
-        m_index->find(encoding().folded(word), m_found);
+        findEntries(word, folded);
         if (!m_found.empty())
             kept.id = m_table->intern(encoding().decode(m_found.front().headword));
         m_kept->keepHeadword(folded, kept.id);
@@ -95,7 +105,7 @@ std::optional<QString> MyThesReader::headwordOf(const QString& word) {
 
 std::vector<QByteArray> MyThesReader::meaningLines(const QString& word) {
     std::vector<QByteArray> lines;
-    readEntries(word, [&](std::string_view line) {
+    readEntries(word, std::nullopt, [&](std::string_view line) {
         lines.emplace_back(line.data(), qsizetype(line.size()));
     });
     return lines;

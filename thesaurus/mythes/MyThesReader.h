@@ -82,8 +82,13 @@ public:
     static const qint64 maxIdxSize;
 
 private:
-    // Calls onLine for every meaning line of every entry of word.
-    template <typename OnLine> void readEntries(QStringView word, OnLine&& onLine);
+    // Calls onLine for every meaning line of every entry of word, whose
+    // folded id is folded when known.
+    template <typename OnLine>
+    void readEntries(QStringView word, std::optional<WordTable::Id> folded, OnLine&& onLine);
+    // Where the entries of word lie, into m_found; found again only for
+    // another folded id than last time.
+    void findEntries(QStringView word, std::optional<WordTable::Id> folded);
 
     QString m_idxPath;
     EntryFile m_entries;
@@ -94,6 +99,9 @@ private:
     MeaningMerger m_merger;
     // One word's entries and words while they are read; reused from word to word.
     std::vector<EntryLocation> m_found;
+    // The folded id m_found holds the entries of: a seed's headword is looked
+    // for just before its answer is read.
+    std::optional<WordTable::Id> m_foundFor;
     std::string m_termBytes;
     std::vector<WordTable::Id> m_ids;
     std::vector<quint32> m_ends;

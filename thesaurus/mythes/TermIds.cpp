@@ -14,12 +14,6 @@ TermIds::TermIds(WordTable& table, const FileEncoding& encoding, std::size_t exp
     m_terms.reserve(expectedTerms);
 }
 
-std::string_view TermIds::bytesAt(Start start) const {
-    quint32 size;
-    std::memcpy(&size, m_bytes.data() + start, sizeof size);
-    return std::string_view(m_bytes.data() + start + sizeof size, size);
-}
-
 TermIds::Term TermIds::idOf(std::string_view bytes) {
     const auto held = m_terms.lazy_emplace(bytes, [&](const auto& construct) {
         const Term term = decode(bytes);

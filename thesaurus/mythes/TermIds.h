@@ -8,6 +8,7 @@
 
 #include <absl/container/flat_hash_map.h>
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -60,7 +61,11 @@ private:
         }
     };
 
-    std::string_view bytesAt(Start start) const;
+    std::string_view bytesAt(Start start) const {
+        quint32 size;
+        std::memcpy(&size, m_bytes.data() + start, sizeof size);
+        return std::string_view(m_bytes.data() + start + sizeof size, size);
+    }
     Term decode(std::string_view bytes);
 
     WordTable& m_table;
