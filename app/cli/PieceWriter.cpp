@@ -14,7 +14,7 @@ PieceWriter::~PieceWriter() {
     flush();
 }
 
-char* PieceWriter::room(std::size_t bytes) {
+void PieceWriter::makeRoom(std::size_t bytes) {
     if (m_size + bytes > m_capacity) {
         std::fwrite(m_data.get(), 1, m_size, m_stream);
         m_size = 0;
@@ -23,15 +23,11 @@ char* PieceWriter::room(std::size_t bytes) {
         m_data = std::make_unique<char[]>(bytes);
         m_capacity = bytes;
     }
-    return m_data.get() + m_size;
 }
 
-void PieceWriter::wrote(const char* end) {
-    m_size = std::size_t(end - m_data.get());
-    if (m_size >= piece) {
-        std::fwrite(m_data.get(), 1, m_size, m_stream);
-        m_size = 0;
-    }
+void PieceWriter::writePiece() {
+    std::fwrite(m_data.get(), 1, m_size, m_stream);
+    m_size = 0;
 }
 
 void PieceWriter::put(std::string_view bytes) {

@@ -21,9 +21,17 @@ public:
     PieceWriter& operator=(const PieceWriter&) = delete;
 
     /** Room for at least bytes more; what is written there goes to wrote(). */
-    char* room(std::size_t bytes);
+    char* room(std::size_t bytes) {
+        if (m_size + bytes > m_capacity)
+            makeRoom(bytes);
+        return m_data.get() + m_size;
+    }
     /** Takes what was written into room() up to end. */
-    void wrote(const char* end);
+    void wrote(const char* end) {
+        m_size = std::size_t(end - m_data.get());
+        if (m_size >= piece)
+            writePiece();
+    }
     void put(std::string_view bytes);
     /** text as UTF-8. */
     void put(QStringView text);
@@ -37,6 +45,10 @@ public:
     void flush();
 
 private:
+    // Called once in many words: what is held goes out first.
+    void makeRoom(std::size_t bytes);
+    void writePiece();
+
     std::FILE* m_stream;
     std::unique_ptr<char[]> m_data;
     std::size_t m_capacity;
