@@ -6,15 +6,6 @@
 
 #include <cstring>
 
-namespace {
-
-// A column's words lie all over the table: their spans and texts are asked
-// for this many words ahead, so that the copying seldom waits on memory.
-constexpr qsizetype spanAhead = 16;
-constexpr qsizetype textAhead = 8;
-
-} // namespace
-
 const WordJson::Span& WordJson::spanOf(WordTable::Id id) {
     Span& span = m_spans[id];
     if (span.size == 0) {
@@ -41,13 +32,6 @@ void WordJson::write(PieceWriter& out, const WordList& words) {
     if (m_spans.size() < std::size_t(m_table->size()))
         m_spans.resize(std::size_t(m_table->size()));
     for (qsizetype w = 0; w < count; ++w) {
-        if (w + spanAhead < count)
-            __builtin_prefetch(&m_spans[words.idAt(w + spanAhead)]);
-        if (w + textAhead < count) {
-            const Span& ahead = m_spans[words.idAt(w + textAhead)];
-            if (ahead.size != 0)
-                __builtin_prefetch(m_text.data() + ahead.begin);
-        }
         const Span& span = spanOf(words.idAt(w));
         char* at = out.room(span.size + 2);
         if (w > 0) {
