@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::size_t maxLine = 4096;
 // Bytes of a sorted index between two of its marks: a lookup searches so many.
-constexpr quint64 markStride = 512;
+constexpr quint64 markStride = 256;
 
 // The first eight bytes of key as a number that orders as the keys do.
 quint64 prefixOf(std::string_view key) {
@@ -49,6 +49,7 @@ MyThesIndex::MyThesIndex(const QString& idxPath, const FileEncoding& encoding,
     if (m_searchable)
         return;
     m_marks.clear();
+    m_prefixes.clear();
     m_table = std::make_unique<HeadwordTable>();
     scan(true);
 }
@@ -123,8 +124,8 @@ void MyThesIndex::scan(bool intoTable) {
             continue;
         if (lineStart >= nextMark) {
             // Each fits: the index is at most 256 MB, the .dat at most 1 GB.
-            m_marks.push_back(
-                {prefixOf(key), quint32(lineStart), quint32(offset), quint32(lineNumber)});
+            m_marks.push_back({quint32(lineStart), quint32(offset), quint32(lineNumber)});
+            m_prefixes.push_back(prefixOf(key));
             nextMark = lineStart + markStride;
         }
         if (named && !allOwnFolds && !m_encoding.isOwnFold(key)) {
@@ -211,8 +212,8 @@ void MyThesIndex::search(std::string_view key, std::vector<EntryLocation>& found
     for (std::size_t hi = m_marks.size(); after < hi;) {
         const std::size_t mid = after + (hi - after) / 2;
         quint64 unused = 0;
-        const bool notAbove = m_marks[mid].prefix < prefix ||
-                              (m_marks[mid].prefix == prefix && markKey(mid, unused) <= key);
+        const bool notAbove =
+            m_prefixes[mid] < prefix || (m_prefixes[mid] == prefix && markKey(mid, unused) <= key);
         if (notAbove)
             after = mid + 1;
         else

@@ -60,12 +60,12 @@ public:
     static constexpr qint64 maxSize = qint64(256) << 20;
 
 private:
-    // Marks are lines kept about every half kilobyte of a sorted index, each
+    // Marks are lines kept about every quarter kilobyte of a sorted index, each
     // with its key's first eight bytes as a number that orders as the keys
-    // do. A search reads the marks, then the few lines after one of them:
-    // the marks of a large index stay in the cache where its text would not.
+    // do. A search reads the marks' prefixes, then the few lines after one of
+    // them: the prefixes of a large index, apart, stay in the cache where its
+    // text would not.
     struct Mark {
-        quint64 prefix;
         quint32 start;     // of the line in the index
         quint32 datOffset; // of its entry
         quint32 line;
@@ -91,7 +91,8 @@ private:
     qsizetype m_entryCount = 0;
     std::unique_ptr<MappedFile> m_map;
     std::vector<Mark> m_marks;
-    bool m_searchable = false; // sorted, and searched in place
+    std::vector<quint64> m_prefixes; // of the marks' keys, mark by mark
+    bool m_searchable = false;       // sorted, and searched in place
     // Every headword when the index cannot be searched; else those that are
     // not their own folded form, when there are any.
     std::unique_ptr<HeadwordTable> m_table;
