@@ -3,6 +3,7 @@
 
 #include "text/HugePageAllocator.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <type_traits>
@@ -28,7 +29,18 @@ public:
     };
     using Pointer = std::unique_ptr<T[], Release>;
 
-    /** size elements, uninitialised: in huge-page pieces from a megabyte on. */
+    /**
+     * size elements or, when they will lie on huge pages (HugePages::hugeFrom),
+     * as many as fill their pieces: a huge page is whole in memory once
+     * touched, and the rest of it would serve nothing.
+     */
+    static std::size_t roomFor(std::size_t size) {
+        if (size * sizeof(T) < std::max(HugePages::mapFrom, HugePages::hugeFrom()))
+            return size;
+        return (size + count - 1) / count * count;
+    }
+
+    /** size elements, uninitialised (see HugePages for where they lie). */
     static Pointer make(std::size_t size) {
         return Pointer(HugePageAllocator<T>().allocate(size), Release{size});
     }

@@ -85,7 +85,7 @@ const char16_t* WordTable::store(QStringView word) {
     if (size > m_freeSize) {
         m_chunkSize = m_chunkSize == 0 ? firstChunkSize
                                        : std::min(2 * m_chunkSize, HugeChunk<char16_t>::count);
-        const size_t chunk = std::max(m_chunkSize, size);
+        const size_t chunk = HugeChunk<char16_t>::roomFor(std::max(m_chunkSize, size));
         m_chunks.push_back(HugeChunk<char16_t>::make(chunk));
         m_free = m_chunks.back().get();
         m_freeSize = chunk;
