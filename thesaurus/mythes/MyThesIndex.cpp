@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::size_t maxLine = 4096;
 // Bytes of a sorted index between two of its marks: a lookup searches so many.
-constexpr quint64 markStride = 256;
+constexpr quint64 markStride = 512;
 
 // The first eight bytes of key as a number that orders as the keys do.
 quint64 prefixOf(std::string_view key) {

@@ -60,7 +60,7 @@ public:
     static constexpr qint64 maxSize = qint64(256) << 20;
 
 private:
-    // Marks are lines kept about every quarter kilobyte of a sorted index, each
+    // Marks are lines kept about every half kilobyte of a sorted index, each
     // with its key's first eight bytes as a number that orders as the keys
     // do. A search reads the marks' prefixes, then the few lines after one of
     // them: the prefixes of a large index, apart, stay in the cache where its
