@@ -25,9 +25,11 @@ struct Kept {
     std::size_t bytes = 0;
 };
 
+// Never destroyed: tables held by other statics give their blocks back while
+// the process ends.
 Kept& kept() {
-    static Kept blocks;
-    return blocks;
+    static Kept* const blocks = new Kept;
+    return *blocks;
 }
 
 void* takeKept(std::size_t whole) {
