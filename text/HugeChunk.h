@@ -9,11 +9,12 @@
 #include <type_traits>
 
 /**
- * Memory for an arena that grows a chunk at a time; a chunk of a megabyte or
- * more is mapped in 2 MB pieces that the system may back with huge pages (see
- * HugePageAllocator). With its answers in these chunks, the command line ran W at 0.960 of its CPU
- * time (quartiles 0.930 to 0.985) and 2,000 batch lines at level 2 at 0.954 (0.948 to 0.973),
- * paired against the build before (script/bench --before, 12 pairs).
+ * Memory for an arena that grows a chunk at a time, from HugePageAllocator: a
+ * chunk of a quarter megabyte or more lies in 2 MB pieces that the system may
+ * back with huge pages. With its answers in such chunks, the command line ran
+ * W at 0.960 of its CPU time (quartiles 0.930 to 0.985) and 2,000 batch lines
+ * at level 2 at 0.954 (0.948 to 0.973), paired against the build before
+ * (script/bench --before, 12 pairs).
  */
 template <typename T> class HugeChunk {
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
