@@ -28,6 +28,16 @@ public:
      */
     static void setHugeFrom(std::size_t bytes);
 
+    /**
+     * For the whole process, from now on: the C library's heap grows in steps
+     * of heapStep and serves blocks up to heapStep as well, and the step it
+     * takes now is asked to lie on huge pages. The many small blocks of a run
+     * that meets most of a thesaurus then cost few page faults. Only where
+     * the C library is glibc; elsewhere nothing changes.
+     */
+    static void putHeapOnHugePages();
+    static constexpr std::size_t heapStep = std::size_t(32) << 20;
+
     /** A block of at least bytes (at least mapFrom), aligned to a piece; nullptr when none. */
     static void* map(std::size_t bytes);
     /** Gives back a block map(bytes) made. */

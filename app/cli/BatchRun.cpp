@@ -41,9 +41,10 @@ BatchRun::BatchRun(const CliOptions& options)
 BatchRun::~BatchRun() = default;
 
 int BatchRun::run() {
-    // A batch meets much of the thesaurus before it ends: its tables' pages
-    // cost it less whole than faulted in one by one.
+    // A batch meets much of the thesaurus before it ends: its tables' pages,
+    // and its heap's, cost it less whole than faulted in one by one.
     HugePages::setHugeFrom(HugePages::mapFrom);
+    HugePages::putHeapOnHugePages();
     // Notes by the thousand ("no entry for ..."): a write each would cost more
     // than their lines. They go out whenever the output does.
     std::setvbuf(stderr, nullptr, _IOFBF, PieceWriter::piece);

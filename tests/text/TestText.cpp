@@ -7,9 +7,12 @@
 #include "text/WordList.h"
 #include "text/WordTable.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 class TestText : public QObject {
@@ -41,6 +44,7 @@ private slots:
     void hugePageAllocator_blocksAcrossTheThresholds_data();
     void hugePageAllocator_blocksAcrossTheThresholds();
     void hugePages_liveBlocksNeverShareMemory();
+    void hugePages_heapGrowsOnHugePages();
     void wordTable_keepsEveryWordAsItGrows_data();
     void wordTable_keepsEveryWordAsItGrows();
 };
@@ -440,6 +444,60 @@ void TestText::hugePages_liveBlocksNeverShareMemory() {
         QVERIFY(holds(each));
         allocator.deallocate(each.block, each.bytes);
     }
+}
+
+void TestText::hugePages_heapGrowsOnHugePages() {
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
+    QSKIP("the heap is left as it is where glibc's allocator does not serve blocks");
+#endif
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.exists() || !QFile::exists(QStringLiteral("/sys/kernel/mm/transparent_hugepage")))
+        QSKIP("no huge pages, or no /proc/self/smaps to read a mapping's flags from");
+    HugePages::putHeapOnHugePages();
+    // A megabyte, which the C library would otherwise map on its own.
+    constexpr std::size_t bytes = std::size_t(1) << 20;
+    char* const block = static_cast<char*>(std::malloc(bytes));
+    QVERIFY(block);
+    std::memset(block, 1, bytes);
+
+    struct Mapping {
+        std::uintptr_t begin = 0;
+        std::uintptr_t end = 0;
+        bool heap = false;
+        bool advised = false; // for huge pages
+    };
+    std::vector<Mapping> mappings;
+    QVERIFY(smaps.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.first() == "VmFlags:" && !mappings.empty()) {
+            mappings.back().advised = fields.contains("hg");
+            continue;
+        }
+        const QList<QByteArray> range = fields.first().split('-');
+        bool begun = false, ended = false;
+        Mapping mapping{range.first().toULongLong(&begun, 16),
+                        range.size() == 2 ? range.last().toULongLong(&ended, 16) : 0,
+                        fields.last() == "[heap]"};
+        if (range.size() == 2 && begun && ended)
+            mappings.push_back(mapping);
+    }
+    // The advice splits the heap into mappings side by side.
+    std::uintptr_t heapBegin = UINTPTR_MAX, heapEnd = 0;
+    std::size_t advisedHeap = 0;
+    for (const Mapping& mapping : mappings) {
+        if (!mapping.heap)
+            continue;
+        heapBegin = std::min(heapBegin, mapping.begin);
+        heapEnd = std::max(heapEnd, mapping.end);
+        advisedHeap += mapping.advised ? mapping.end - mapping.begin : 0;
+    }
+    const auto at = reinterpret_cast<std::uintptr_t>(block);
+    const bool blockInHeap = heapBegin <= at && at + bytes <= heapEnd;
+    std::free(block);
+    QVERIFY2(blockInHeap, "a megabyte was mapped on its own, not taken from the heap");
+    // Most of a step: not the pieces at its ends that are not whole.
+    QVERIFY(advisedHeap >= HugePages::heapStep / 2);
 }
 
 void TestText::wordTable_keepsEveryWordAsItGrows_data() {
