@@ -95,16 +95,15 @@ void HugePages::putHeapOnHugePages() {
         void* volatile probe = // volatile: not optimised away
             left < pieceBytes ? std::malloc(left + heapStep - pieceBytes) : nullptr;
         const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
+        // Padded again before the block is freed, or the heap would shrink back.
+        mallopt(M_TOP_PAD, int(heapStep));
         const std::uintptr_t from = (top + pieceBytes - 1) / pieceBytes * pieceBytes;
         const std::uintptr_t to = end / pieceBytes * pieceBytes;
-        if (to <= from) {
-            std::free(probe);
-            return;
-        }
-        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE); // a hint, as in map()
-        // Padded again first, or freeing the block would shrink the heap back.
-        mallopt(M_TOP_PAD, int(heapStep));
+        if (to > from)
+            madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE); // a hint, as in map()
         std::free(probe);
+        if (to <= from)
+            return;
         // The top's part below the first piece would serve the next blocks
         // on 4 KB pages. When no free block elsewhere is as large, a block
         // taken now comes from there; it is kept, and its pages never
