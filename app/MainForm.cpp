@@ -18,6 +18,7 @@
 #include "thesaurus/HunspellStemmer.h"
 #include "thesaurus/SeedResolver.h"
 #include "thesaurus/SynonymExpansion.h"
+#include "thesaurus/ThesaurusLanguage.h"
 #include "thesaurus/automation/OleErrors.h"
 
 #include <QApplication>
@@ -119,8 +120,7 @@ TfrmMain::TfrmMain(std::unique_ptr<ModalBoxes> boxes, QWidget* parent)
     , SaveDialog(saveDialogSettings())
     , m_boxes(boxes ? std::move(boxes) : std::make_unique<ModalBoxes>())
     , m_thesaurus(this, *this)
-    , m_stemmer(std::make_unique<HunspellStemmer>(
-          HunspellStemmer::findDictionary(HunspellStemmer::defaultSearchDirs()))) {
+    , m_stemmer(std::make_unique<HunspellStemmer>(ThesaurusLanguage::usEnglish().dictionary())) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Verbaloom"));
     setFont(windowFont());

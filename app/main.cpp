@@ -5,7 +5,7 @@
 #include "app/Pictures.h"
 #include "app/VerbaloomApplication.h"
 
-#include "thesaurus/automation/ThesaurusServerRegistration.h"
+#include "thesaurus/ThesaurusLanguage.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     bool started = false;
     runGuarded(startupBoxes, [&] {
         app.setWindowIcon(Pictures::productIcon());
-        registerThesaurusServerClass();
+        registerThesaurusServerClass(ThesaurusLanguage::usEnglish().serverClass());
         started = true;
     });
     if (!started)

@@ -4,6 +4,7 @@
 
 #include "thesaurus/HunspellStemmer.h"
 #include "thesaurus/SeedResolver.h"
+#include "thesaurus/ThesaurusLanguage.h"
 
 #include <QString>
 
@@ -11,8 +12,7 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static HunspellStemmer stemmer(
-        HunspellStemmer::findDictionary(HunspellStemmer::defaultSearchDirs()));
+    static HunspellStemmer stemmer(ThesaurusLanguage::usEnglish().dictionary());
     if (!stemmer.isAvailable())
         std::abort(); // nothing would be fuzzed: the dictionary must be installed
 

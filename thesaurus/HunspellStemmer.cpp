@@ -53,30 +53,3 @@ QStringList HunspellStemmer::stems(const QString& word) {
         result.append(m_codec->decode(stem));
     return result;
 }
-
-QStringList HunspellStemmer::defaultSearchDirs() {
-    return {QStringLiteral("/usr/share/hunspell"),
-            QStringLiteral("/usr/share/myspell"),
-            QStringLiteral("/usr/share/myspell/dicts"),
-            QStringLiteral("/usr/local/share/hunspell"),
-            QStringLiteral("/usr/local/share/myspell"),
-            QStringLiteral("/usr/lib/libreoffice/share/extensions/dict-en")};
-}
-
-QString HunspellStemmer::findDictionary(const QStringList& dirs, const QString& language) {
-    for (const QString& dir : dirs) {
-        const QString aff = dir + u'/' + language + QStringLiteral(".aff");
-        if (QFileInfo(aff).isFile() && QFileInfo(dicBeside(aff)).isFile())
-            return aff;
-    }
-    return QString();
-}
-
-QString HunspellStemmer::notFoundMessage(const QStringList& dirs, const QString& language) {
-    // Debian's dictionary packages are named by tag (hunspell-en-us,
-    // hunspell-de-de), and each provides hunspell-dictionary-<language>.
-    const QString package = language.toLower().replace(u'_', u'-');
-    return QStringLiteral("no Hunspell dictionary %1.aff with %1.dic in %2 (Debian package "
-                          "hunspell-%3, or another that provides hunspell-dictionary-%4)")
-        .arg(language, dirs.join(QStringLiteral(", ")), package, language.section(u'_', 0, 0));
-}

@@ -35,18 +35,6 @@ public:
      */
     QStringList stems(const QString& word);
 
-    /** Directories searched for dictionaries, in order. */
-    static QStringList defaultSearchDirs();
-    /**
-     * LANGUAGE.aff (en_US.aff, de_DE.aff) in the first of dirs that holds it
-     * with its .dic; empty when none does.
-     */
-    static QString findDictionary(const QStringList& dirs,
-                                  const QString& language = QStringLiteral("en_US"));
-    /** Which files were looked for where, and the package that provides them. */
-    static QString notFoundMessage(const QStringList& dirs,
-                                   const QString& language = QStringLiteral("en_US"));
-
 private:
     bool load();
 

@@ -10,10 +10,10 @@ SeedResolver::SeedResolver(ThesaurusClient& thesaurus, HunspellStemmer* stemmer)
     : m_thesaurus(thesaurus)
     , m_stemmer(stemmer && stemmer->isAvailable() ? stemmer : nullptr) {}
 
-SeedResolver::Entry SeedResolver::resolve(const QString& seed) {
+SeedResolver::Entry SeedResolver::resolve(const QString& seed, bool exact) {
     Entry entry{seed, m_thesaurus.headwordOf(seed), false};
     entry.isOwnEntry = entry.headword.has_value();
-    if (entry.isOwnEntry)
+    if (entry.isOwnEntry || exact)
         return entry;
 
     // Entries are found without regard to case, so a form met before in

@@ -14,8 +14,9 @@ class ThesaurusClient;
  * A seed with an entry of its own is answered from it, exactly as typed. A
  * seed without one is tried, in this order, as its form without leading and
  * trailing punctuation and then as the stems Hunspell gives for that form;
- * the first that has an entry answers. Only seed words go through this: the
- * words an expansion meets are looked up as they are.
+ * the first that has an entry answers, unless exactness is asked for. Only
+ * seed words go through this: the words an expansion meets are looked up as
+ * they are.
  */
 class SeedResolver {
 public:
@@ -36,8 +37,12 @@ public:
     /** stemmer nullptr, or one without a dictionary: no stems are tried, punctuation still is. */
     SeedResolver(ThesaurusClient& thesaurus, HunspellStemmer* stemmer);
 
-    /** Failures of the thesaurus (connecting to it, say) propagate. */
-    Entry resolve(const QString& seed);
+    /**
+     * The entry seed is answered from; exact: its own or none, with neither
+     * punctuation nor stems tried. Failures of the thesaurus (connecting to
+     * it, say) propagate.
+     */
+    Entry resolve(const QString& seed, bool exact = false);
 
     /** word without its leading and trailing punctuation. */
     static QString trimPunctuation(const QString& word);

@@ -3,7 +3,6 @@
 
 #include "text/FailureText.h"
 #include "thesaurus/MessageNotifier.h"
-#include "thesaurus/automation/MeaningWords.h"
 #include "thesaurus/automation/OleErrors.h"
 #include "thesaurus/automation/WordApplication.h"
 
@@ -85,40 +84,17 @@ template <typename Info> WordList ThesaurusClient::load(Info&& synonymInfo) {
     if (const std::shared_ptr<const SynonymAnswer> answer = info->WholeAnswer())
         return WordList::borrowing(answer->table(), answer->merged(), answer);
 
+    // Any other server answers meaning by meaning, each a list of strings.
     const int meaningCount = info->MeaningCount();
-    std::vector<QVariant> lists;
-    lists.reserve(std::size_t(std::max(meaningCount, 0)));
+    auto table = std::make_shared<WordTable>();
+    std::vector<WordTable::Id> ids;
     for (int meaning = 1; meaning <= meaningCount; ++meaning) {
-        lists.push_back(info->SynonymList(QVariant(qint32(meaning))));
-        const QVariant& list = lists.back();
-        if (list.metaType() != QMetaType::fromType<MeaningWords>() &&
-            list.metaType().id() != QMetaType::QStringList)
+        const QVariant list = info->SynonymList(QVariant(qint32(meaning)));
+        if (list.metaType().id() != QMetaType::QStringList)
             throw EOleSysError(EOleSysError::systemMessage(OleError::TypeMismatch),
                                OleError::TypeMismatch);
-    }
-    // Every meaning's words as ids of one table: the in-process server's own
-    // when it hands out ids, else a table of this list's.
-    std::shared_ptr<WordTable> table;
-    for (const QVariant& list : lists) {
-        if (list.metaType() == QMetaType::fromType<MeaningWords>()) {
-            table = static_cast<const MeaningWords*>(list.constData())->answer->table();
-            break;
-        }
-    }
-    if (!table)
-        table = std::make_shared<WordTable>();
-    std::vector<WordTable::Id> ids;
-    for (const QVariant& list : lists) {
-        if (list.metaType() != QMetaType::fromType<MeaningWords>()) {
-            for (const QString& synonym : list.toStringList())
-                ids.push_back(table->intern(synonym));
-            continue;
-        }
-        const MeaningWords& words = *static_cast<const MeaningWords*>(list.constData());
-        const std::shared_ptr<WordTable>& from = words.answer->table();
-        for (const WordTable::Id* id = words.answer->begin(words.meaning);
-             id != words.answer->end(words.meaning); ++id)
-            ids.push_back(from == table ? *id : table->intern(from->view(*id)));
+        for (const QString& synonym : *static_cast<const QStringList*>(list.constData()))
+            ids.push_back(table->intern(synonym));
     }
     std::vector<WordTable::Id> merged;
     m_merger.merge(*table, ids, merged);

@@ -2,6 +2,7 @@
 #include "app/cli/BatchRun.h"
 
 #include "app/cli/CliOptions.h"
+#include "app/cli/ConsoleOutput.h"
 #include "app/cli/LineReader.h"
 #include "app/cli/ProgressLine.h"
 #include "app/cli/SeedColumns.h"

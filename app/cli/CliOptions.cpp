@@ -2,7 +2,6 @@
 #include "app/cli/CliOptions.h"
 
 #include "text/SplitFns.h"
-#include "thesaurus/mythes/ThesaurusLocator.h"
 
 #include <QCommandLineParser>
 
@@ -169,10 +168,14 @@ CliOptions CliOptions::parse(const QStringList& arguments) {
         return refused(QStringLiteral("--thesaurus needs a file name"));
 
     // The tag names files: nothing but a tag may reach a path.
-    options.language = parser.value(languageOption);
-    if (parser.isSet(languageOption) && !ThesaurusLocator::isLanguageTag(options.language))
-        return refused(QStringLiteral("--language takes a tag such as de_DE or pt_BR, not '%1'")
-                           .arg(options.language));
+    if (parser.isSet(languageOption)) {
+        const QString tag = parser.value(languageOption);
+        if (!ThesaurusLanguage::isTag(tag))
+            return refused(
+                QStringLiteral("--language takes a tag such as de_DE or pt_BR, not '%1'").arg(tag));
+        options.language = ThesaurusLanguage(tag);
+        options.languageGiven = true;
+    }
 
     const QStringList words = parser.positionalArguments();
     options.quiet = parser.isSet(quietOption);

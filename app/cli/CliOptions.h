@@ -2,6 +2,7 @@
 #pragma once
 
 #include "text/WordList.h"
+#include "thesaurus/ThesaurusLanguage.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,8 +20,10 @@ struct CliOptions {
     Format format = Format::Tsv;
     /** The .dat given; empty for the thesaurus of language. */
     QString thesaurus;
-    /** The language tag given (de_DE); empty for English. */
-    QString language;
+    /** The language given (de_DE); United States English unless one is. */
+    ThesaurusLanguage language;
+    /** --language was given: a language not installed is then a usage error. */
+    bool languageGiven = false;
     bool exact = false;
     /** The .aff given; empty for the default dictionary. */
     QString dictionary;

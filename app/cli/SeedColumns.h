@@ -1,22 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "text/WordList.h"
+#include "thesaurus/ColumnGenerator.h"
 
-#include <QString>
-
-#include <optional>
+#include <string_view>
 #include <vector>
 
 class PieceWriter;
 class WordJson;
-
-/** One seed word's column: the seed as given, the entry its words came from, the words. */
-struct SeedColumn {
-    QString seed;
-    std::optional<QString> headword;
-    WordList words;
-};
 
 /** How the command line prints a run's columns. */
 namespace SeedColumns {

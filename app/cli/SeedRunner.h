@@ -1,21 +1,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/cli/SeedColumns.h"
 #include "app/cli/StderrNotifier.h"
+#include "thesaurus/ColumnGenerator.h"
 
 #include <memory>
 #include <vector>
 
 class HunspellStemmer;
-class SeedResolver;
 class ThesaurusClient;
 struct CliOptions;
 
 /**
  * The engine as the command line runs it: a connection to the thesaurus
- * server, the seed fallback, and the expansion of a set of seeds by level,
- * as the window's Generate does.
+ * server of the language asked for, its stems, and the columns of a set of
+ * seeds, as the window's Generate makes them.
  */
 class SeedRunner {
 public:
@@ -39,14 +38,10 @@ public:
     void setLine(qint64 line);
 
 private:
-    int m_level;
-    bool m_exact;
+    ColumnGenerator::Options m_options;
     qint64 m_line = 0;
     StderrNotifier m_notifier;
     std::unique_ptr<HunspellStemmer> m_stemmer;
     std::unique_ptr<ThesaurusClient> m_client;
-    std::unique_ptr<SeedResolver> m_resolver;
+    std::unique_ptr<ColumnGenerator> m_generator;
 };
-
-/** text, UTF-8, on standard error. */
-void writeErr(const QString& text);

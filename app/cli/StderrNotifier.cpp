@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/cli/StderrNotifier.h"
 
-#include "app/cli/SeedRunner.h"
+#include "app/cli/ConsoleOutput.h"
 
 void StderrNotifier::showMessage(const QString& text, const QString& caption) {
     ++m_count;

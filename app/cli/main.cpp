@@ -5,16 +5,14 @@
 
 #include "app/cli/BatchRun.h"
 #include "app/cli/CliOptions.h"
+#include "app/cli/ConsoleOutput.h"
 #include "app/cli/PieceWriter.h"
 #include "app/cli/SeedColumns.h"
 #include "app/cli/SeedRunner.h"
 #include "text/FailureText.h"
-#include "thesaurus/HunspellStemmer.h"
-#include "thesaurus/mythes/ThesaurusLocator.h"
+#include "thesaurus/ThesaurusLanguage.h"
 
 #include <QCoreApplication>
-
-#include <cstdio>
 
 namespace {
 
@@ -24,12 +22,9 @@ constexpr int exitUsage = CliOptions::exitUsage;
 
 // One line per installed thesaurus: its language, its .dat, whether stems are there for it.
 void listLanguages() {
-    const QStringList dictionaries = HunspellStemmer::defaultSearchDirs();
     PieceWriter out;
-    for (const InstalledThesaurus& thesaurus :
-         ThesaurusLocator::installed(ThesaurusLocator::defaultSearchPatterns(QString()))) {
-        const bool stems =
-            !HunspellStemmer::findDictionary(dictionaries, thesaurus.language).isEmpty();
+    for (const InstalledThesaurus& thesaurus : ThesaurusLanguage::installed()) {
+        const bool stems = !ThesaurusLanguage(thesaurus.language).dictionary().isEmpty();
         out.put(QStringLiteral("%1\t%2\t%3\n")
                     .arg(thesaurus.language, thesaurus.datPath,
                          stems ? QStringLiteral("stems") : QStringLiteral("no stems")));
@@ -48,10 +43,10 @@ int main(int argc, char* argv[]) {
                      .arg(options.problem));
         return exitUsage;
     case CliOptions::Action::Help:
-        std::fputs(CliOptions::helpText(), stdout);
+        writeOut(CliOptions::helpText());
         return exitOk;
     case CliOptions::Action::Version:
-        std::fputs("verbaloom-cli " VERBALOOM_VERSION "\n", stdout);
+        writeOut("verbaloom-cli " VERBALOOM_VERSION "\n");
         return exitOk;
     case CliOptions::Action::ListLanguages:
         listLanguages();
@@ -60,13 +55,11 @@ int main(int argc, char* argv[]) {
         break;
     }
     // A language asked for by name that is not installed is the caller's to mend.
-    if (!options.language.isEmpty() && options.thesaurus.isEmpty()) {
-        const QStringList patterns = ThesaurusLocator::defaultSearchPatterns(options.language);
-        if (!ThesaurusLocator::find(patterns, options.language)) {
-            writeErr(QStringLiteral("verbaloom-cli: %1\n")
-                         .arg(ThesaurusLocator::notFoundMessage(patterns, options.language)));
-            return exitUsage;
-        }
+    if (options.languageGiven && options.thesaurus.isEmpty() &&
+        !options.language.thesaurusFiles()) {
+        writeErr(
+            QStringLiteral("verbaloom-cli: %1\n").arg(options.language.thesaurusNotFoundMessage()));
+        return exitUsage;
     }
 
     if (!options.batch.isEmpty())

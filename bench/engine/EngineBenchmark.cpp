@@ -6,6 +6,7 @@
 #include "thesaurus/MessageNotifier.h"
 #include "thesaurus/SynonymExpansion.h"
 #include "thesaurus/ThesaurusClient.h"
+#include "thesaurus/ThesaurusLanguage.h"
 #include "thesaurus/automation/AutomationInterfaces.h"
 #include "thesaurus/automation/ThesaurusServer.h"
 #include "thesaurus/automation/ThesaurusServerRegistration.h"
@@ -53,7 +54,7 @@ private:
 
 std::optional<ThesaurusFiles> installedThesaurus() {
     std::optional<ThesaurusFiles> files =
-        ThesaurusLocator::find({QStringLiteral("/usr/share/mythes")});
+        ThesaurusLocator::find({QStringLiteral("/usr/share/mythes")}, QStringLiteral("en_US"));
     if (files && files->idxPath.isEmpty())
         return std::nullopt; // libmythes needs the .idx
     return files;
@@ -199,7 +200,8 @@ void BM_FirstLookup(benchmark::State& state) {
         return;
     SilentNotifier notifier;
     for (auto _ : state) {
-        registerThesaurusServerClass(); // default search; stops the running server
+        registerThesaurusServerClass(
+            ThesaurusLanguage::usEnglish().serverClass()); // stops the running server
         ThesaurusClient client(nullptr, notifier);
         client.CreateWordApp();
         benchmark::DoNotOptimize(client.LoadSynonyms(QStringLiteral("good")).count());

@@ -6,6 +6,7 @@
 
 #include "controls/ColorCheckListBox.h"
 
+#include "thesaurus/ThesaurusLanguage.h"
 #include "thesaurus/automation/ThesaurusServerRegistration.h"
 
 #include <QApplication>
@@ -46,7 +47,7 @@ BENCHMARK(BM_GenerateTenSeedsLevel3)->Unit(benchmark::kMillisecond)->MinTime(2.0
 void BM_GenerateFirstClick(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        registerThesaurusServerClass();
+        registerThesaurusServerClass(ThesaurusLanguage::usEnglish().serverClass());
         auto window = std::make_unique<TfrmMain>();
         window->show();
         window->findChild<QLineEdit*>(QStringLiteral("edWords"))->setText(Seeds);
@@ -71,7 +72,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    registerThesaurusServerClass();
+    registerThesaurusServerClass(ThesaurusLanguage::usEnglish().serverClass());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

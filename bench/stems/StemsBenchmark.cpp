@@ -10,6 +10,7 @@
 #include "thesaurus/SeedResolver.h"
 #include "thesaurus/SynonymExpansion.h"
 #include "thesaurus/ThesaurusClient.h"
+#include "thesaurus/ThesaurusLanguage.h"
 #include "thesaurus/automation/ThesaurusServerRegistration.h"
 #include "thesaurus/mythes/ThesaurusLocator.h"
 
@@ -27,8 +28,8 @@ public:
 // One client and one loaded dictionary for every benchmark, as a program run has.
 struct Setup {
     Setup()
-        : thesaurus(ThesaurusLocator::find(ThesaurusLocator::defaultSearchPatterns()))
-        , stemmer(HunspellStemmer::findDictionary(HunspellStemmer::defaultSearchDirs()))
+        : thesaurus(ThesaurusLanguage::usEnglish().thesaurusFiles())
+        , stemmer(ThesaurusLanguage::usEnglish().dictionary())
         , client(nullptr, notifier) {
         if (!thesaurus)
             return;

@@ -14,6 +14,7 @@
 #include "thesaurus/SeedResolver.h"
 #include "thesaurus/SynonymExpansion.h"
 #include "thesaurus/ThesaurusClient.h"
+#include "thesaurus/ThesaurusLanguage.h"
 #include "thesaurus/automation/RunningObjectTable.h"
 #include "thesaurus/automation/ThesaurusServerRegistration.h"
 #include "thesaurus/mythes/MyThesReader.h"
@@ -73,8 +74,8 @@ private:
 };
 
 void TestStems::initTestCase() {
-    m_thesaurus = ThesaurusLocator::find(ThesaurusLocator::defaultSearchPatterns());
-    m_dictionary = HunspellStemmer::findDictionary(HunspellStemmer::defaultSearchDirs());
+    m_thesaurus = ThesaurusLanguage::usEnglish().thesaurusFiles();
+    m_dictionary = ThesaurusLanguage::usEnglish().dictionary();
 }
 
 void TestStems::init() {

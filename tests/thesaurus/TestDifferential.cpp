@@ -83,7 +83,7 @@ private slots:
 
 void TestDifferential::everyHeadword_matchesLibmythes() {
     const std::optional<ThesaurusFiles> files =
-        ThesaurusLocator::find({QStringLiteral("/usr/share/mythes")});
+        ThesaurusLocator::find({QStringLiteral("/usr/share/mythes")}, QStringLiteral("en_US"));
     if (!files || files->idxPath.isEmpty() || !files->datPath.endsWith(QStringLiteral("_v2.dat")))
         QSKIP("th_en_US_v2.dat and .idx are not installed in /usr/share/mythes (mythes-en-us)");
 

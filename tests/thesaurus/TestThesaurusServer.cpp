@@ -7,6 +7,7 @@
 #include "thesaurus/MessageNotifier.h"
 #include "thesaurus/SynonymExpansion.h"
 #include "thesaurus/ThesaurusClient.h"
+#include "thesaurus/ThesaurusLanguage.h"
 #include "thesaurus/automation/AutomationInterfaces.h"
 #include "thesaurus/automation/OleErrors.h"
 #include "thesaurus/automation/RunningObjectTable.h"
@@ -218,20 +219,21 @@ void TestThesaurusServer::locator_findsPreferredFileAndIndexBesideIt() {
     const QStringList patterns{
         dir.filePath(QStringLiteral("missing")), dir.filePath(QStringLiteral("empty")),
         dir.filePath(QStringLiteral("opt/office-*/dict")), dir.filePath(QStringLiteral("later"))};
-    const std::optional<ThesaurusFiles> found = ThesaurusLocator::find(patterns);
+    const std::optional<ThesaurusFiles> found =
+        ThesaurusLocator::find(patterns, QStringLiteral("en_US"));
     QVERIFY(found);
     QCOMPARE(found->datPath, dir.filePath(QStringLiteral("opt/office-b/dict/th_en_US_v2.dat")));
     QCOMPARE(found->idxPath, dir.filePath(QStringLiteral("opt/office-b/dict/th_en_US_v2.idx")));
 
-    const std::optional<ThesaurusFiles> withoutIndex = ThesaurusLocator::find({patterns.last()});
+    const std::optional<ThesaurusFiles> withoutIndex =
+        ThesaurusLocator::find({patterns.last()}, QStringLiteral("en_US"));
     QVERIFY(withoutIndex);
     QCOMPARE(withoutIndex->idxPath, QString());
-    QVERIFY(!ThesaurusLocator::find({patterns.at(0), patterns.at(1)}));
+    QVERIFY(!ThesaurusLocator::find({patterns.at(0), patterns.at(1)}, QStringLiteral("en_US")));
 }
 
 void TestThesaurusServer::locator_notFoundMessage_namesFilesPlacesAndPackage() {
-    const QString message =
-        ThesaurusLocator::notFoundMessage(ThesaurusLocator::defaultSearchPatterns());
+    const QString message = ThesaurusLanguage::usEnglish().thesaurusNotFoundMessage();
     for (const char* part :
          {"th_en_US_v2.dat", "th_en_US_v2.idx", "th_en_US.dat", "/usr/share/mythes",
           "/usr/share/hunspell", "/opt/libreoffice*/share/extensions/dict-en", "mythes-en-us"})

@@ -27,9 +27,9 @@ inline constexpr int LanguageUsEnglish = 1033;
  * EOleException.
  *
  * MeaningCount and SynonymList are the designed route, which every server
- * answers. A server in this process may also hand its answer over whole
- * (WholeAnswer): its meanings as ids, merged once for every later lookup,
- * with no variant and no list made per meaning. With SynonymInfoById, it
+ * answers: a list of strings per meaning. A server in this process may also
+ * hand its answer over whole (WholeAnswer): its meanings as ids, merged once
+ * for every later lookup, with no variant and no list made per meaning. With SynonymInfoById, it
  * saves a fifth of the command line's time at level 3 of ten seeds (CPU
  * medians 81.0 ms against 101.2 ms without either: script/bench --before).
  */

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "thesaurus/automation/ThesaurusServer.h"
 
-#include "thesaurus/automation/MeaningWords.h"
 #include "thesaurus/automation/OleErrors.h"
 #include "thesaurus/automation/RunningObjectTable.h"
 #include "thesaurus/mythes/MyThesReader.h"
@@ -9,7 +8,7 @@
 
 namespace {
 
-// One word's meanings, handed out as references into its shared answer.
+// One word's meanings: whole to a client in this process, else meaning by meaning as text.
 class ThesaurusSynonymInfo : public ISynonymInfo {
 public:
     explicit ThesaurusSynonymInfo(std::shared_ptr<const SynonymAnswer> answer)
@@ -24,7 +23,7 @@ public:
                                     .arg(number)
                                     .arg(m_answer->meaningCount()),
                                 OleError::InvalidArgument);
-        return QVariant::fromValue(MeaningWords{m_answer, number});
+        return m_answer->meaning(number);
     }
 
     std::shared_ptr<const SynonymAnswer> WholeAnswer() override { return m_answer; }
@@ -40,12 +39,7 @@ ThesaurusServer::ThesaurusServer(const QString& datPath, const QString& idxPath,
                                  const QVariant& languageId)
     : m_reader(std::make_unique<MyThesReader>(datPath, idxPath, access))
     , m_classId(classId)
-    , m_languageId(languageId) {
-    // A caller that wants text gets it from the same variant.
-    static const bool converts = QMetaType::registerConverter<MeaningWords, QStringList>(
-        [](const MeaningWords& words) { return words.toStringList(); });
-    Q_UNUSED(converts);
-}
+    , m_languageId(languageId) {}
 
 ThesaurusServer::~ThesaurusServer() = default;
 

@@ -41,13 +41,11 @@ QString idxBeside(const QString& datPath) {
 
 } // namespace
 
-QStringList ThesaurusLocator::defaultSearchPatterns(const QString& language) {
+QStringList ThesaurusLocator::searchPatterns(const QString& language) {
     // LibreOffice keeps a language's dictionaries in an extension of its
     // own: dict-en, dict-de, dict-pt-BR.
     QString extension = QStringLiteral("dict-*");
-    if (language == defaultLanguage())
-        extension = QStringLiteral("dict-en");
-    else if (!language.isEmpty())
+    if (!language.isEmpty())
         extension = QStringLiteral("dict-%1*").arg(language.section(u'_', 0, 0));
     return {QStringLiteral("/usr/share/mythes"),
             QStringLiteral("/usr/share/myspell/dicts"),
@@ -111,25 +109,13 @@ std::vector<InstalledThesaurus> ThesaurusLocator::installed(const QStringList& p
     return found;
 }
 
-QString ThesaurusLocator::notFoundMessage(const QStringList& patterns, const QString& language) {
+QString ThesaurusLocator::lookedFor(const QStringList& patterns, const QString& language) {
     QStringList names;
     for (QString name : datFileNames(language)) {
         names.append(name);
         name.chop(4);
         names.append(name + QStringLiteral(".idx"));
     }
-    const QString looked =
-        QStringLiteral("looked for %1 in %2")
-            .arg(names.join(QStringLiteral(", ")), patterns.join(QStringLiteral(", ")));
-    if (language == defaultLanguage())
-        return QStringLiteral("No English thesaurus found: %1. "
-                              "Debian's package mythes-en-us provides them "
-                              "(sudo apt-get install mythes-en-us)")
-            .arg(looked);
-    // Debian names its thesaurus packages by language, and each provides
-    // mythes-thesaurus-<language>: mythes-de, mythes-pl, mythes-pt-br.
-    const QString code = language.section(u'_', 0, 0);
-    return QStringLiteral("No thesaurus for %1 found: %2. Debian's thesaurus packages for %3 "
-                          "provide mythes-thesaurus-%3 (sudo apt-get install mythes-%3)")
-        .arg(language, looked, code);
+    return QStringLiteral("looked for %1 in %2")
+        .arg(names.join(QStringLiteral(", ")), patterns.join(QStringLiteral(", ")));
 }

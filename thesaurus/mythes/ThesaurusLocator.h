@@ -20,14 +20,12 @@ struct InstalledThesaurus {
 };
 
 /**
- * Where thesauri are looked for: the one place that knows the default
- * locations and the file names Debian gives them. A language is named by its
- * tag, as the files are: "en_US", "de_DE", "pt_BR".
+ * Where MyThes thesauri lie: the usual locations and the file names Debian
+ * gives them. A language is named by its tag, as the files are: "en_US",
+ * "de_DE", "pt_BR".
  */
 class ThesaurusLocator {
 public:
-    /** The language the window asks for, and the default. */
-    static QString defaultLanguage() { return QStringLiteral("en_US"); }
     /** Whether tag names a language as the files do: ll_CC or lll_CC. */
     static bool isLanguageTag(const QString& tag);
 
@@ -35,20 +33,18 @@ public:
      * Directories searched in order for language's thesaurus (with an empty
      * language, for any); a '*' stands for any directory name.
      */
-    static QStringList defaultSearchPatterns(const QString& language = defaultLanguage());
+    static QStringList searchPatterns(const QString& language);
     /** The .dat names looked for in each directory, preferred first. */
-    static QStringList datFileNames(const QString& language = defaultLanguage());
+    static QStringList datFileNames(const QString& language);
 
     /** The first thesaurus of language found under patterns, searched directory by directory. */
-    static std::optional<ThesaurusFiles> find(const QStringList& patterns,
-                                              const QString& language = defaultLanguage());
+    static std::optional<ThesaurusFiles> find(const QStringList& patterns, const QString& language);
     /** datPath with the .idx of the same stem beside it when that exists. */
     static ThesaurusFiles forDatFile(const QString& datPath);
     /** Every language with a thesaurus under patterns, sorted by tag, each with the one find()
      * takes. */
     static std::vector<InstalledThesaurus> installed(const QStringList& patterns);
 
-    /** Which files were looked for where, and which package provides them. */
-    static QString notFoundMessage(const QStringList& patterns,
-                                   const QString& language = defaultLanguage());
+    /** "looked for FILES in DIRS": the files of language's thesaurus, and where. */
+    static QString lookedFor(const QStringList& patterns, const QString& language);
 };

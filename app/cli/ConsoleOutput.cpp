@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#include "app/cli/ConsoleOutput.h"
+
+#include "app/cli/ProgressLine.h"
+
+#include <cstdio>
+
+void writeOut(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+void writeErr(const QString& text) {
+    ProgressLine::eraseShown();
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
+}

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "text/WordList.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class HunspellStemmer;
+class MessageNotifier;
+class ThesaurusClient;
+
+/** One seed word's column: the seed as given, the entry its words came from, the words. */
+struct SeedColumn {
+    QString seed;
+    /** The headword of the entry used, as the thesaurus spells it; none when there was none. */
+    std::optional<QString> headword;
+    /** The words came from an entry that is not the seed's own (a stem's, say). */
+    bool isFromOtherEntry = false;
+    WordList words;
+};
+
+/**
+ * Turns seed words into their columns, as Generate does: each seed is
+ * resolved to the entry it is answered from (SeedResolver), and that entry's
+ * word is widened by level (LoadSynonymsByLevel). The window and the command
+ * line both run their seeds through here.
+ */
+class ColumnGenerator {
+public:
+    struct Options {
+        /** 1 to 3. */
+        int level = 1;
+        /** Each seed looked up exactly as given: no punctuation dropped, no stems tried. */
+        bool exact = false;
+    };
+    /** Told of each seed as its turn comes, counted from 1, and of its column when done. */
+    struct Progress {
+        std::function<void(int number, const QString& seed)> seedStarted;
+        std::function<void(int number, const SeedColumn& column)> columnDone;
+    };
+
+    /** stemmer may be nullptr: seeds then only lose their punctuation. */
+    ColumnGenerator(ThesaurusClient& thesaurus, MessageNotifier& notifier,
+                    HunspellStemmer* stemmer);
+
+    /**
+     * The columns of seeds, in order. A failure of a seed word's own lookup
+     * ends the run there and propagates; failures met while a level is
+     * widened are shown through the notifier and the run goes on.
+     */
+    std::vector<SeedColumn> generate(const WordList& seeds, const Options& options,
+                                     const Progress& progress = {});
+
+private:
+    ThesaurusClient& m_thesaurus;
+    MessageNotifier& m_notifier;
+    HunspellStemmer* m_stemmer;
+};
