@@ -33,12 +33,8 @@
 #include <QProgressBar>
 #include <QSaveFile>
 #include <QScopedValueRollback>
-#include <QScreen>
 #include <QShortcut>
 #include <QTextDocument>
-#include <QTimer>
-
-#include <cmath>
 
 namespace {
 
@@ -46,10 +42,6 @@ constexpr int ToolbarHeight = 59;
 constexpr int DesignedToolbarWidth = 939;
 constexpr int HeaderHeight = 13;
 constexpr int RowHeight = 13;
-// The smallest outer size: both more than 700 by 300. Qt has no veto on a
-// resize request; the minimum size goes to the window manager as a hint, and
-// resize() holds to it too.
-constexpr QSize MinimumOuterSize(701, 301);
 
 // The closest the fonts shipped everywhere come to an 8 point sans serif
 // bitmap font at 96 dpi: a character height of 11 pixels.
@@ -125,11 +117,7 @@ TfrmMain::TfrmMain(std::unique_ptr<ModalBoxes> boxes, QWidget* parent)
     setWindowTitle(QStringLiteral("Verbaloom"));
     setFont(windowFont());
     guarded([this] { setWindowIcon(Pictures::productIcon()); });
-    // Outer sizes; fitOuterSize() takes the frame off once it is known, and
-    // placeOnScreen() moves the window onto a screen too small for them.
-    setMinimumSize(MinimumOuterSize);
-    move(DesignedLeft, DesignedTop);
-    resize(DesignedWidth, DesignedHeight);
+    m_placement.applyDesignedBounds();
 
     createControls();
     applyColours();
@@ -338,18 +326,6 @@ QString TfrmMain::executeSaveDialog() {
     return fileName;
 }
 
-QRect TfrmMain::placement(const QRect& designed, const QRect& available, const QSize& minimum) {
-    if (available.isEmpty() || available.contains(designed))
-        return designed;
-    const QSize size = designed.size().boundedTo(available.size()).expandedTo(minimum);
-    const auto onto = [](int designedStart, int start, int length, int freeLength) {
-        return std::max(start, std::min(designedStart, start + freeLength - length));
-    };
-    return QRect(onto(designed.left(), available.left(), size.width(), available.width()),
-                 onto(designed.top(), available.top(), size.height(), available.height()),
-                 size.width(), size.height());
-}
-
 void TfrmMain::FormResize() {
     const int clientWidth = ClientPanel->width();
     edWords->resize(clientWidth - edWords->x() - 10, edWords->height());
@@ -512,7 +488,7 @@ void TfrmMain::BitBtn2Click() {
 
 void TfrmMain::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    fitOuterSize();
+    m_placement.fitOuterSize();
     alignPanels();
     guarded([this] { FormResize(); });
 }
@@ -524,51 +500,12 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 
 void TfrmMain::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // Sent before the window is mapped: placed here, it opens where it stays.
-    if (!m_placed) {
-        m_placed = true;
-        placeOnScreen();
-    }
-    // The frame is known once the window is on the screen.
-    QTimer::singleShot(0, this, &TfrmMain::fitOuterSize);
+    m_placement.windowShown();
 }
 
 void TfrmMain::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    fitOuterSize();
-}
-
-// The designed bounds on the window's screen, moved and shrunk onto its free
-// area when they do not fit there (a small screen, or a large scale factor).
-void TfrmMain::placeOnScreen() {
-    const QScreen* target = screen();
-    QRect available = target ? target->availableGeometry() : QRect();
-    // At a fractional scale the last pixel may lie only half on the screen.
-    if (target && target->devicePixelRatio() != std::floor(target->devicePixelRatio()))
-        available.adjust(0, 0, -1, -1);
-    const QRect outer = placement(QRect(DesignedLeft, DesignedTop, DesignedWidth, DesignedHeight),
-                                  available, MinimumOuterSize);
-    m_placedSize = outer.size() - m_frameSize;
-    resize(m_placedSize);
-    move(outer.topLeft());
-}
-
-// The designed bounds and the size limit are outer sizes, frame included. A
-// window manager tells the frame only after the window is mapped, and may
-// change it later, so the limits follow it.
-void TfrmMain::fitOuterSize() {
-    if (!isVisible())
-        return;
-    const QSize frame = frameGeometry().size() - size();
-    if (frame == m_frameSize || frame.width() < 0 || frame.height() < 0)
-        return;
-    m_frameSize = frame;
-    setMinimumSize(MinimumOuterSize - frame);
-    // Once, and only while the user has not resized the window yet.
-    if (!m_placedWithFrame && size() == m_placedSize) {
-        m_placedWithFrame = true;
-        placeOnScreen();
-    }
+    m_placement.fitOuterSize();
 }
 
 // The Generate button is the default button: Enter that no control takes

@@ -5,6 +5,7 @@
 
 #include "app/ControlTable.h"
 #include "app/ModalBoxes.h"
+#include "app/WindowPlacement.h"
 
 #include "thesaurus/MessageNotifier.h"
 #include "thesaurus/ThesaurusClient.h"
@@ -29,20 +30,12 @@ class TWordApplication;
 class TfrmMain : public QWidget, public MessageNotifier {
     Q_OBJECT
 public:
-    static constexpr int DesignedLeft = 159;
-    static constexpr int DesignedTop = 153;
-    static constexpr int DesignedWidth = 949;
-    static constexpr int DesignedHeight = 598;
     static constexpr int FooterHeight = 31;
 
     // `boxes` answers every modal box; the real dialogs when null.
     explicit TfrmMain(std::unique_ptr<ModalBoxes> boxes = nullptr, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
-    // Where the window goes on a screen whose free area is `available`: the
-    // designed outer bounds when they lie wholly on it, otherwise moved onto
-    // it and, where they are larger, shrunk to it, but never below `minimum`.
-    static QRect placement(const QRect& designed, const QRect& available, const QSize& minimum);
     // Arranges edWords and the columns in use for the current size.
     void FormResize();
 
@@ -89,8 +82,6 @@ private:
     void setUpTabOrder();
     void alignPanels();
     void applyColours();
-    void placeOnScreen();
-    void fitOuterSize();
     void FormCreate();
     void FormClose();
     void showWordAppProblem(const std::exception& failure);
@@ -103,11 +94,8 @@ private:
     // Stems for seed words without an entry; its dictionary is read on first use.
     std::unique_ptr<HunspellStemmer> m_stemmer;
     bool m_closeRequested = false;
-    QSize m_frameSize{0, 0};
     bool m_applyingColours = false;
-    bool m_placed = false;
-    bool m_placedWithFrame = false;
-    QSize m_placedSize;
+    WindowPlacement m_placement{this};
     // The save dialog opens where the last save of this run went.
     QString m_lastSaveFolder;
 
