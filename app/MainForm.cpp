@@ -8,6 +8,7 @@
 #include "app/HyperlinkLabel.h"
 #include "app/Pictures.h"
 #include "app/SeedTextValidator.h"
+#include "app/WindowColours.h"
 
 #include "controls/ColorCheckListBox.h"
 
@@ -32,7 +33,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSaveFile>
-#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTextDocument>
 
@@ -50,38 +50,6 @@ QFont windowFont() {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     return font;
-}
-
-// Windows' caption-text colour has no role of its own. The base of text
-// fields is white where it is and comes with a text colour made for it, so
-// the headers drawn on it stay readable in dark palettes too.
-struct ColourPair {
-    QPalette::ColorRole background;
-    QPalette::ColorRole text;
-};
-constexpr ColourPair CaptionText{QPalette::Base, QPalette::Text};
-
-// Windows' desktop colour: the darkest fill a style uses for panels.
-QColor desktopColour(const QPalette& palette) {
-    return palette.color(QPalette::Dark);
-}
-
-void setBackground(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-// Background and text from one pair of roles, in every colour group.
-void setColours(QWidget* widget, const QPalette& from, ColourPair pair) {
-    QPalette palette = widget->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Window, from.color(group, pair.background));
-        palette.setColor(group, QPalette::WindowText, from.color(group, pair.text));
-    }
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
 QFrame* makePanel(const QString& name, QWidget* parent) {
@@ -120,7 +88,8 @@ TfrmMain::TfrmMain(std::unique_ptr<ModalBoxes> boxes, QWidget* parent)
     m_placement.applyDesignedBounds();
 
     createControls();
-    applyColours();
+    m_colours = std::make_unique<WindowColours>(this, ClientPanel, QList<QWidget*>{Panel, Panel1});
+    m_colours->apply();
     setUpTabOrder();
     alignPanels();
     btnGenerate->setFocus();
@@ -247,28 +216,10 @@ void TfrmMain::setUpTabOrder() {
         QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
 }
 
-// The design's system colours, from the palette in use. Texts sit on their
-// own role's pair: window text on the panels, text on the headers' base.
-void TfrmMain::applyColours() {
-    const QScopedValueRollback<bool> applying(m_applyingColours, true);
-    const QPalette standard = QApplication::palette(this);
-    setColours(this, standard, CaptionText);
-    setBackground(ClientPanel, desktopColour(standard));
-    setColours(Panel, standard, {QPalette::Window, QPalette::WindowText});
-    setColours(Panel1, standard, {QPalette::Window, QPalette::WindowText});
-    for (QLabel* header : ClientPanel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        if (header->objectName().startsWith(QLatin1String("Label")))
-            setColours(header, standard, CaptionText);
-    }
-}
-
 void TfrmMain::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    // A new palette for the application reaches the window as a change of its own.
-    const QEvent::Type type = event->type();
-    if ((type == QEvent::PaletteChange || type == QEvent::ApplicationPaletteChange) &&
-        !m_applyingColours)
-        applyColours();
+    if (m_colours)
+        m_colours->windowChanged(*event);
 }
 
 // Lays the panels out as their alignment asks: the footer along the bottom,

@@ -25,6 +25,7 @@ class QProgressBar;
 class TColorCheckListBox;
 class TFooterLine;
 class TWordApplication;
+class WindowColours;
 
 // The one window of the program.
 class TfrmMain : public QWidget, public MessageNotifier {
@@ -81,7 +82,6 @@ private:
     void createControls();
     void setUpTabOrder();
     void alignPanels();
-    void applyColours();
     void FormCreate();
     void FormClose();
     void showWordAppProblem(const std::exception& failure);
@@ -94,8 +94,8 @@ private:
     // Stems for seed words without an entry; its dictionary is read on first use.
     std::unique_ptr<HunspellStemmer> m_stemmer;
     bool m_closeRequested = false;
-    bool m_applyingColours = false;
     WindowPlacement m_placement{this};
+    std::unique_ptr<WindowColours> m_colours;
     // The save dialog opens where the last save of this run went.
     QString m_lastSaveFolder;
 
