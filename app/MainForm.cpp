@@ -7,7 +7,6 @@
 #include "app/HandlerGuard.h"
 #include "app/HyperlinkLabel.h"
 #include "app/Pictures.h"
-#include "app/SeedTextValidator.h"
 #include "app/WindowColours.h"
 
 #include "controls/ColorCheckListBox.h"
@@ -21,13 +20,11 @@
 #include "thesaurus/SynonymExpansion.h"
 #include "thesaurus/automation/OleErrors.h"
 
-#include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,11 +35,6 @@
 
 namespace {
 
-constexpr int ToolbarHeight = 59;
-constexpr int DesignedToolbarWidth = 939;
-constexpr int HeaderHeight = 13;
-constexpr int RowHeight = 13;
-
 // The closest the fonts shipped everywhere come to an 8 point sans serif
 // bitmap font at 96 dpi: a character height of 11 pixels.
 QFont windowFont() {
@@ -50,14 +42,6 @@ QFont windowFont() {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     return font;
-}
-
-QFrame* makePanel(const QString& name, QWidget* parent) {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(name);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
-    return panel;
 }
 
 SaveDialogSettings saveDialogSettings() {
@@ -87,11 +71,12 @@ TfrmMain::TfrmMain(std::unique_ptr<ModalBoxes> boxes, QWidget* parent)
     guarded([this] { setWindowIcon(Pictures::productIcon()); });
     m_placement.applyDesignedBounds();
 
-    createControls();
+    setUpControls(this);
+    guarded([this] { loadPictures(devicePixelRatioF()); });
+    connectHandlers();
     m_colours = std::make_unique<WindowColours>(this, ClientPanel, QList<QWidget*>{Panel, Panel1});
     m_colours->apply();
-    setUpTabOrder();
-    alignPanels();
+    alignPanels(size());
     btnGenerate->setFocus();
     guarded([this] { FormCreate(); });
 }
@@ -107,131 +92,17 @@ void TfrmMain::connectGuarded(GlyphButton* button, void (TfrmMain::*handler)()) 
             [this, handler] { guarded([&] { (this->*handler)(); }); });
 }
 
-void TfrmMain::createControls() {
-    ClientPanel = makePanel(QStringLiteral("ClientPanel"), this);
-
-    Panel = makePanel(QStringLiteral("Panel"), ClientPanel);
-    Panel->setGeometry(1, 1, DesignedToolbarWidth, ToolbarHeight);
-
-    Image2 = new QLabel(Panel);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(1, 1, 192, 56);
-    Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    edWords = new QLineEdit(QStringLiteral("type up to ten words and press generate"), Panel);
-    edWords->setObjectName(QStringLiteral("edWords"));
-    edWords->setGeometry(200, 4, 561, 19);
-    edWords->setValidator(new SeedTextValidator(edWords));
-
-    const auto makeButton = [this](const QString& name, const QString& caption, const QString& hint,
-                                   int left) {
-        auto* button = new GlyphButton(caption, Panel);
-        button->setObjectName(name);
-        button->setGeometry(left, 23, 89, 32);
-        button->setToolTip(hint);
-        button->setMargin(5);
-        button->setSpacing(5);
-        // Enter on a focused button presses that button, as on Windows.
-        button->setAutoDefault(true);
-        return button;
-    };
-    btnGenerate = makeButton(QStringLiteral("btnGenerate"), QStringLiteral("Generate"),
-                             QStringLiteral("Generate simila words"), 200);
-    const QKeySequence saveKey(Qt::CTRL | Qt::Key_S);
-    btnSave = makeButton(QStringLiteral("btnSave"), QStringLiteral("Save"),
-                         QStringLiteral("Save selected words to file"), 288);
-    btnCopy = makeButton(QStringLiteral("btnCopy"), QStringLiteral("Copy"),
-                         QStringLiteral("Copy selected words to clipboard"), 376);
-    BitBtn2 = makeButton(QStringLiteral("BitBtn2"), QStringLiteral("Clean"),
-                         QStringLiteral("Clean selected words"), 464);
+void TfrmMain::connectHandlers() {
     connectGuarded(btnGenerate, &TfrmMain::btnGenerateClick);
     connectGuarded(btnSave, &TfrmMain::btnSaveClick);
     connectGuarded(btnCopy, &TfrmMain::btnCopyClick);
     connectGuarded(BitBtn2, &TfrmMain::BitBtn2Click);
-    connect(new QShortcut(saveKey, this), &QShortcut::activated, btnSave, &QPushButton::click);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, btnSave,
+            &QPushButton::click);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
             &QWidget::close);
-
-    cbLevel = new QComboBox(Panel);
-    cbLevel->setObjectName(QStringLiteral("cbLevel"));
-    cbLevel->setGeometry(560, 27, 81, 21);
-    cbLevel->addItems(
-        {QStringLiteral("Level 1"), QStringLiteral("Level 2"), QStringLiteral("Level 3")});
-    cbLevel->setCurrentIndex(0);
-
-    pb = new QProgressBar(Panel);
-    pb->setObjectName(QStringLiteral("pb"));
-    pb->setGeometry(648, 29, 259, 17);
-    pb->setTextVisible(false);
-    pb->hide();
-
-    Image1 = new QLabel(ClientPanel);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(216, 224, 497, 233);
-    Image1->setAlignment(Qt::AlignCenter);
-
-    guarded([this] {
-        const qreal ratio = devicePixelRatioF();
-        Image2->setPixmap(QPixmap::fromImage(Pictures::smallLogo(ratio)));
-        Image1->setPixmap(QPixmap::fromImage(Pictures::largeLogo(ratio)));
-        btnGenerate->setGlyphs(Pictures::glyph(QStringLiteral("generate"), ratio));
-        btnSave->setGlyphs(Pictures::glyph(QStringLiteral("save"), ratio),
-                           Pictures::glyph(QStringLiteral("save-disabled"), ratio));
-        btnCopy->setGlyphs(Pictures::glyph(QStringLiteral("copy"), ratio));
-        BitBtn2->setGlyphs(Pictures::glyph(QStringLiteral("clean"), ratio),
-                           Pictures::glyph(QStringLiteral("clean-disabled"), ratio));
-    });
-
-    QFont headerFont = font();
-    headerFont.setBold(true);
-    for (int k = 1; k <= 10; ++k) {
-        auto* header = new QLabel(ClientPanel);
-        header->setObjectName(QStringLiteral("Label%1").arg(k));
-        header->setFont(headerFont);
-        header->setAlignment(Qt::AlignCenter);
-        // A seed word is shown as typed, never as markup.
-        header->setTextFormat(Qt::PlainText);
-        header->setGeometry(1, 61, 100, HeaderHeight);
-        header->hide();
-
-        auto* column = new TColorCheckListBox(ClientPanel);
-        column->setObjectName(QStringLiteral("clbWords%1").arg(k));
-        column->setItemHeight(RowHeight);
-        column->setGeometry(1, 61 + HeaderHeight, 100, 100);
-        column->hide();
-    }
-
-    Panel1 = makePanel(QStringLiteral("Panel1"), this);
-    m_footer = std::make_unique<TFooterLine>(Panel1);
     connect(m_footer->lbLink(), &THyperlinkLabel::clicked, this,
             [this] { guarded([this] { m_footer->lbLink()->openLink(); }); });
-}
-
-void TfrmMain::setUpTabOrder() {
-    QList<QWidget*> chain{btnGenerate, btnSave, edWords, cbLevel, btnCopy, BitBtn2};
-    for (const int k : {1, 2, 3, 5, 10, 8, 7, 4, 6, 9})
-        chain.append(ClientPanel->findChild<TColorCheckListBox*>(
-            QStringLiteral("clbWords%1").arg(k), Qt::FindDirectChildrenOnly));
-    for (qsizetype i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
-}
-
-void TfrmMain::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (m_colours)
-        m_colours->windowChanged(*event);
-}
-
-// Lays the panels out as their alignment asks: the footer along the bottom,
-// the client panel above it, the toolbar along the client panel's top inside
-// its bevel, and the progress bar stretched with the toolbar.
-void TfrmMain::alignPanels() {
-    const int footerTop = std::max(0, height() - FooterHeight);
-    Panel1->setGeometry(0, footerTop, width(), FooterHeight);
-    ClientPanel->setGeometry(0, 0, width(), footerTop);
-    Panel->setGeometry(1, 1, std::max(0, ClientPanel->width() - 2), Panel->height());
-    const int pbRightGap = DesignedToolbarWidth - (648 + 259);
-    pb->resize(std::max(0, Panel->width() - pb->x() - pbRightGap), pb->height());
 }
 
 void TfrmMain::FormCreate() {
@@ -440,7 +311,7 @@ void TfrmMain::BitBtn2Click() {
 void TfrmMain::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     m_placement.fitOuterSize();
-    alignPanels();
+    alignPanels(size());
     guarded([this] { FormResize(); });
 }
 
@@ -457,6 +328,12 @@ void TfrmMain::showEvent(QShowEvent* event) {
 void TfrmMain::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     m_placement.fitOuterSize();
+}
+
+void TfrmMain::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (m_colours)
+        m_colours->windowChanged(*event);
 }
 
 // The Generate button is the default button: Enter that no control takes

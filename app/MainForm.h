@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/ControlTable.h"
+#include "app/MainFormControls.h"
 #include "app/ModalBoxes.h"
 #include "app/WindowPlacement.h"
 
@@ -14,25 +15,17 @@
 
 #include <memory>
 
-class GlyphButton;
 class HunspellStemmer;
-class QComboBox;
 class QIODevice;
-class QFrame;
 class QLabel;
-class QLineEdit;
-class QProgressBar;
 class TColorCheckListBox;
-class TFooterLine;
 class TWordApplication;
 class WindowColours;
 
-// The one window of the program.
-class TfrmMain : public QWidget, public MessageNotifier {
+// The one window of the program. Its controls are built in MainFormControls.
+class TfrmMain : public QWidget, public MessageNotifier, private MainFormControls {
     Q_OBJECT
 public:
-    static constexpr int FooterHeight = 31;
-
     // `boxes` answers every modal box; the real dialogs when null.
     explicit TfrmMain(std::unique_ptr<ModalBoxes> boxes = nullptr, QWidget* parent = nullptr);
     ~TfrmMain() override;
@@ -79,9 +72,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void createControls();
-    void setUpTabOrder();
-    void alignPanels();
+    void connectHandlers();
     void FormCreate();
     void FormClose();
     void showWordAppProblem(const std::exception& failure);
@@ -98,18 +89,4 @@ private:
     std::unique_ptr<WindowColours> m_colours;
     // The save dialog opens where the last save of this run went.
     QString m_lastSaveFolder;
-
-    QFrame* ClientPanel = nullptr;
-    QFrame* Panel = nullptr;
-    QLabel* Image2 = nullptr;
-    QLineEdit* edWords = nullptr;
-    GlyphButton* btnGenerate = nullptr;
-    GlyphButton* btnSave = nullptr;
-    GlyphButton* btnCopy = nullptr;
-    GlyphButton* BitBtn2 = nullptr;
-    QComboBox* cbLevel = nullptr;
-    QProgressBar* pb = nullptr;
-    QLabel* Image1 = nullptr;
-    QFrame* Panel1 = nullptr;
-    std::unique_ptr<TFooterLine> m_footer;
 };
