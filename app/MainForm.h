@@ -22,7 +22,8 @@ class TColorCheckListBox;
 class TWordApplication;
 class WindowColours;
 
-// The one window of the program. Its controls are built in MainFormControls.
+// The one window of the program. Its controls are built in MainFormControls;
+// the commands on the ticked words are in MainFormTickedWords.cpp.
 class TfrmMain : public QWidget, public MessageNotifier, private MainFormControls {
     Q_OBJECT
 public:
@@ -72,6 +73,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    static SaveDialogSettings saveDialogSettings();
     void connectHandlers();
     void FormCreate();
     void FormClose();
