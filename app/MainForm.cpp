@@ -7,12 +7,11 @@
 #include "app/HandlerGuard.h"
 #include "app/HyperlinkLabel.h"
 #include "app/Pictures.h"
-#include "app/SeedTextValidator.h"
+#include "app/WindowColours.h"
 
 #include "controls/ColorCheckListBox.h"
 
 #include "text/FailureText.h"
-#include "text/SelectionRows.h"
 #include "text/SplitFns.h"
 
 #include "thesaurus/HunspellStemmer.h"
@@ -21,36 +20,15 @@
 #include "thesaurus/ThesaurusLanguage.h"
 #include "thesaurus/automation/OleErrors.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QSaveFile>
-#include <QScopedValueRollback>
-#include <QScreen>
 #include <QShortcut>
 #include <QTextDocument>
-#include <QTimer>
-
-#include <cmath>
 
 namespace {
-
-constexpr int ToolbarHeight = 59;
-constexpr int DesignedToolbarWidth = 939;
-constexpr int HeaderHeight = 13;
-constexpr int RowHeight = 13;
-// The smallest outer size: both more than 700 by 300. Qt has no veto on a
-// resize request; the minimum size goes to the window manager as a hint, and
-// resize() holds to it too.
-constexpr QSize MinimumOuterSize(701, 301);
 
 // The closest the fonts shipped everywhere come to an 8 point sans serif
 // bitmap font at 96 dpi: a character height of 11 pixels.
@@ -59,58 +37,6 @@ QFont windowFont() {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     return font;
-}
-
-// Windows' caption-text colour has no role of its own. The base of text
-// fields is white where it is and comes with a text colour made for it, so
-// the headers drawn on it stay readable in dark palettes too.
-struct ColourPair {
-    QPalette::ColorRole background;
-    QPalette::ColorRole text;
-};
-constexpr ColourPair CaptionText{QPalette::Base, QPalette::Text};
-
-// Windows' desktop colour: the darkest fill a style uses for panels.
-QColor desktopColour(const QPalette& palette) {
-    return palette.color(QPalette::Dark);
-}
-
-void setBackground(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-// Background and text from one pair of roles, in every colour group.
-void setColours(QWidget* widget, const QPalette& from, ColourPair pair) {
-    QPalette palette = widget->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Window, from.color(group, pair.background));
-        palette.setColor(group, QPalette::WindowText, from.color(group, pair.text));
-    }
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-QFrame* makePanel(const QString& name, QWidget* parent) {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(name);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
-    return panel;
-}
-
-SaveDialogSettings saveDialogSettings() {
-    SaveDialogSettings settings;
-    settings.title = QStringLiteral("Save words to file");
-    settings.defaultSuffix = QStringLiteral("txt");
-    // Name filters match without regard to case, so *.txt covers *.TXT.
-    settings.nameFilters = {QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")};
-    settings.confirmOverwrite = true;
-    settings.pathMustExist = true;
-    settings.resizable = true;
-    return settings;
 }
 
 } // namespace
@@ -125,16 +51,14 @@ TfrmMain::TfrmMain(std::unique_ptr<ModalBoxes> boxes, QWidget* parent)
     setWindowTitle(QStringLiteral("Verbaloom"));
     setFont(windowFont());
     guarded([this] { setWindowIcon(Pictures::productIcon()); });
-    // Outer sizes; fitOuterSize() takes the frame off once it is known, and
-    // placeOnScreen() moves the window onto a screen too small for them.
-    setMinimumSize(MinimumOuterSize);
-    move(DesignedLeft, DesignedTop);
-    resize(DesignedWidth, DesignedHeight);
+    m_placement.applyDesignedBounds();
 
-    createControls();
-    applyColours();
-    setUpTabOrder();
-    alignPanels();
+    setUpControls(this);
+    guarded([this] { loadPictures(devicePixelRatioF()); });
+    connectHandlers();
+    m_colours = std::make_unique<WindowColours>(this, ClientPanel, QList<QWidget*>{Panel, Panel1});
+    m_colours->apply();
+    alignPanels(size());
     btnGenerate->setFocus();
     guarded([this] { FormCreate(); });
 }
@@ -150,149 +74,17 @@ void TfrmMain::connectGuarded(GlyphButton* button, void (TfrmMain::*handler)()) 
             [this, handler] { guarded([&] { (this->*handler)(); }); });
 }
 
-void TfrmMain::createControls() {
-    ClientPanel = makePanel(QStringLiteral("ClientPanel"), this);
-
-    Panel = makePanel(QStringLiteral("Panel"), ClientPanel);
-    Panel->setGeometry(1, 1, DesignedToolbarWidth, ToolbarHeight);
-
-    Image2 = new QLabel(Panel);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(1, 1, 192, 56);
-    Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    edWords = new QLineEdit(QStringLiteral("type up to ten words and press generate"), Panel);
-    edWords->setObjectName(QStringLiteral("edWords"));
-    edWords->setGeometry(200, 4, 561, 19);
-    edWords->setValidator(new SeedTextValidator(edWords));
-
-    const auto makeButton = [this](const QString& name, const QString& caption, const QString& hint,
-                                   int left) {
-        auto* button = new GlyphButton(caption, Panel);
-        button->setObjectName(name);
-        button->setGeometry(left, 23, 89, 32);
-        button->setToolTip(hint);
-        button->setMargin(5);
-        button->setSpacing(5);
-        // Enter on a focused button presses that button, as on Windows.
-        button->setAutoDefault(true);
-        return button;
-    };
-    btnGenerate = makeButton(QStringLiteral("btnGenerate"), QStringLiteral("Generate"),
-                             QStringLiteral("Generate simila words"), 200);
-    const QKeySequence saveKey(Qt::CTRL | Qt::Key_S);
-    btnSave = makeButton(QStringLiteral("btnSave"), QStringLiteral("Save"),
-                         QStringLiteral("Save selected words to file"), 288);
-    btnCopy = makeButton(QStringLiteral("btnCopy"), QStringLiteral("Copy"),
-                         QStringLiteral("Copy selected words to clipboard"), 376);
-    BitBtn2 = makeButton(QStringLiteral("BitBtn2"), QStringLiteral("Clean"),
-                         QStringLiteral("Clean selected words"), 464);
+void TfrmMain::connectHandlers() {
     connectGuarded(btnGenerate, &TfrmMain::btnGenerateClick);
     connectGuarded(btnSave, &TfrmMain::btnSaveClick);
     connectGuarded(btnCopy, &TfrmMain::btnCopyClick);
     connectGuarded(BitBtn2, &TfrmMain::BitBtn2Click);
-    connect(new QShortcut(saveKey, this), &QShortcut::activated, btnSave, &QPushButton::click);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, btnSave,
+            &QPushButton::click);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
             &QWidget::close);
-
-    cbLevel = new QComboBox(Panel);
-    cbLevel->setObjectName(QStringLiteral("cbLevel"));
-    cbLevel->setGeometry(560, 27, 81, 21);
-    cbLevel->addItems(
-        {QStringLiteral("Level 1"), QStringLiteral("Level 2"), QStringLiteral("Level 3")});
-    cbLevel->setCurrentIndex(0);
-
-    pb = new QProgressBar(Panel);
-    pb->setObjectName(QStringLiteral("pb"));
-    pb->setGeometry(648, 29, 259, 17);
-    pb->setTextVisible(false);
-    pb->hide();
-
-    Image1 = new QLabel(ClientPanel);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(216, 224, 497, 233);
-    Image1->setAlignment(Qt::AlignCenter);
-
-    guarded([this] {
-        const qreal ratio = devicePixelRatioF();
-        Image2->setPixmap(QPixmap::fromImage(Pictures::smallLogo(ratio)));
-        Image1->setPixmap(QPixmap::fromImage(Pictures::largeLogo(ratio)));
-        btnGenerate->setGlyphs(Pictures::glyph(QStringLiteral("generate"), ratio));
-        btnSave->setGlyphs(Pictures::glyph(QStringLiteral("save"), ratio),
-                           Pictures::glyph(QStringLiteral("save-disabled"), ratio));
-        btnCopy->setGlyphs(Pictures::glyph(QStringLiteral("copy"), ratio));
-        BitBtn2->setGlyphs(Pictures::glyph(QStringLiteral("clean"), ratio),
-                           Pictures::glyph(QStringLiteral("clean-disabled"), ratio));
-    });
-
-    QFont headerFont = font();
-    headerFont.setBold(true);
-    for (int k = 1; k <= 10; ++k) {
-        auto* header = new QLabel(ClientPanel);
-        header->setObjectName(QStringLiteral("Label%1").arg(k));
-        header->setFont(headerFont);
-        header->setAlignment(Qt::AlignCenter);
-        // A seed word is shown as typed, never as markup.
-        header->setTextFormat(Qt::PlainText);
-        header->setGeometry(1, 61, 100, HeaderHeight);
-        header->hide();
-
-        auto* column = new TColorCheckListBox(ClientPanel);
-        column->setObjectName(QStringLiteral("clbWords%1").arg(k));
-        column->setItemHeight(RowHeight);
-        column->setGeometry(1, 61 + HeaderHeight, 100, 100);
-        column->hide();
-    }
-
-    Panel1 = makePanel(QStringLiteral("Panel1"), this);
-    m_footer = std::make_unique<TFooterLine>(Panel1);
     connect(m_footer->lbLink(), &THyperlinkLabel::clicked, this,
             [this] { guarded([this] { m_footer->lbLink()->openLink(); }); });
-}
-
-void TfrmMain::setUpTabOrder() {
-    QList<QWidget*> chain{btnGenerate, btnSave, edWords, cbLevel, btnCopy, BitBtn2};
-    for (const int k : {1, 2, 3, 5, 10, 8, 7, 4, 6, 9})
-        chain.append(ClientPanel->findChild<TColorCheckListBox*>(
-            QStringLiteral("clbWords%1").arg(k), Qt::FindDirectChildrenOnly));
-    for (qsizetype i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
-}
-
-// The design's system colours, from the palette in use. Texts sit on their
-// own role's pair: window text on the panels, text on the headers' base.
-void TfrmMain::applyColours() {
-    const QScopedValueRollback<bool> applying(m_applyingColours, true);
-    const QPalette standard = QApplication::palette(this);
-    setColours(this, standard, CaptionText);
-    setBackground(ClientPanel, desktopColour(standard));
-    setColours(Panel, standard, {QPalette::Window, QPalette::WindowText});
-    setColours(Panel1, standard, {QPalette::Window, QPalette::WindowText});
-    for (QLabel* header : ClientPanel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        if (header->objectName().startsWith(QLatin1String("Label")))
-            setColours(header, standard, CaptionText);
-    }
-}
-
-void TfrmMain::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    // A new palette for the application reaches the window as a change of its own.
-    const QEvent::Type type = event->type();
-    if ((type == QEvent::PaletteChange || type == QEvent::ApplicationPaletteChange) &&
-        !m_applyingColours)
-        applyColours();
-}
-
-// Lays the panels out as their alignment asks: the footer along the bottom,
-// the client panel above it, the toolbar along the client panel's top inside
-// its bevel, and the progress bar stretched with the toolbar.
-void TfrmMain::alignPanels() {
-    const int footerTop = std::max(0, height() - FooterHeight);
-    Panel1->setGeometry(0, footerTop, width(), FooterHeight);
-    ClientPanel->setGeometry(0, 0, width(), footerTop);
-    Panel->setGeometry(1, 1, std::max(0, ClientPanel->width() - 2), Panel->height());
-    const int pbRightGap = DesignedToolbarWidth - (648 + 259);
-    pb->resize(std::max(0, Panel->width() - pb->x() - pbRightGap), pb->height());
 }
 
 void TfrmMain::FormCreate() {
@@ -327,27 +119,6 @@ void TfrmMain::showWordAppProblem(const std::exception& failure) {
 
 void TfrmMain::showMessage(const QString& text, const QString& caption) {
     m_boxes->showMessageBox(this, {caption, text, QMessageBox::NoIcon, QMessageBox::Ok});
-}
-
-QString TfrmMain::executeSaveDialog() {
-    SaveDialogSettings settings = SaveDialog;
-    settings.directory = m_lastSaveFolder;
-    const QString fileName = m_boxes->getSaveFileName(this, settings);
-    if (!fileName.isEmpty())
-        m_lastSaveFolder = QFileInfo(fileName).absolutePath();
-    return fileName;
-}
-
-QRect TfrmMain::placement(const QRect& designed, const QRect& available, const QSize& minimum) {
-    if (available.isEmpty() || available.contains(designed))
-        return designed;
-    const QSize size = designed.size().boundedTo(available.size()).expandedTo(minimum);
-    const auto onto = [](int designedStart, int start, int length, int freeLength) {
-        return std::max(start, std::min(designedStart, start + freeLength - length));
-    };
-    return QRect(onto(designed.left(), available.left(), size.width(), available.width()),
-                 onto(designed.top(), available.top(), size.height(), available.height()),
-                 size.width(), size.height());
 }
 
 void TfrmMain::FormResize() {
@@ -428,92 +199,10 @@ void TfrmMain::FillColumn(const WordList& Words, int k) {
     ColumnTable[k]->appendWords(Words);
 }
 
-QList<WordList> TfrmMain::GatherTicked() const {
-    QList<WordList> ticked;
-    for (int k = 1; k <= ControlTable<TColorCheckListBox>::Size; ++k) {
-        const TColorCheckListBox* column = ColumnTable[k];
-        WordList words;
-        for (int row = 0; row < column->count(); ++row) {
-            if (column->isChecked(row))
-                words.append(column->word(row));
-        }
-        ticked.append(words);
-    }
-    return ticked;
-}
-
-void TfrmMain::WriteSelectedWords(QIODevice& File) const {
-    const QByteArray bytes = selectionRowsText(GatherTicked(), u',').toUtf8();
-    // A short write is retried, so that a full disk shows as an error with
-    // its reason instead of a cut file.
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 n = File.write(bytes.constData() + written, bytes.size() - written);
-        if (n <= 0)
-            throw std::runtime_error(File.errorString().toStdString());
-        written += n;
-    }
-}
-
-QString TfrmMain::SelectedWordsText() const {
-    return selectionRowsText(GatherTicked(), u'\t');
-}
-
-void TfrmMain::btnSaveClick() {
-    const QString fileName = executeSaveDialog();
-    if (fileName.isEmpty())
-        return;
-    // The previous file stays whole until the new one is complete. Unbuffered,
-    // because a buffered flush can drop a short write without an error.
-    QSaveFile file(fileName);
-    const auto fail = [&file, &fileName] {
-        throw std::runtime_error(QStringLiteral("Cannot save the words to \"%1\": %2")
-                                     .arg(QDir::toNativeSeparators(fileName), file.errorString())
-                                     .toStdString());
-    };
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fail();
-    try {
-        WriteSelectedWords(file);
-    } catch (const std::exception&) {
-        fail();
-    }
-    if (!file.commit())
-        fail();
-}
-
-void TfrmMain::btnCopyClick() {
-    const QString text = SelectedWordsText();
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard)
-        throw std::runtime_error("Cannot open clipboard");
-    clipboard->setText(text);
-    // A clipboard that is not there takes the text without a word.
-    if (clipboard->text() != text)
-        throw std::runtime_error("Cannot open clipboard");
-}
-
-void TfrmMain::BitBtn2Click() {
-    const QMessageBox::StandardButton answer = m_boxes->showMessageBox(
-        this, {QStringLiteral("Verbaloom"),
-               QStringLiteral("Do you like do clean all seelcted checkboxes?"),
-               QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
-               // Enter must not wipe every tick: there is no undo.
-               QMessageBox::No});
-    if (answer != QMessageBox::Yes)
-        return;
-    for (int k = 1; k <= ControlTable<TColorCheckListBox>::Size; ++k) {
-        TColorCheckListBox* column = ColumnTable[k];
-        column->uncheckAll();
-        column->setItemIndex(-1);
-        column->viewport()->update();
-    }
-}
-
 void TfrmMain::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    fitOuterSize();
-    alignPanels();
+    m_placement.fitOuterSize();
+    alignPanels(size());
     guarded([this] { FormResize(); });
 }
 
@@ -524,51 +213,18 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 
 void TfrmMain::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // Sent before the window is mapped: placed here, it opens where it stays.
-    if (!m_placed) {
-        m_placed = true;
-        placeOnScreen();
-    }
-    // The frame is known once the window is on the screen.
-    QTimer::singleShot(0, this, &TfrmMain::fitOuterSize);
+    m_placement.windowShown();
 }
 
 void TfrmMain::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    fitOuterSize();
+    m_placement.fitOuterSize();
 }
 
-// The designed bounds on the window's screen, moved and shrunk onto its free
-// area when they do not fit there (a small screen, or a large scale factor).
-void TfrmMain::placeOnScreen() {
-    const QScreen* target = screen();
-    QRect available = target ? target->availableGeometry() : QRect();
-    // At a fractional scale the last pixel may lie only half on the screen.
-    if (target && target->devicePixelRatio() != std::floor(target->devicePixelRatio()))
-        available.adjust(0, 0, -1, -1);
-    const QRect outer = placement(QRect(DesignedLeft, DesignedTop, DesignedWidth, DesignedHeight),
-                                  available, MinimumOuterSize);
-    m_placedSize = outer.size() - m_frameSize;
-    resize(m_placedSize);
-    move(outer.topLeft());
-}
-
-// The designed bounds and the size limit are outer sizes, frame included. A
-// window manager tells the frame only after the window is mapped, and may
-// change it later, so the limits follow it.
-void TfrmMain::fitOuterSize() {
-    if (!isVisible())
-        return;
-    const QSize frame = frameGeometry().size() - size();
-    if (frame == m_frameSize || frame.width() < 0 || frame.height() < 0)
-        return;
-    m_frameSize = frame;
-    setMinimumSize(MinimumOuterSize - frame);
-    // Once, and only while the user has not resized the window yet.
-    if (!m_placedWithFrame && size() == m_placedSize) {
-        m_placedWithFrame = true;
-        placeOnScreen();
-    }
+void TfrmMain::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (m_colours)
+        m_colours->windowChanged(*event);
 }
 
 // The Generate button is the default button: Enter that no control takes

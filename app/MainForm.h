@@ -4,7 +4,9 @@
 #pragma once
 
 #include "app/ControlTable.h"
+#include "app/MainFormControls.h"
 #include "app/ModalBoxes.h"
+#include "app/WindowPlacement.h"
 
 #include "thesaurus/MessageNotifier.h"
 #include "thesaurus/ThesaurusClient.h"
@@ -13,36 +15,22 @@
 
 #include <memory>
 
-class GlyphButton;
 class HunspellStemmer;
-class QComboBox;
 class QIODevice;
-class QFrame;
 class QLabel;
-class QLineEdit;
-class QProgressBar;
 class TColorCheckListBox;
-class TFooterLine;
 class TWordApplication;
+class WindowColours;
 
-// The one window of the program.
-class TfrmMain : public QWidget, public MessageNotifier {
+// The one window of the program. Its controls are built in MainFormControls;
+// the commands on the ticked words are in MainFormTickedWords.cpp.
+class TfrmMain : public QWidget, public MessageNotifier, private MainFormControls {
     Q_OBJECT
 public:
-    static constexpr int DesignedLeft = 159;
-    static constexpr int DesignedTop = 153;
-    static constexpr int DesignedWidth = 949;
-    static constexpr int DesignedHeight = 598;
-    static constexpr int FooterHeight = 31;
-
     // `boxes` answers every modal box; the real dialogs when null.
     explicit TfrmMain(std::unique_ptr<ModalBoxes> boxes = nullptr, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
-    // Where the window goes on a screen whose free area is `available`: the
-    // designed outer bounds when they lie wholly on it, otherwise moved onto
-    // it and, where they are larger, shrunk to it, but never below `minimum`.
-    static QRect placement(const QRect& designed, const QRect& available, const QSize& minimum);
     // Arranges edWords and the columns in use for the current size.
     void FormResize();
 
@@ -85,12 +73,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void createControls();
-    void setUpTabOrder();
-    void alignPanels();
-    void applyColours();
-    void placeOnScreen();
-    void fitOuterSize();
+    static SaveDialogSettings saveDialogSettings();
+    void connectHandlers();
     void FormCreate();
     void FormClose();
     void showWordAppProblem(const std::exception& failure);
@@ -103,25 +87,8 @@ private:
     // Stems for seed words without an entry; its dictionary is read on first use.
     std::unique_ptr<HunspellStemmer> m_stemmer;
     bool m_closeRequested = false;
-    QSize m_frameSize{0, 0};
-    bool m_applyingColours = false;
-    bool m_placed = false;
-    bool m_placedWithFrame = false;
-    QSize m_placedSize;
+    WindowPlacement m_placement{this};
+    std::unique_ptr<WindowColours> m_colours;
     // The save dialog opens where the last save of this run went.
     QString m_lastSaveFolder;
-
-    QFrame* ClientPanel = nullptr;
-    QFrame* Panel = nullptr;
-    QLabel* Image2 = nullptr;
-    QLineEdit* edWords = nullptr;
-    GlyphButton* btnGenerate = nullptr;
-    GlyphButton* btnSave = nullptr;
-    GlyphButton* btnCopy = nullptr;
-    GlyphButton* BitBtn2 = nullptr;
-    QComboBox* cbLevel = nullptr;
-    QProgressBar* pb = nullptr;
-    QLabel* Image1 = nullptr;
-    QFrame* Panel1 = nullptr;
-    std::unique_ptr<TFooterLine> m_footer;
 };

@@ -8,6 +8,7 @@
 #include "app/Pictures.h"
 #include "app/StandardErrorReport.h"
 #include "app/VerbaloomApplication.h"
+#include "app/WindowPlacement.h"
 
 #include "controls/ColorCheckListBox.h"
 #include "controls/ReadableColours.h"
@@ -466,7 +467,8 @@ void TestMainWindow::placement_keepsDesignedBoundsOnlyWhereTheyFit() {
     QFETCH(QRect, available);
     QFETCH(QRect, placed);
 
-    const QRect result = TfrmMain::placement(QRect(159, 153, 949, 598), available, QSize(701, 301));
+    const QRect result =
+        WindowPlacement::placement(QRect(159, 153, 949, 598), available, QSize(701, 301));
     QCOMPARE(result, placed);
 }
 

@@ -5,46 +5,22 @@
 #include <QTest>
 
 // Starts the built program on a real X server, as a user would, and finds its
-// window where and as large as it was designed.
+// window where and as large as it was designed, or moved onto the screen.
 class TestProgramUnderX : public QObject {
     Q_OBJECT
 
 private slots:
-    void program_opensDesignedWindowAndEndsWhenClosed();
-    void scaledDesktop_windowMovedAndNarrowedOntoTheScreen_data();
-    void scaledDesktop_windowMovedAndNarrowedOntoTheScreen();
+    void program_opensWindowOnTheScreenAndEndsWhenClosed_data();
+    void program_opensWindowOnTheScreenAndEndsWhenClosed();
 };
 
-void TestProgramUnderX::program_opensDesignedWindowAndEndsWhenClosed() {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        QSKIP("Needs an X display; ctest runs this under its own Xvfb");
-    XDisplayProbe probe;
-    QVERIFY(probe.isOpen());
-
-    QProcess program;
-    program.setProgram(QStringLiteral(VERBALOOM_PROGRAM));
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start();
-    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
-
-    unsigned long window = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((window = probe.findMappedWindow(QStringLiteral("Verbaloom"))) != 0,
-                             20000);
-    QCOMPARE(program.state(), QProcess::Running);
-    // No window manager here, so the outer bounds are the window's own.
-    QCOMPARE(probe.geometry(window), QRect(159, 153, 949, 598));
-
-    probe.requestClose(window);
-    QTRY_COMPARE_WITH_TIMEOUT(program.state(), QProcess::NotRunning, 20000);
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
-    QCOMPARE(probe.findMappedWindow(QStringLiteral("Verbaloom")), 0UL);
-}
-
-void TestProgramUnderX::scaledDesktop_windowMovedAndNarrowedOntoTheScreen_data() {
+void TestProgramUnderX::program_opensWindowOnTheScreenAndEndsWhenClosed_data() {
     QTest::addColumn<QString>("scale");
     QTest::addColumn<QRect>("bounds");
 
+    // No window manager here, so the outer bounds are the window's own.
+    QTest::newRow("100 percent: designed bounds")
+        << QStringLiteral("1") << QRect(159, 153, 949, 598);
     // The screen is 1280 x 1024 device pixels. At 150 % the designed bounds
     // would be 1424 x 897 at 239,230: off the screen at the right and bottom.
     // A pixel only half on the screen is left out at fractional scales.
@@ -55,7 +31,7 @@ void TestProgramUnderX::scaledDesktop_windowMovedAndNarrowedOntoTheScreen_data()
         << QStringLiteral("1.25") << QRect(93, 191, 1186, 748);
 }
 
-void TestProgramUnderX::scaledDesktop_windowMovedAndNarrowedOntoTheScreen() {
+void TestProgramUnderX::program_opensWindowOnTheScreenAndEndsWhenClosed() {
     QFETCH(QString, scale);
     QFETCH(QRect, bounds);
 
@@ -76,6 +52,7 @@ void TestProgramUnderX::scaledDesktop_windowMovedAndNarrowedOntoTheScreen() {
     unsigned long window = 0;
     QTRY_VERIFY_WITH_TIMEOUT((window = probe.findMappedWindow(QStringLiteral("Verbaloom"))) != 0,
                              20000);
+    QCOMPARE(program.state(), QProcess::Running);
     const QRect placed = probe.geometry(window);
     QVERIFY2(QRect(0, 0, 1280, 1024).contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                                       .arg(placed.x())
@@ -86,6 +63,9 @@ void TestProgramUnderX::scaledDesktop_windowMovedAndNarrowedOntoTheScreen() {
 
     probe.requestClose(window);
     QTRY_COMPARE_WITH_TIMEOUT(program.state(), QProcess::NotRunning, 20000);
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(probe.findMappedWindow(QStringLiteral("Verbaloom")), 0UL);
 }
 
 QTEST_GUILESS_MAIN(TestProgramUnderX)

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+#include "app/MainFormControls.h"
+
+#include "app/FooterLine.h"
+#include "app/GlyphButton.h"
+#include "app/Pictures.h"
+#include "app/SeedTextValidator.h"
+#include "app/ToolbarBuilder.h"
+
+#include "controls/ColorCheckListBox.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int ToolbarHeight = 59;
+constexpr int DesignedToolbarWidth = 939;
+constexpr QRect ProgressBarBounds(648, 29, 259, 17);
+constexpr int FooterHeight = 31;
+constexpr int HeaderHeight = 13;
+constexpr int RowHeight = 13;
+
+QFrame* makePanel(const QString& name, QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    return panel;
+}
+
+} // namespace
+
+MainFormControls::MainFormControls() = default;
+
+MainFormControls::~MainFormControls() = default;
+
+void MainFormControls::setUpControls(QWidget* frmMain) {
+    ClientPanel = makePanel(QStringLiteral("ClientPanel"), frmMain);
+    Panel = makePanel(QStringLiteral("Panel"), ClientPanel);
+    Panel->setGeometry(1, 1, DesignedToolbarWidth, ToolbarHeight);
+    setUpToolbar();
+
+    Image1 = new QLabel(ClientPanel);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(216, 224, 497, 233);
+    Image1->setAlignment(Qt::AlignCenter);
+
+    setUpColumns(frmMain->font());
+    Panel1 = makePanel(QStringLiteral("Panel1"), frmMain);
+    m_footer = std::make_unique<TFooterLine>(Panel1);
+    setUpTabOrder();
+}
+
+void MainFormControls::setUpToolbar() {
+    ToolbarBuilder toolbar(Panel);
+    Image2 =
+        toolbar.picture(QStringLiteral("Image2"), {1, 1, 192, 56}, Qt::AlignLeft | Qt::AlignTop);
+    edWords = toolbar.editBox(QStringLiteral("edWords"), {200, 4, 561, 19},
+                              QStringLiteral("type up to ten words and press generate"));
+    edWords->setValidator(new SeedTextValidator(edWords));
+    btnGenerate =
+        toolbar.button(QStringLiteral("btnGenerate"), {200, 23, 89, 32}, QStringLiteral("Generate"),
+                       QStringLiteral("Generate simila words"));
+    btnSave = toolbar.button(QStringLiteral("btnSave"), {288, 23, 89, 32}, QStringLiteral("Save"),
+                             QStringLiteral("Save selected words to file"));
+    btnCopy = toolbar.button(QStringLiteral("btnCopy"), {376, 23, 89, 32}, QStringLiteral("Copy"),
+                             QStringLiteral("Copy selected words to clipboard"));
+    BitBtn2 = toolbar.button(QStringLiteral("BitBtn2"), {464, 23, 89, 32}, QStringLiteral("Clean"),
+                             QStringLiteral("Clean selected words"));
+    cbLevel = toolbar.dropDown(
+        QStringLiteral("cbLevel"), {560, 27, 81, 21},
+        {QStringLiteral("Level 1"), QStringLiteral("Level 2"), QStringLiteral("Level 3")});
+    pb = toolbar.progressBar(QStringLiteral("pb"), ProgressBarBounds);
+}
+
+// Headers and columns stay hidden until a Generate fills them, and are laid
+// out by the window's resize handler.
+void MainFormControls::setUpColumns(const QFont& windowFont) {
+    QFont headerFont = windowFont;
+    headerFont.setBold(true);
+    for (int k = 1; k <= 10; ++k) {
+        auto* header = new QLabel(ClientPanel);
+        header->setObjectName(QStringLiteral("Label%1").arg(k));
+        header->setFont(headerFont);
+        header->setAlignment(Qt::AlignCenter);
+        // A seed word is shown as typed, never as markup.
+        header->setTextFormat(Qt::PlainText);
+        header->setGeometry(1, 61, 100, HeaderHeight);
+        header->hide();
+
+        auto* column = new TColorCheckListBox(ClientPanel);
+        column->setObjectName(QStringLiteral("clbWords%1").arg(k));
+        column->setItemHeight(RowHeight);
+        column->setGeometry(1, 61 + HeaderHeight, 100, 100);
+        column->hide();
+    }
+}
+
+void MainFormControls::setUpTabOrder() {
+    QList<QWidget*> chain{btnGenerate, btnSave, edWords, cbLevel, btnCopy, BitBtn2};
+    for (const int k : {1, 2, 3, 5, 10, 8, 7, 4, 6, 9})
+        chain.append(ClientPanel->findChild<TColorCheckListBox*>(
+            QStringLiteral("clbWords%1").arg(k), Qt::FindDirectChildrenOnly));
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
+}
+
+void MainFormControls::loadPictures(qreal ratio) {
+    Image2->setPixmap(QPixmap::fromImage(Pictures::smallLogo(ratio)));
+    Image1->setPixmap(QPixmap::fromImage(Pictures::largeLogo(ratio)));
+    btnGenerate->setGlyphs(Pictures::glyph(QStringLiteral("generate"), ratio));
+    btnSave->setGlyphs(Pictures::glyph(QStringLiteral("save"), ratio),
+                       Pictures::glyph(QStringLiteral("save-disabled"), ratio));
+    btnCopy->setGlyphs(Pictures::glyph(QStringLiteral("copy"), ratio));
+    BitBtn2->setGlyphs(Pictures::glyph(QStringLiteral("clean"), ratio),
+                       Pictures::glyph(QStringLiteral("clean-disabled"), ratio));
+}
+
+void MainFormControls::alignPanels(const QSize& size) {
+    const int footerTop = std::max(0, size.height() - FooterHeight);
+    Panel1->setGeometry(0, footerTop, size.width(), FooterHeight);
+    ClientPanel->setGeometry(0, 0, size.width(), footerTop);
+    Panel->setGeometry(1, 1, std::max(0, ClientPanel->width() - 2), Panel->height());
+    const int pbRightGap =
+        DesignedToolbarWidth - (ProgressBarBounds.left() + ProgressBarBounds.width());
+    pb->resize(std::max(0, Panel->width() - pb->x() - pbRightGap), pb->height());
+}
