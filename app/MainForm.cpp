@@ -14,11 +14,9 @@
 #include "text/FailureText.h"
 #include "text/SplitFns.h"
 
+#include "thesaurus/ColumnGenerator.h"
 #include "thesaurus/HunspellStemmer.h"
-#include "thesaurus/SeedResolver.h"
-#include "thesaurus/SynonymExpansion.h"
 #include "thesaurus/ThesaurusLanguage.h"
-#include "thesaurus/automation/OleErrors.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -158,26 +156,26 @@ void TfrmMain::btnGenerateClick() {
     // Nothing returns to the event loop until the command ends, so paint now.
     ClientPanel->repaint();
 
-    SeedResolver resolver(m_thesaurus, m_stemmer.get());
-
     const int seedCount = int(seeds.count());
     pb->setRange(0, seedCount);
     pb->setValue(0);
     pb->show();
     pb->repaint();
-    for (int i = 1; i <= seedCount; ++i) {
-        const QString& seed = seeds.at(i - 1);
+    ColumnGenerator::Progress progress;
+    progress.seedStarted = [this](int i, const QString& seed) {
         HeaderTable[i]->setText(seed);
         ColumnTable[i]->clear();
-        const SeedResolver::Entry entry = resolver.resolve(seed);
+    };
+    progress.columnDone = [this](int i, const SeedColumn& column) {
         HeaderTable[i]->setToolTip(
-            entry.isFromOtherEntry()
-                ? Qt::convertFromPlainText(QStringLiteral("Synonyms of %1").arg(*entry.headword))
+            column.isFromOtherEntry
+                ? Qt::convertFromPlainText(QStringLiteral("Synonyms of %1").arg(*column.headword))
                 : QString());
-        FillColumn(LoadSynonymsByLevel(m_thesaurus, *this, entry.lookupWord(), level), i);
+        FillColumn(column.words, i);
         pb->setValue(i);
         pb->repaint();
-    }
+    };
+    ColumnGenerator(m_thesaurus, *this, m_stemmer.get()).generate(seeds, {level, false}, progress);
     pb->hide();
     for (int i = 1; i <= seedCount; ++i) {
         ColumnTable[i]->show();
