@@ -31,7 +31,7 @@ const char helpText[] =
 
 // --help and --version are answered before the application object exists: it
 // needs a display, and these must work without one. Every other argument is
-// left to Qt, as it was before these two existed.
+// left to Qt, which knows its own (-platform, -style, ...).
 std::optional<int> answerWithoutWindow(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

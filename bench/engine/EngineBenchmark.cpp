@@ -232,8 +232,10 @@ void BM_OpenLanguage(benchmark::State& state, const ThesaurusFiles& files) {
 
 void registerEveryLanguage() {
     QStringList opened;
-    for (const InstalledThesaurus& thesaurus :
-         ThesaurusLocator::installed({QStringLiteral("/usr/share/mythes")})) {
+    // Installed, or unpacked from its package without installing it (script/test
+    // does that for mythes-pl, whose package depends on an office suite).
+    for (const InstalledThesaurus& thesaurus : ThesaurusLocator::installed(
+             {QStringLiteral("/usr/share/mythes"), QStringLiteral(VERBALOOM_UNPACKED_MYTHES)})) {
         const ThesaurusFiles files = ThesaurusLocator::forDatFile(thesaurus.datPath);
         const QString file = QFileInfo(files.datPath).canonicalFilePath();
         if (opened.contains(file) || files.idxPath.isEmpty())

@@ -2,7 +2,6 @@
 // Seed words without an entry of their own, answered through their form
 // without punctuation or their Hunspell stems.
 
-#include "tests/ProgramRun.h"
 #include "tests/window/ColumnWords.h"
 #include "tests/window/ScriptedModalBoxes.h"
 
@@ -22,7 +21,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
@@ -36,12 +34,6 @@ public:
     }
     QStringList messages;
 };
-
-ProgramRun runCli(const QStringList& arguments) {
-    return runProgram(QStringLiteral(VERBALOOM_CLI), arguments);
-}
-
-const QString fixtureDat = QStringLiteral(VERBALOOM_TEST_DATA "/th_fixture_utf8.dat");
 
 } // namespace
 
@@ -61,9 +53,6 @@ private slots:
     void missingDictionary_triesPunctuationButNoStems();
 
     void generate_headerHintNamesTheEntryUsed();
-
-    void cli_headwordAndNotes_data();
-    void cli_headwordAndNotes();
 
 private:
     std::optional<ThesaurusFiles> m_thesaurus;
@@ -242,62 +231,6 @@ void TestStems::generate_headerHintNamesTheEntryUsed() {
     window.findChild<QLineEdit*>(QStringLiteral("edWords"))->setText(QStringLiteral("car"));
     window.findChild<QPushButton*>(QStringLiteral("btnGenerate"))->click();
     QCOMPARE(window.HeaderTable[1]->toolTip(), QString());
-}
-
-void TestStems::cli_headwordAndNotes_data() {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QByteArray>("out");
-    QTest::addColumn<QByteArray>("err");
-
-    const QStringList seeds{QStringLiteral("Brighter"), QStringLiteral("darkest,"),
-                            QStringLiteral("café"), QStringLiteral("xyzzyqq")};
-    QTest::newRow("json: headwords, null for no entry, a note for it")
-        << QStringList{QStringLiteral("--format=json")} + seeds
-        << QByteArray("{\"level\": 1, \"columns\": ["
-                      "{\"seed\": \"Brighter\", \"headword\": \"bright\", \"words\": "
-                      "[\"brilliant\", \"vivid\", \"luminous\", \"Smart\", \"clever\"]}, "
-                      "{\"seed\": \"darkest,\", \"headword\": \"dark\", \"words\": [\"dim\"]}, "
-                      "{\"seed\": \"café\", \"headword\": \"café\", \"words\": "
-                      "[\"coffee shop\", \"bistro\", \"crème\"]}, "
-                      "{\"seed\": \"xyzzyqq\", \"headword\": null, \"words\": []}]}\n")
-        << QByteArray("verbaloom-cli: no entry for xyzzyqq\n");
-    QTest::newRow("tsv: seeds as given")
-        << QStringList{QStringLiteral("--level"), QStringLiteral("2"), QStringLiteral("darkest,"),
-                       QStringLiteral("Dark")}
-        << QByteArray("darkest,\tDark\ndim\tdim\n") << QByteArray();
-    QTest::newRow("--exact: only own entries")
-        << QStringList{QStringLiteral("--exact"), QStringLiteral("--format=json")} + seeds
-        << QByteArray("{\"level\": 1, \"columns\": ["
-                      "{\"seed\": \"Brighter\", \"headword\": null, \"words\": []}, "
-                      "{\"seed\": \"darkest,\", \"headword\": null, \"words\": []}, "
-                      "{\"seed\": \"café\", \"headword\": \"café\", \"words\": "
-                      "[\"coffee shop\", \"bistro\", \"crème\"]}, "
-                      "{\"seed\": \"xyzzyqq\", \"headword\": null, \"words\": []}]}\n")
-        << QByteArray("verbaloom-cli: no entry for Brighter\n"
-                      "verbaloom-cli: no entry for darkest,\n"
-                      "verbaloom-cli: no entry for xyzzyqq\n");
-    QTest::newRow("no dictionary: said once, then punctuation only")
-        << QStringList{QStringLiteral("--dictionary"), QStringLiteral("/nonexistent/en_US.aff"),
-                       QStringLiteral("Brighter"), QStringLiteral("darkest"),
-                       QStringLiteral("dark,")}
-        << QByteArray("Brighter\tdarkest\tdark,\n\t\tdim\n")
-        << QByteArray("verbaloom-cli: Hunspell dictionary /nonexistent/en_US.aff (with its .dic) "
-                      "not found: stems are off, seed words without an entry of their own lose "
-                      "only their punctuation\n"
-                      "verbaloom-cli: no entry for Brighter\n"
-                      "verbaloom-cli: no entry for darkest\n");
-}
-
-void TestStems::cli_headwordAndNotes() {
-    QFETCH(QStringList, arguments);
-    QFETCH(QByteArray, out);
-    QFETCH(QByteArray, err);
-
-    const ProgramRun run =
-        runCli(QStringList{QStringLiteral("--thesaurus"), fixtureDat} + arguments);
-    QCOMPARE(run.err, err);
-    QCOMPARE(run.out, out);
-    QCOMPARE(run.exitCode, 0);
 }
 
 QTEST_MAIN(TestStems)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// verbaloom-cli run as a program: output formats, exit status, usage errors.
+// verbaloom-cli run as a program: output formats, seeds answered through their
+// stems, exit status, usage errors.
 
 #include "tests/ProgramRun.h"
 #include "tests/TestFiles.h"
@@ -66,6 +67,7 @@ void TestCli::output_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("expected");
     QTest::addColumn<QByteArray>("notes");
+    QTest::addColumn<QString>("needs"); // a file the row needs installed, if any
 
     QTest::newRow("tsv by default, empty cells where a column ran out")
         << QStringList{QStringLiteral("bright"), QStringLiteral("dark"), QStringLiteral("none")}
@@ -75,7 +77,7 @@ void TestCli::output_data() {
                       "luminous\t\t\n"
                       "Smart\t\t\n"
                       "clever\t\t\n")
-        << QByteArray();
+        << QByteArray() << QString();
     QTest::newRow("json with level and columns in typing order")
         << QStringList{QStringLiteral("--format"), QStringLiteral("json"),
                        QStringLiteral("--level"),  QStringLiteral("2"),
@@ -83,17 +85,17 @@ void TestCli::output_data() {
         << QByteArray("{\"level\": 2, \"columns\": [{\"seed\": \"Café\", \"headword\": \"café\", "
                       "\"words\": [\"coffee shop\", \"bistro\", \"crème\"]}, {\"seed\": \"dark\", "
                       "\"headword\": \"dark\", \"words\": [\"dim\"]}]}\n")
-        << QByteArray();
+        << QByteArray() << QString();
     QTest::newRow("json escapes, empty column")
         << QStringList{QStringLiteral("--format=json"), QStringLiteral("--text"),
                        QStringLiteral("\"x\\y\"")}
         << QByteArray(
                "{\"level\": 1, \"columns\": [{\"seed\": \"\\\"x\\\\y\\\"\", \"headword\": null, "
                "\"words\": []}]}\n")
-        << QByteArray("verbaloom-cli: no entry for \"x\\y\"\n");
+        << QByteArray("verbaloom-cli: no entry for \"x\\y\"\n") << QString();
     QTest::newRow("--text trimmed and split at spaces")
         << QStringList{QStringLiteral("--text"), QStringLiteral("\t  dark   none \r\n")}
-        << QByteArray("dark\tnone\ndim\t\n") << QByteArray();
+        << QByteArray("dark\tnone\ndim\t\n") << QByteArray() << QString();
     QTest::newRow("--text with tabs and line breaks keeps the header one line")
         << QStringList{QStringLiteral("--text"), QStringLiteral("dark\tnone\r\nbright")}
         << QByteArray("dark\tnone\tbright\n"
@@ -102,10 +104,11 @@ void TestCli::output_data() {
                       "\t\tluminous\n"
                       "\t\tSmart\n"
                       "\t\tclever\n")
-        << QByteArray();
+        << QByteArray() << QString();
     QTest::newRow("--exact keeps a seed's punctuation")
         << QStringList{QStringLiteral("--exact"), QStringLiteral("dark,"), QStringLiteral("dark")}
-        << QByteArray("dark,\tdark\n\tdim\n") << QByteArray("verbaloom-cli: no entry for dark,\n");
+        << QByteArray("dark,\tdark\n\tdim\n") << QByteArray("verbaloom-cli: no entry for dark,\n")
+        << QString();
     QTest::newRow("ten seed words")
         << QStringList{QStringLiteral("--text"), QStringLiteral("a b c d e f g h i dark")}
         << QByteArray("a\tb\tc\td\te\tf\tg\th\ti\tdark\n\t\t\t\t\t\t\t\t\tdim\n")
@@ -113,13 +116,60 @@ void TestCli::output_data() {
                       "verbaloom-cli: no entry for c\nverbaloom-cli: no entry for d\n"
                       "verbaloom-cli: no entry for e\nverbaloom-cli: no entry for f\n"
                       "verbaloom-cli: no entry for g\nverbaloom-cli: no entry for h\n"
-                      "verbaloom-cli: no entry for i\n");
+                      "verbaloom-cli: no entry for i\n")
+        << QString();
+
+    // Seeds with no entry of their own, answered through their stems (the
+    // installed English dictionary) or their form without punctuation.
+    const QString english = QStringLiteral("/usr/share/hunspell/en_US.aff");
+    const QStringList seeds{QStringLiteral("Brighter"), QStringLiteral("darkest,"),
+                            QStringLiteral("café"), QStringLiteral("xyzzyqq")};
+    QTest::newRow("stems: json names the headword, null and a note for no entry")
+        << QStringList{QStringLiteral("--format=json")} + seeds
+        << QByteArray("{\"level\": 1, \"columns\": ["
+                      "{\"seed\": \"Brighter\", \"headword\": \"bright\", \"words\": "
+                      "[\"brilliant\", \"vivid\", \"luminous\", \"Smart\", \"clever\"]}, "
+                      "{\"seed\": \"darkest,\", \"headword\": \"dark\", \"words\": [\"dim\"]}, "
+                      "{\"seed\": \"café\", \"headword\": \"café\", \"words\": "
+                      "[\"coffee shop\", \"bistro\", \"crème\"]}, "
+                      "{\"seed\": \"xyzzyqq\", \"headword\": null, \"words\": []}]}\n")
+        << QByteArray("verbaloom-cli: no entry for xyzzyqq\n") << english;
+    QTest::newRow("stems: tsv heads the columns with the seeds as given")
+        << QStringList{QStringLiteral("--level"), QStringLiteral("2"), QStringLiteral("darkest,"),
+                       QStringLiteral("Dark")}
+        << QByteArray("darkest,\tDark\ndim\tdim\n") << QByteArray() << english;
+    QTest::newRow("--exact: only own entries, no stems")
+        << QStringList{QStringLiteral("--exact"), QStringLiteral("--format=json")} + seeds
+        << QByteArray("{\"level\": 1, \"columns\": ["
+                      "{\"seed\": \"Brighter\", \"headword\": null, \"words\": []}, "
+                      "{\"seed\": \"darkest,\", \"headword\": null, \"words\": []}, "
+                      "{\"seed\": \"café\", \"headword\": \"café\", \"words\": "
+                      "[\"coffee shop\", \"bistro\", \"crème\"]}, "
+                      "{\"seed\": \"xyzzyqq\", \"headword\": null, \"words\": []}]}\n")
+        << QByteArray("verbaloom-cli: no entry for Brighter\n"
+                      "verbaloom-cli: no entry for darkest,\n"
+                      "verbaloom-cli: no entry for xyzzyqq\n")
+        << QString();
+    QTest::newRow("no dictionary: said once, then punctuation only")
+        << QStringList{QStringLiteral("--dictionary"), QStringLiteral("/nonexistent/en_US.aff"),
+                       QStringLiteral("Brighter"), QStringLiteral("darkest"),
+                       QStringLiteral("dark,")}
+        << QByteArray("Brighter\tdarkest\tdark,\n\t\tdim\n")
+        << QByteArray("verbaloom-cli: Hunspell dictionary /nonexistent/en_US.aff (with its .dic) "
+                      "not found: stems are off, seed words without an entry of their own lose "
+                      "only their punctuation\n"
+                      "verbaloom-cli: no entry for Brighter\n"
+                      "verbaloom-cli: no entry for darkest\n")
+        << QString();
 }
 
 void TestCli::output() {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, expected);
     QFETCH(QByteArray, notes);
+    QFETCH(QString, needs);
+    if (!needs.isEmpty() && !QFile::exists(needs))
+        QSKIP(qPrintable(needs + QStringLiteral(" is not installed")));
 
     const ProgramRun run =
         runCli(QStringList{QStringLiteral("--thesaurus"), fixtureDat} + arguments);

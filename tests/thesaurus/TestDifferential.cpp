@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Every headword of every installed thesaurus, looked up through the reader
-// and through libmythes: the synonym lists must agree. English is held to the
-// reading it has always had; every language to libmythes's terms without
-// their notes.
+// and through libmythes: the synonym lists must agree. English, through the
+// server, is held to libmythes's terms with antonyms left out and three notes
+// taken off; every language, through the reader, to libmythes's terms under
+// the reader's note rule.
 
 #include "thesaurus/automation/AutomationInterfaces.h"
 #include "thesaurus/automation/ThesaurusServer.h"
@@ -143,12 +144,15 @@ void TestDifferential::everyLanguage_matchesLibmythesWithoutNotes_data() {
 
 void TestDifferential::everyLanguage_matchesLibmythesWithoutNotes() {
     QFETCH(QString, language);
+    // Installed, or unpacked from its package without installing it (script/test
+    // does that for mythes-pl, whose package depends on an office suite).
+    const QString unpacked = QStringLiteral(VERBALOOM_UNPACKED_MYTHES);
     const std::optional<ThesaurusFiles> files =
-        ThesaurusLocator::find({QStringLiteral("/usr/share/mythes")}, language);
+        ThesaurusLocator::find({QStringLiteral("/usr/share/mythes"), unpacked}, language);
     if (!files || files->idxPath.isEmpty())
-        QSKIP(qPrintable(QStringLiteral("no thesaurus for %1 in /usr/share/mythes (apt install "
-                                        "mythes-%2)")
-                             .arg(language, language.section(u'_', 0, 0))));
+        QSKIP(qPrintable(QStringLiteral("no thesaurus for %1 in /usr/share/mythes or %2 (apt "
+                                        "install mythes-%3)")
+                             .arg(language, unpacked, language.section(u'_', 0, 0))));
 
     MyThesReader reader(files->datPath, files->idxPath);
     const FileEncoding& encoding = reader.encoding();
