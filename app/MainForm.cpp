@@ -175,7 +175,9 @@ void TfrmMain::btnGenerateClick() {
         pb->setValue(i);
         pb->repaint();
     };
-    ColumnGenerator(m_thesaurus, *this, m_stemmer.get()).generate(seeds, {level, false}, progress);
+    ColumnGenerator::Options options;
+    options.level = level;
+    ColumnGenerator(m_thesaurus, *this, m_stemmer.get()).generate(seeds, options, progress);
     pb->hide();
     for (int i = 1; i <= seedCount; ++i) {
         ColumnTable[i]->show();

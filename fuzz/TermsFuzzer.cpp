@@ -30,18 +30,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)encoding->isOwnFold(line);
     (void)encoding->folded(text);
 
-    // Every kept term is not empty and has no note left to take.
+    // Every kept term is not empty, has no space at either end and no note
+    // left to take; its notes, when it has any, are not empty.
     std::string scratch;
+    std::string noteScratch;
     std::string again;
-    MeaningTerms::forEach(line, *encoding, scratch, [&](std::string_view term) {
-        if (term.empty())
-            std::abort();
-        const std::string kept(term);
-        std::string_view cleaned;
-        if (kept.find('(') != std::string::npos &&
-            (!MeaningTerms::clean(kept, kept.find('('), *encoding, again, cleaned) ||
-             cleaned != kept))
-            std::abort();
-    });
+    std::string againNotes;
+    (void)MeaningTerms::label(line);
+    MeaningTerms::forEach(line, scratch, noteScratch,
+                          [&](std::string_view term, std::string_view notes) {
+                              if (term.empty() || term.front() == ' ' || term.back() == ' ')
+                                  std::abort();
+                              (void)encoding->decode(notes);
+                              const std::string kept(term);
+                              std::string_view cleaned;
+                              std::string_view moreNotes;
+                              if (kept.find('(') != std::string::npos &&
+                                  (!MeaningTerms::clean(kept, kept.find('('), again, againNotes,
+                                                        cleaned, moreNotes) ||
+                                   cleaned != kept || !moreNotes.empty()))
+                                  std::abort();
+                          });
     return 0;
 }

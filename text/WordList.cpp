@@ -125,7 +125,7 @@ bool WordList::appendIfAbsent(const WordList& source, qsizetype index) {
     return appendIfAbsent(source.viewAt(index));
 }
 
-void WordList::appendAllIfAbsent(const WordList& source) {
+void WordList::appendAllIfAbsent(const WordList& source, std::vector<quint32>* appendedFrom) {
     if (source.isEmpty())
         return;
     own();
@@ -134,8 +134,10 @@ void WordList::appendAllIfAbsent(const WordList& source) {
         m_present.clear();
     }
     if (m_table != source.m_table || (m_present.empty() && count() + source.count() < scanLimit)) {
-        for (qsizetype i = 0; i < source.count(); ++i)
-            appendIfAbsent(source, i);
+        for (qsizetype i = 0; i < source.count(); ++i) {
+            if (appendIfAbsent(source, i) && appendedFrom)
+                appendedFrom->push_back(quint32(i));
+        }
         return;
     }
     // One table, which cannot grow meanwhile: a check is one bit.
@@ -145,13 +147,16 @@ void WordList::appendAllIfAbsent(const WordList& source) {
     if (m_present.size() < size_t(table.size()) / 64 + 1)
         m_present.resize(size_t(table.size()) / 64 + 1, 0);
     quint64* present = m_present.data();
-    for (Id id : source.ids()) {
-        const Id folded = table.foldedId(id);
+    const std::span<const Id> from = source.ids();
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        const Id folded = table.foldedId(from[i]);
         quint64& bits = present[folded / 64];
         const quint64 bit = quint64(1) << (folded % 64);
         if ((bits & bit) == 0) {
             bits |= bit;
-            m_ids.push_back(id);
+            m_ids.push_back(from[i]);
+            if (appendedFrom)
+                appendedFrom->push_back(quint32(i));
         }
     }
 }

@@ -59,8 +59,11 @@ public:
     bool appendIfAbsent(const WordList& source, qsizetype index);
     /** appendIfAbsent of the word held as id in table(). */
     bool appendIdIfAbsent(Id id);
-    /** appendIfAbsent(source, i) for every word of source, in order. */
-    void appendAllIfAbsent(const WordList& source);
+    /**
+     * appendIfAbsent(source, i) for every word of source, in order; the
+     * positions in source of the words appended go to appendedFrom when given.
+     */
+    void appendAllIfAbsent(const WordList& source, std::vector<quint32>* appendedFrom = nullptr);
     void reserve(qsizetype size) {
         own();
         m_ids.reserve(size_t(size));

@@ -2,8 +2,12 @@
 #include "thesaurus/ColumnGenerator.h"
 
 #include "thesaurus/SeedResolver.h"
-#include "thesaurus/SynonymExpansion.h"
 #include "thesaurus/ThesaurusClient.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <numeric>
 
 ColumnGenerator::ColumnGenerator(ThesaurusClient& thesaurus, MessageNotifier& notifier,
                                  HunspellStemmer* stemmer)
@@ -22,11 +26,62 @@ std::vector<SeedColumn> ColumnGenerator::generate(const WordList& seeds, const O
         if (progress.seedStarted)
             progress.seedStarted(number, seed);
         const SeedResolver::Entry entry = resolver.resolve(seed, options.exact);
-        columns.push_back(
-            {seed, entry.headword, entry.isFromOtherEntry(),
-             LoadSynonymsByLevel(m_thesaurus, m_notifier, entry.lookupWord(), options.level)});
+        SeedColumn& column = columns.emplace_back();
+        column.seed = seed;
+        column.headword = entry.headword;
+        column.isFromOtherEntry = entry.isFromOtherEntry();
+        column.words =
+            LoadSynonymsByLevel(m_thesaurus, m_notifier, entry.lookupWord(), options.level,
+                                options.filter, options.trails ? &column.trail : nullptr);
         if (progress.columnDone)
-            progress.columnDone(number, columns.back());
+            progress.columnDone(number, column);
+    }
+    if (options.order == Options::Order::Shared)
+        orderByShared(columns);
+    if (options.max > 0) {
+        for (SeedColumn& column : columns)
+            keepAtMost(column, options.max);
     }
     return columns;
+}
+
+void ColumnGenerator::orderByShared(std::vector<SeedColumn>& columns) {
+    // How many columns hold each word, ignoring case.
+    QHash<QString, int> holders;
+    std::vector<QStringList> folded(columns.size());
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const WordList& words = columns[c].words;
+        for (qsizetype w = 0; w < words.count(); ++w)
+            ++holders[folded[c].emplace_back(words.at(w).toCaseFolded())];
+    }
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        SeedColumn& column = columns[c];
+        std::vector<qsizetype> order(std::size_t(column.words.count()));
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+            return holders.value(folded[c].at(a)) > holders.value(folded[c].at(b));
+        });
+        WordList words(column.words.table());
+        words.reserve(column.words.count());
+        std::vector<ColumnTrail::Origin> origins;
+        for (const qsizetype w : order) {
+            words.appendId(column.words.idAt(w));
+            if (!column.trail.origins.empty())
+                origins.push_back(column.trail.origins[std::size_t(w)]);
+        }
+        column.words = std::move(words);
+        column.trail.origins = std::move(origins);
+    }
+}
+
+void ColumnGenerator::keepAtMost(SeedColumn& column, int max) {
+    if (column.words.count() <= max)
+        return;
+    WordList words(column.words.table());
+    words.reserve(max);
+    for (qsizetype w = 0; w < max; ++w)
+        words.appendId(column.words.idAt(w));
+    column.words = std::move(words);
+    if (column.trail.origins.size() > std::size_t(max))
+        column.trail.origins.resize(std::size_t(max));
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "text/MeaningFilter.h"
 #include "text/WordList.h"
+#include "thesaurus/SynonymExpansion.h"
 
 #include <QString>
 
@@ -21,6 +23,8 @@ struct SeedColumn {
     /** The words came from an entry that is not the seed's own (a stem's, say). */
     bool isFromOtherEntry = false;
     WordList words;
+    /** Where each word came from, when it was asked for. */
+    ColumnTrail trail;
 };
 
 /**
@@ -36,6 +40,22 @@ public:
         int level = 1;
         /** Each seed looked up exactly as given: no punctuation dropped, no stems tried. */
         bool exact = false;
+        /** The meanings and terms answered and followed, at every level. */
+        MeaningFilter filter;
+        /** Keep each column's trail, for the details of its words. */
+        bool trails = false;
+        enum class Order {
+            /** Each column in the order its words were met. */
+            Met,
+            /**
+             * Words that more of the columns hold first, ties in the order
+             * met: what several seeds agree on comes first.
+             */
+            Shared,
+        };
+        Order order = Order::Met;
+        /** The most words a column keeps, after the order; 0 for all. */
+        int max = 0;
     };
     /** Told of each seed as its turn comes, counted from 1, and of its column when done. */
     struct Progress {
@@ -50,12 +70,17 @@ public:
     /**
      * The columns of seeds, in order. A failure of a seed word's own lookup
      * ends the run there and propagates; failures met while a level is
-     * widened are shown through the notifier and the run goes on.
+     * widened are shown through the notifier and the run goes on. Progress
+     * sees each column as met; the order and the most words apply to the
+     * columns returned.
      */
     std::vector<SeedColumn> generate(const WordList& seeds, const Options& options,
                                      const Progress& progress = {});
 
 private:
+    static void orderByShared(std::vector<SeedColumn>& columns);
+    static void keepAtMost(SeedColumn& column, int max);
+
     ThesaurusClient& m_thesaurus;
     MessageNotifier& m_notifier;
     HunspellStemmer* m_stemmer;

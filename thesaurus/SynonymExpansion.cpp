@@ -10,12 +10,17 @@ void MergeNewWords(WordList& target, const WordList& source) {
     target.appendAllIfAbsent(source);
 }
 
-WordList LoadSynonymsList(SynonymLookup& lookup, MessageNotifier& notifier, const WordList& words) {
+WordList LoadSynonymsList(SynonymLookup& lookup, MessageNotifier& notifier, const WordList& words,
+                          const MeaningFilter& filter, std::vector<quint32>* vias) {
     WordList result;
     QString failure;
     try {
-        for (qsizetype i = 0; i < words.count(); ++i)
-            MergeNewWords(result, lookup.LoadSynonymsAt(words, i));
+        for (qsizetype i = 0; i < words.count(); ++i) {
+            const qsizetype before = result.count();
+            MergeNewWords(result, lookup.LoadSynonymsAt(words, i, filter));
+            if (vias)
+                vias->insert(vias->end(), std::size_t(result.count() - before), quint32(i));
+        }
     } catch (const std::exception& error) {
         failure = failureMessage(error);
     } catch (...) {
@@ -27,13 +32,33 @@ WordList LoadSynonymsList(SynonymLookup& lookup, MessageNotifier& notifier, cons
 }
 
 WordList LoadSynonymsByLevel(SynonymLookup& lookup, MessageNotifier& notifier, const QString& word,
-                             int level) {
+                             int level, const MeaningFilter& filter, ColumnTrail* trail) {
     WordList result;
-    WordList pass = lookup.LoadSynonyms(word);
-    MergeNewWords(result, pass);
-    for (int i = 1; i < level; ++i) {
-        pass = LoadSynonymsList(lookup, notifier, pass);
+    WordList pass = lookup.LoadSynonyms(word, filter);
+    if (!trail) {
         MergeNewWords(result, pass);
+        for (int i = 1; i < level; ++i) {
+            pass = LoadSynonymsList(lookup, notifier, pass, filter.beyondSeed());
+            MergeNewWords(result, pass);
+        }
+        return result;
+    }
+
+    trail->word = word;
+    trail->passes = {pass};
+    trail->origins.clear();
+    std::vector<quint32> appended;
+    result.appendAllIfAbsent(pass, &appended);
+    trail->origins.resize(appended.size());
+    std::vector<quint32> vias;
+    for (int i = 1; i < level; ++i) {
+        vias.clear();
+        pass = LoadSynonymsList(lookup, notifier, pass, filter.beyondSeed(), &vias);
+        appended.clear();
+        result.appendAllIfAbsent(pass, &appended);
+        for (const quint32 at : appended)
+            trail->origins.push_back({vias[at], quint8(i + 1)});
+        trail->passes.push_back(pass);
     }
     return result;
 }

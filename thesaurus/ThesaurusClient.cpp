@@ -33,17 +33,42 @@ void ThesaurusClient::ReleaseWordApp() {
     delete wordApp;
 }
 
-WordList ThesaurusClient::LoadSynonyms(const QString& word) {
-    return load([&](const QVariant& language) { return m_wordApp->SynonymInfo(word, language); });
+WordList ThesaurusClient::LoadSynonyms(const QString& word, const MeaningFilter& filter) {
+    return load([&](const QVariant& language) { return m_wordApp->SynonymInfo(word, language); },
+                filter);
 }
 
-WordList ThesaurusClient::LoadSynonymsAt(const WordList& words, qsizetype index) {
-    return load([&](const QVariant& language) {
-        // After a retry the fresh server has a table of its own, and gets the text.
-        std::shared_ptr<ISynonymInfo> info =
-            m_wordApp->SynonymInfoById(words.table(), words.idAt(index), language);
-        return info ? info : m_wordApp->SynonymInfo(words.at(index), language);
-    });
+namespace {
+
+// The information on words.at(index): by id where the server handed it out.
+std::shared_ptr<ISynonymInfo> infoAt(TWordApplication& wordApp, const WordList& words,
+                                     qsizetype index, const QVariant& language) {
+    // After a retry the fresh server has a table of its own, and gets the text.
+    std::shared_ptr<ISynonymInfo> info =
+        wordApp.SynonymInfoById(words.table(), words.idAt(index), language);
+    return info ? info : wordApp.SynonymInfo(words.at(index), language);
+}
+
+} // namespace
+
+WordList ThesaurusClient::LoadSynonymsAt(const WordList& words, qsizetype index,
+                                         const MeaningFilter& filter) {
+    return load(
+        [&](const QVariant& language) { return infoAt(*m_wordApp, words, index, language); },
+        filter);
+}
+
+std::shared_ptr<const SynonymAnswer> ThesaurusClient::LoadAnswer(const QString& word) {
+    const auto info =
+        ask([&](const QVariant& language) { return m_wordApp->SynonymInfo(word, language); });
+    return info ? (*info)->WholeAnswer() : nullptr;
+}
+
+std::shared_ptr<const SynonymAnswer> ThesaurusClient::LoadAnswerAt(const WordList& words,
+                                                                   qsizetype index) {
+    const auto info =
+        ask([&](const QVariant& language) { return infoAt(*m_wordApp, words, index, language); });
+    return info ? (*info)->WholeAnswer() : nullptr;
 }
 
 template <typename Call, typename OnRetryFailed>
@@ -68,24 +93,44 @@ auto ThesaurusClient::retried(Call&& call, OnRetryFailed&& retryFailed)
     }
 }
 
-template <typename Info> WordList ThesaurusClient::load(Info&& synonymInfo) {
+template <typename Info>
+std::optional<std::shared_ptr<ISynonymInfo>> ThesaurusClient::ask(Info&& synonymInfo) {
     const QVariant& language = m_languageId;
-    const std::optional<std::shared_ptr<ISynonymInfo>> found =
-        retried([&] { return synonymInfo(language); },
-                [&](const std::exception& failure) {
-                    m_notifier.showMessage(wordApplicationProblem(failureMessage(failure)),
-                                           QStringLiteral("Error"));
-                });
+    return retried([&] { return synonymInfo(language); },
+                   [&](const std::exception& failure) {
+                       m_notifier.showMessage(wordApplicationProblem(failureMessage(failure)),
+                                              QStringLiteral("Error"));
+                   });
+}
+
+template <typename Info>
+WordList ThesaurusClient::load(Info&& synonymInfo, const MeaningFilter& filter) {
+    const std::optional<std::shared_ptr<ISynonymInfo>> found = ask(synonymInfo);
     if (!found)
         return WordList();
     const std::shared_ptr<ISynonymInfo>& info = *found;
 
     // The in-process server's answer is taken whole: its meanings, merged, are kept with it.
-    if (const std::shared_ptr<const SynonymAnswer> answer = info->WholeAnswer())
-        return WordList::borrowing(answer->table(), answer->merged(), answer);
+    if (const std::shared_ptr<const SynonymAnswer> answer = info->WholeAnswer()) {
+        if (filter.isDefault())
+            return WordList::borrowing(answer->table(), answer->merged(), answer);
+        m_taken.clear();
+        const int withoutKind = answer->take(filter, m_taken);
+        if (withoutKind > 0 && m_countedWithoutKind.insert(answer.get()).second)
+            m_meaningsWithoutKind += withoutKind;
+        m_merger.merge(*answer->table(), m_taken, m_merged);
+        WordList result(answer->table());
+        result.reserve(qsizetype(m_merged.size()));
+        for (const WordTable::Id id : m_merged)
+            result.appendId(id);
+        return result;
+    }
 
-    // Any other server answers meaning by meaning, each a list of strings.
+    // Any other server answers meaning by meaning, each a list of strings: its
+    // words are synonyms, of meanings that name no kind of word.
     const int meaningCount = info->MeaningCount();
+    if (filter.kinds || !filter.relations.testFlag(Relation::Synonym))
+        return WordList();
     auto table = std::make_shared<WordTable>();
     std::vector<WordTable::Id> ids;
     for (int meaning = 1; meaning <= meaningCount; ++meaning) {
@@ -96,11 +141,10 @@ template <typename Info> WordList ThesaurusClient::load(Info&& synonymInfo) {
         for (const QString& synonym : *static_cast<const QStringList*>(list.constData()))
             ids.push_back(table->intern(synonym));
     }
-    std::vector<WordTable::Id> merged;
-    m_merger.merge(*table, ids, merged);
+    m_merger.merge(*table, ids, m_merged);
     WordList result(table);
-    result.reserve(qsizetype(merged.size()));
-    for (const WordTable::Id id : merged)
+    result.reserve(qsizetype(m_merged.size()));
+    for (const WordTable::Id id : m_merged)
         result.appendId(id);
     return result;
 }

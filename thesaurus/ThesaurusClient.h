@@ -3,7 +3,9 @@
 // retry on a fresh connection; what the expansion and the seed fallback use.
 #pragma once
 
+#include "text/MeaningFilter.h"
 #include "text/MeaningMerger.h"
+#include "text/SynonymAnswer.h"
 #include "text/WordList.h"
 
 #include "thesaurus/automation/WordApplication.h"
@@ -14,6 +16,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_set>
 
 class QObject;
 class MessageNotifier;
@@ -22,11 +25,18 @@ class MessageNotifier;
 class SynonymLookup {
 public:
     virtual ~SynonymLookup() = default;
-    virtual WordList LoadSynonyms(const QString& word) = 0;
-    /** LoadSynonyms(words.at(index)); a lookup that knows the list's words may skip their text. */
-    virtual WordList LoadSynonymsAt(const WordList& words, qsizetype index) {
-        return LoadSynonyms(words.at(index));
+    /** The words of word's meanings that filter takes, each once ignoring case, first form kept. */
+    virtual WordList LoadSynonyms(const QString& word, const MeaningFilter& filter) = 0;
+    /**
+     * LoadSynonyms(words.at(index), filter); a lookup that knows the list's
+     * words may skip their text.
+     */
+    virtual WordList LoadSynonymsAt(const WordList& words, qsizetype index,
+                                    const MeaningFilter& filter) {
+        return LoadSynonyms(words.at(index), filter);
     }
+    /** The synonyms of word: the words related to it, antonyms left out. */
+    WordList LoadSynonyms(const QString& word) { return LoadSynonyms(word, MeaningFilter()); }
 };
 
 /**
@@ -55,9 +65,26 @@ public:
      * fails too, the message "Problem with MS Word application" is shown and
      * the list is empty. Other failures propagate.
      */
-    WordList LoadSynonyms(const QString& word) override;
+    WordList LoadSynonyms(const QString& word, const MeaningFilter& filter) override;
+    using SynonymLookup::LoadSynonyms;
     /** LoadSynonyms; a word the in-process server handed out goes back by its id. */
-    WordList LoadSynonymsAt(const WordList& words, qsizetype index) override;
+    WordList LoadSynonymsAt(const WordList& words, qsizetype index,
+                            const MeaningFilter& filter) override;
+
+    /**
+     * word's answer whole, its meanings' labels and its terms' relations and
+     * notes with it; nullptr from a server that answers meaning by meaning,
+     * or when the lookup failed (its message shown, as LoadSynonyms shows it).
+     */
+    std::shared_ptr<const SynonymAnswer> LoadAnswer(const QString& word);
+    /** LoadAnswer(words.at(index)), by id where the server handed the word out. */
+    std::shared_ptr<const SynonymAnswer> LoadAnswerAt(const WordList& words, qsizetype index);
+
+    /**
+     * Meanings a filter by kind has left out so far for naming no kind of
+     * word, each answer counted once.
+     */
+    qint64 meaningsWithoutKind() const { return m_meaningsWithoutKind; }
 
     /**
      * The headword of word's entry as the thesaurus spells it, asked through
@@ -73,8 +100,11 @@ private:
     // Empty when that fails too: retryFailed(failure) has then been told why.
     template <typename Call, typename OnRetryFailed>
     auto retried(Call&& call, OnRetryFailed&& retryFailed) -> std::optional<decltype(call())>;
-    // LoadSynonyms with info(), asked on WordApp, as the call that may be retried.
-    template <typename Info> WordList load(Info&& info);
+    // The information info(), asked on WordApp, as the call that may be retried;
+    // none when it failed again after a retry, with its message shown.
+    template <typename Info> std::optional<std::shared_ptr<ISynonymInfo>> ask(Info&& info);
+    // LoadSynonyms with info(), asked on WordApp.
+    template <typename Info> WordList load(Info&& info, const MeaningFilter& filter);
 
     std::unique_ptr<QObject> m_ownOwner; // only when no owner was given
     QObject* m_owner;
@@ -82,6 +112,10 @@ private:
     QPointer<TWordApplication> m_wordApp;
     MeaningMerger m_merger;
     QVariant m_languageId;
+    std::vector<WordTable::Id> m_taken;
+    std::vector<WordTable::Id> m_merged;
+    qint64 m_meaningsWithoutKind = 0;
+    std::unordered_set<const SynonymAnswer*> m_countedWithoutKind;
 };
 
 /** "Problem with MS Word application", CR LF, then the failure's message. */

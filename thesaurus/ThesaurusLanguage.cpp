@@ -82,6 +82,9 @@ ThesaurusServerClass ThesaurusLanguage::serverClass(const QString& datPath,
     }
     serverClass.languageId = languageId();
     serverClass.access = access;
+    // A file given names its own language, unless the caller says otherwise.
+    if (datPath.isEmpty())
+        serverClass.labelLanguage = m_tag;
     return serverClass;
 }
 

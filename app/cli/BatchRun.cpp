@@ -141,6 +141,7 @@ int BatchRun::runOn(int fd, const QString& inputName) {
     }
     flush();
     progress.reset();
+    runner.noteMeaningsWithoutKind();
 
     if (readError != 0) {
         writeErr(
@@ -178,7 +179,11 @@ void BatchRun::answer(SeedRunner& runner, qint64 number, std::string_view bytes)
         refuse(number, errorReportText(failureMessage(failure)));
         return;
     }
-    if (json) {
+    if (json && m_options.details) {
+        std::vector<ColumnDetails> details = runner.detailsOf(columns);
+        SeedColumns::writeJson(m_out, lineMember(number), m_options.level, columns, nullptr,
+                               &details);
+    } else if (json) {
         SeedColumns::writeJson(m_out, lineMember(number), m_options.level, columns, &m_wordJson);
     } else {
         SeedColumns::writeTsv(m_out, columns);

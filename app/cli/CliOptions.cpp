@@ -123,11 +123,19 @@ CliOptions CliOptions::parse(const QStringList& arguments) {
     const QCommandLineOption batchOption(QStringLiteral("batch"), QString(),
                                          QStringLiteral("FILE"));
     const QCommandLineOption quietOption(QStringLiteral("quiet"));
+    const QCommandLineOption kindOption(QStringLiteral("kind"), QString(), QStringLiteral("LIST"));
+    const QCommandLineOption relationOption(QStringLiteral("relation"), QString(),
+                                            QStringLiteral("LIST"));
+    const QCommandLineOption detailsOption(QStringLiteral("details"));
+    const QCommandLineOption orderOption(QStringLiteral("order"), QString(),
+                                         QStringLiteral("file|shared"));
+    const QCommandLineOption maxOption(QStringLiteral("max"), QString(), QStringLiteral("N"));
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption versionOption(
         QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOptions({levelOption, formatOption, thesaurusOption, languageOption, listOption,
                        textOption, exactOption, dictionaryOption, batchOption, quietOption,
+                       kindOption, relationOption, detailsOption, orderOption, maxOption,
                        helpOption, versionOption});
     parser.addPositionalArgument(QStringLiteral("words"), QString(), QStringLiteral("WORD..."));
 
@@ -199,6 +207,51 @@ CliOptions CliOptions::parse(const QStringList& arguments) {
     }
     if (options.seeds.count() > maxSeeds)
         return refused(tooManySeeds(options.seeds.count()));
+    if (parser.isSet(kindOption)) {
+        for (const QString& name : parser.value(kindOption).split(u',')) {
+            const std::optional<WordKind> kind = WordSense::kindNamed(name.trimmed());
+            if (!kind)
+                return refused(QStringLiteral("--kind takes noun, verb, adjective or adverb "
+                                              "(or n, v, a, r), comma-separated, not '%1'")
+                                   .arg(name));
+            options.filter.kinds |= *kind;
+        }
+    }
+    if (parser.isSet(relationOption)) {
+        options.filter.relations = {};
+        for (const QString& name : parser.value(relationOption).split(u',')) {
+            const std::optional<Relation> relation = WordSense::relationNamed(name.trimmed());
+            if (!relation)
+                return refused(QStringLiteral("--relation takes synonym, similar, broader, "
+                                              "narrower, related or antonym, comma-separated, "
+                                              "not '%1'")
+                                   .arg(name));
+            options.filter.relations |= *relation;
+        }
+        // The opposites of the opposites are the seed's own synonyms: antonyms
+        // come from the seed's answer only, and deeper levels need something to follow.
+        if (options.filter.relations == Relations(Relation::Antonym) && options.level > 1)
+            return refused(QStringLiteral("--relation antonym gives the opposites of the seed "
+                                          "words only: use it with --level 1, or name other "
+                                          "relations to follow beyond the seeds"));
+    }
+    options.details = parser.isSet(detailsOption);
+    if (options.details && options.format != Format::Json)
+        return refused(QStringLiteral("--details needs --format json"));
+    if (parser.isSet(orderOption)) {
+        const QString order = parser.value(orderOption);
+        if (order == QStringLiteral("shared"))
+            options.order = ColumnGenerator::Options::Order::Shared;
+        else if (order != QStringLiteral("file"))
+            return refused(QStringLiteral("--order must be file or shared, not '%1'").arg(order));
+    }
+    if (parser.isSet(maxOption)) {
+        bool ok = false;
+        options.max = parser.value(maxOption).toInt(&ok);
+        if (!ok || options.max < 1)
+            return refused(QStringLiteral("--max takes a number of words, 1 or more, not '%1'")
+                               .arg(parser.value(maxOption)));
+    }
     options.exact = parser.isSet(exactOption);
     if (options.exact && parser.isSet(dictionaryOption))
         return refused(QStringLiteral("give either --exact or --dictionary, not both"));

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "text/MeaningFilter.h"
 #include "text/WordList.h"
+#include "thesaurus/ColumnGenerator.h"
 #include "thesaurus/ThesaurusLanguage.h"
 
 #include <QString>
@@ -28,6 +30,20 @@ struct CliOptions {
     /** The .aff given; empty for the default dictionary. */
     QString dictionary;
     WordList seeds;
+    /** The meanings (by kind) and terms (by relation) answered and followed. */
+    MeaningFilter filter;
+    /** Each word as an object telling where it came from (JSON only). */
+    bool details = false;
+    ColumnGenerator::Options::Order order = ColumnGenerator::Options::Order::Met;
+    /** The most words a column keeps, after the order; 0 for all. */
+    int max = 0;
+
+    /** The language whose label table reads the thesaurus; empty: the one its file names. */
+    QString labelLanguage() const { return languageGiven ? language.tag() : QString(); }
+    /** How the engine is to make the columns. */
+    ColumnGenerator::Options generatorOptions() const {
+        return {level, exact, filter, details, order, max};
+    }
     /** The file of seed lines given with --batch ("-" for standard input); empty for none. */
     QString batch;
     /** No progress line, even on a terminal. */

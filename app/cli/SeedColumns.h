@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+class ColumnDetails;
 class PieceWriter;
 class WordJson;
 
@@ -16,10 +17,12 @@ namespace SeedColumns {
  * {"level": N, "columns": [{"seed": ..., "headword": ... or null, "words":
  * [...]}, ...]}, without the line end. firstMembers, when given, come first
  * in the object and end in ", " (a batch's "line": N, ). words, when given,
- * keeps each word's JSON for the next time it is written.
+ * keeps each word's JSON for the next time it is written. With details, one
+ * for each column, each word is an object that says where it came from.
  */
 void writeJson(PieceWriter& out, std::string_view firstMembers, int level,
-               const std::vector<SeedColumn>& columns, WordJson* words = nullptr);
+               const std::vector<SeedColumn>& columns, WordJson* words = nullptr,
+               std::vector<ColumnDetails>* details = nullptr);
 /**
  * A line with the seeds, then row r with word r of every column, an empty
  * cell where a column has run out; tab-separated, LF line ends.

@@ -8,7 +8,7 @@
 #include "thesaurus/ThesaurusLanguage.h"
 
 SeedRunner::SeedRunner(const CliOptions& options)
-    : m_options{options.level, options.exact} {
+    : m_options(options.generatorOptions()) {
     if (!options.exact) {
         const QString aff =
             !options.dictionary.isEmpty() ? options.dictionary : options.language.dictionary();
@@ -25,8 +25,10 @@ SeedRunner::SeedRunner(const CliOptions& options)
     }
     // One run, many entries: mapped, the thesaurus costs no system call per
     // entry, and the process ends before the pages it keeps matter.
-    const ThesaurusServerClass serverClass =
+    ThesaurusServerClass serverClass =
         options.language.serverClass(options.thesaurus, MyThesReader::EntryAccess::Mapping);
+    if (options.languageGiven)
+        serverClass.labelLanguage = options.language.tag();
     registerThesaurusServerClass(serverClass);
     m_client = std::make_unique<ThesaurusClient>(nullptr, m_notifier);
     m_client->setLanguageId(serverClass.languageId);
@@ -56,4 +58,20 @@ std::vector<SeedColumn> SeedRunner::columnsOf(const WordList& seeds) {
                               column.seed));
     };
     return m_generator->generate(seeds, m_options, progress);
+}
+
+std::vector<ColumnDetails> SeedRunner::detailsOf(const std::vector<SeedColumn>& columns) {
+    std::vector<ColumnDetails> details;
+    details.reserve(columns.size());
+    for (const SeedColumn& column : columns)
+        details.emplace_back(*m_client, column, m_options.filter);
+    return details;
+}
+
+void SeedRunner::noteMeaningsWithoutKind() {
+    if (const qint64 count = m_client->meaningsWithoutKind(); count > 0)
+        writeErr(QStringLiteral("verbaloom-cli: --kind left out %1 meaning%2 whose label names no "
+                                "kind of word\n")
+                     .arg(count)
+                     .arg(count == 1 ? QString() : QStringLiteral("s")));
 }

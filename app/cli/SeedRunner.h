@@ -3,6 +3,7 @@
 
 #include "app/cli/StderrNotifier.h"
 #include "thesaurus/ColumnGenerator.h"
+#include "thesaurus/WordDetails.h"
 
 #include <memory>
 #include <vector>
@@ -30,8 +31,12 @@ public:
      * propagates, as it ends a Generate.
      */
     std::vector<SeedColumn> columnsOf(const WordList& seeds);
+    /** The details of columns' words; columns must outlive them. */
+    std::vector<ColumnDetails> detailsOf(const std::vector<SeedColumn>& columns);
     /** Messages the expansion has shown on standard error so far. */
     int messageCount() const { return m_notifier.messageCount(); }
+    /** Says on standard error how many meanings --kind left out for naming no kind, if any. */
+    void noteMeaningsWithoutKind();
     /** Opens the thesaurus now rather than at the first lookup; throws what opening throws. */
     void open();
     /** The batch line the seeds that follow come from, named in their notes; 0 for none. */

@@ -11,6 +11,9 @@
 #include "app/cli/SeedRunner.h"
 #include "text/FailureText.h"
 #include "thesaurus/ThesaurusLanguage.h"
+#include "thesaurus/mythes/LabelTable.h"
+
+#include <QLocale>
 
 #include <QCoreApplication>
 
@@ -29,6 +32,24 @@ void listLanguages() {
                     .arg(thesaurus.language, thesaurus.datPath,
                          stems ? QStringLiteral("stems") : QStringLiteral("no stems")));
     }
+}
+
+// Why --kind cannot serve: the thesaurus's language marks no kinds of word.
+std::optional<QString> kindsRefused(const CliOptions& options) {
+    if (!options.filter.kinds)
+        return std::nullopt;
+    QString datPath = options.thesaurus;
+    if (datPath.isEmpty()) {
+        if (const std::optional<ThesaurusFiles> files = options.language.thesaurusFiles())
+            datPath = files->datPath;
+    }
+    const std::shared_ptr<const LabelTable> table =
+        LabelTable::forThesaurus(options.labelLanguage(), datPath);
+    if (table->hasKinds())
+        return std::nullopt;
+    return QStringLiteral("--kind cannot be used with the %1 thesaurus (%2): its labels name no "
+                          "kind of word")
+        .arg(QLocale::languageToString(QLocale(table->language()).language()), table->language());
 }
 
 } // namespace
@@ -62,6 +83,11 @@ int main(int argc, char* argv[]) {
         return exitUsage;
     }
 
+    if (const std::optional<QString> refused = kindsRefused(options)) {
+        writeErr(QStringLiteral("verbaloom-cli: %1\nTry 'verbaloom-cli --help'.\n").arg(*refused));
+        return exitUsage;
+    }
+
     if (!options.batch.isEmpty())
         return BatchRun(options).run();
 
@@ -77,11 +103,16 @@ int main(int argc, char* argv[]) {
 
     PieceWriter out;
     if (options.format == CliOptions::Format::Json) {
-        SeedColumns::writeJson(out, {}, options.level, columns);
+        std::vector<ColumnDetails> details;
+        if (options.details)
+            details = runner.detailsOf(columns);
+        SeedColumns::writeJson(out, {}, options.level, columns, nullptr,
+                               options.details ? &details : nullptr);
         out.put("\n");
     } else {
         SeedColumns::writeTsv(out, columns);
     }
     out.flush();
+    runner.noteMeaningsWithoutKind();
     return runner.messageCount() > 0 ? exitLookupFailed : exitOk;
 }

@@ -42,9 +42,10 @@ class RecordingLookup : public SynonymLookup {
 public:
     explicit RecordingLookup(SynonymLookup& inner)
         : m_inner(inner) {}
-    WordList LoadSynonyms(const QString& word) override {
+    using SynonymLookup::LoadSynonyms;
+    WordList LoadSynonyms(const QString& word, const MeaningFilter& filter) override {
         words.append(word);
-        return m_inner.LoadSynonyms(word);
+        return m_inner.LoadSynonyms(word, filter);
     }
     QStringList words;
 

@@ -7,6 +7,7 @@
 
 #include "thesaurus/automation/AutomationInterfaces.h"
 #include "thesaurus/automation/ThesaurusServer.h"
+#include "thesaurus/mythes/LabelTable.h"
 #include "thesaurus/mythes/MeaningTerms.h"
 #include "thesaurus/mythes/MyThesReader.h"
 #include "thesaurus/mythes/ThesaurusLocator.h"
@@ -53,18 +54,32 @@ bool beyondLibmythes(const std::vector<QByteArray>& lines) {
     return false;
 }
 
-// libmythes's raw terms through the reader's note rule, decoded; terms that
-// decode to nothing or a lone byte-order mark are no words.
-QStringList withoutNotes(const mentry& meaning, const FileEncoding& encoding) {
+// libmythes's raw terms through the reader's note rule and the language's
+// label table, decoded and trimmed, antonyms left out; terms that decode to
+// nothing or a lone byte-order mark are no words.
+QStringList withoutNotes(const mentry& meaning, const FileEncoding& encoding,
+                         const LabelTable& labels) {
     QStringList terms;
+    const std::optional<Relation> labelRelation =
+        labels.label(encoding.decode(meaning.defn ? meaning.defn : "")).relation;
     std::string scratch;
+    std::string noteScratch;
     for (int i = 0; i < meaning.count; ++i) {
         const std::string_view raw(meaning.psyns[i]);
-        std::string_view term = raw;
-        if (raw.empty() || (raw.find('(') != std::string_view::npos &&
-                            !MeaningTerms::clean(raw, raw.find('('), encoding, scratch, term)))
+        std::string_view term = MeaningTerms::trimmed(raw);
+        std::string_view notes;
+        if (term.empty() ||
+            (raw.find('(') != std::string_view::npos &&
+             !MeaningTerms::clean(raw, raw.find('('), scratch, noteScratch, term, notes)))
             continue;
-        const QString text = encoding.decode(term);
+        std::optional<Relation> relation;
+        for (const QString& note : encoding.decode(notes).split(u'|', Qt::SkipEmptyParts)) {
+            if (!relation)
+                relation = labels.note(note).relation;
+        }
+        if (relation.value_or(labelRelation.value_or(Relation::Synonym)) == Relation::Antonym)
+            continue;
+        const QString text = encoding.decode(term).trimmed();
         if (!text.isEmpty() && text != u"\uFEFF")
             terms.append(text);
     }
@@ -180,7 +195,7 @@ void TestDifferential::everyLanguage_matchesLibmythesWithoutNotes() {
         const int count = oracle.Lookup(key->data(), int(key->size()), &meanings);
         QList<QStringList> expected;
         for (int m = 0; m < count; ++m)
-            expected.append(withoutNotes(meanings[m], encoding));
+            expected.append(withoutNotes(meanings[m], encoding, reader.labelTable()));
         oracle.CleanUpAfterLookup(&meanings, count);
 
         std::vector<QStringList> found;

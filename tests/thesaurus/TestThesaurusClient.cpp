@@ -93,7 +93,8 @@ public:
 // Answers from a table; a word in failures throws an other failure instead.
 class TableLookup : public SynonymLookup {
 public:
-    WordList LoadSynonyms(const QString& word) override {
+    using SynonymLookup::LoadSynonyms;
+    WordList LoadSynonyms(const QString& word, const MeaningFilter&) override {
         looked.append(word);
         if (failures.contains(word))
             throw EOleSysError(failures.value(word), OleError::Fail);

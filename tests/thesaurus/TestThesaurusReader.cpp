@@ -173,55 +173,68 @@ void TestThesaurusReader::repeatedAndCapitalisedHeadwords_answerAsOneWord() {
 void TestThesaurusReader::notes_data() {
     QTest::addColumn<QString>("encoding");
     QTest::addColumn<QString>("term");
-    QTest::addColumn<QString>("cleaned"); // null: left out
+    QTest::addColumn<QString>("cleaned"); // null: nothing left
+    QTest::addColumn<QString>("notes");   // joined by '|'
 
     const auto row = [](const char* name, const QString& term, const QString& cleaned,
-                        const char* encoding = "UTF-8") {
-        QTest::newRow(name) << QString::fromLatin1(encoding) << term << cleaned;
+                        const QString& notes, const char* encoding = "UTF-8") {
+        QTest::newRow(name) << QString::fromLatin1(encoding) << term << cleaned << notes;
     };
-    row("note at the end", QStringLiteral("pistola (fig.)"), QStringLiteral("pistola"));
+    row("note at the end", QStringLiteral("pistola (fig.)"), QStringLiteral("pistola"),
+        QStringLiteral("fig."));
     row("note at the start", QStringLiteral("(reg.) moș-cu-trei-ghimpi"),
-        QStringLiteral("moș-cu-trei-ghimpi"));
+        QStringLiteral("moș-cu-trei-ghimpi"), QStringLiteral("reg."));
     row("note inside, spaces squeezed", QStringLiteral("a (se) recomanda"),
-        QStringLiteral("a recomanda"));
+        QStringLiteral("a recomanda"), QStringLiteral("se"));
     row("two notes, one with spaces", QStringLiteral("im Jahre (...) (feierlich, ironisch)"),
-        QStringLiteral("im Jahre"));
-    row("nested parentheses", QStringLiteral("(a (nested) note) word"), QStringLiteral("word"));
-    row("English annotation", QStringLiteral("word (generic term)"), QStringLiteral("word"));
-    row("squeezed after a note", QStringLiteral("two  words (note)"), QStringLiteral("two words"));
-    row("parentheses inside a word", QStringLiteral("be(i)nt fram"),
-        QStringLiteral("be(i)nt fram"));
+        QStringLiteral("im Jahre"), QStringLiteral("...|feierlich, ironisch"));
+    row("nested parentheses", QStringLiteral("(a (nested) note) word"), QStringLiteral("word"),
+        QStringLiteral("a (nested) note"));
+    row("English annotation", QStringLiteral("word (generic term)"), QStringLiteral("word"),
+        QStringLiteral("generic term"));
+    row("squeezed after a note", QStringLiteral("two  words (note)"), QStringLiteral("two words"),
+        QStringLiteral("note"));
+    row("parentheses inside a word", QStringLiteral("be(i)nt fram"), QStringLiteral("be(i)nt fram"),
+        QString());
     row("parentheses inside a word, non-ASCII", QStringLiteral("høy(vel)båren"),
-        QStringLiteral("høy(vel)båren"));
-    row("closing glued to a word", QStringLiteral("x (note)y"), QStringLiteral("x (note)y"));
-    row("never closed", QStringLiteral("open (note"), QStringLiteral("open (note"));
-    row("no parentheses, spaces kept", QStringLiteral("two  words"), QStringLiteral("two  words"));
-    row("nothing left", QStringLiteral("(Jahreszahl)"), QString());
-    row("antonym", QStringLiteral("gamall (antonym)"), QString());
-    row("antonym in capitals", QStringLiteral("slovo (Antonym)"), QString());
-    row("andheiti", QStringLiteral("ungur (andheiti)"), QString());
-    row("antonim", QStringLiteral("stary (antonim)"), QString());
-    row("antònim", QStringLiteral("vell (antònim)"), QString());
-    row("антоним, first", QStringLiteral("(АНТОНИМ) старый"), QString());
-    row("антоним in KOI8-R", QStringLiteral("старый (антоним)"), QString(), "KOI8-R");
-    row("note in KOI8-R", QStringLiteral("дом (разг.)"), QStringLiteral("дом"), "KOI8-R");
+        QStringLiteral("høy(vel)båren"), QString());
+    row("closing glued to a word", QStringLiteral("x (note)y"), QStringLiteral("x (note)y"),
+        QString());
+    row("never closed", QStringLiteral("open (note"), QStringLiteral("open (note"), QString());
+    row("no note, spaces at the ends trimmed", QStringLiteral(" a (b "), QStringLiteral("a (b"),
+        QString());
+    row("nothing left", QStringLiteral("(Jahreszahl)"), QString(), QStringLiteral("Jahreszahl"));
+    row("antonym kept with its note", QStringLiteral("gamall (antonym)"), QStringLiteral("gamall"),
+        QStringLiteral("antonym"));
+    row("a relation and a register", QStringLiteral("ojczulek (pot.) (pojęcie nadrzędne)"),
+        QStringLiteral("ojczulek"), QStringLiteral("pot.|pojęcie nadrzędne"));
+    row("антоним first, in KOI8-R", QStringLiteral("(АНТОНИМ) старый"), QStringLiteral("старый"),
+        QStringLiteral("АНТОНИМ"), "KOI8-R");
+    row("note in KOI8-R", QStringLiteral("дом (разг.)"), QStringLiteral("дом"),
+        QStringLiteral("разг."), "KOI8-R");
 }
 
 void TestThesaurusReader::notes() {
     QFETCH(QString, encoding);
     QFETCH(QString, term);
     QFETCH(QString, cleaned);
+    QFETCH(QString, notes);
 
     const std::optional<FileEncoding> file = FileEncoding::fromLine(encoding.toStdString());
     QVERIFY(file);
     const std::optional<std::string> bytes = file->codec().encode(term);
     QVERIFY(bytes);
     std::string scratch;
+    std::string noteScratch;
     std::string_view result;
-    const bool kept = MeaningTerms::clean(*bytes, bytes->find('('), *file, scratch, result);
+    std::string_view resultNotes;
+    const bool kept =
+        MeaningTerms::clean(*bytes, bytes->find('('), scratch, noteScratch, result, resultNotes);
     QCOMPARE(kept, !cleaned.isNull());
     if (kept)
         QCOMPARE(file->decode(result), cleaned);
+    if (kept || !resultNotes.empty())
+        QCOMPARE(file->decode(resultNotes), notes);
 }
 
 void TestThesaurusReader::headwords_followIndex() {

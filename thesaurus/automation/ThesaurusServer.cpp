@@ -36,8 +36,8 @@ private:
 
 ThesaurusServer::ThesaurusServer(const QString& datPath, const QString& idxPath,
                                  const QUuid& classId, MyThesReader::EntryAccess access,
-                                 const QVariant& languageId)
-    : m_reader(std::make_unique<MyThesReader>(datPath, idxPath, access))
+                                 const QVariant& languageId, const QString& labelLanguage)
+    : m_reader(std::make_unique<MyThesReader>(datPath, idxPath, access, labelLanguage))
     , m_classId(classId)
     , m_languageId(languageId) {}
 

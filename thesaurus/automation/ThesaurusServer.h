@@ -28,12 +28,14 @@ class ThesaurusServer : public IAutomationServer,
 public:
     /**
      * Reads the thesaurus (idxPath empty: the index is built from the .dat),
-     * its entries as access says. classId is the class it runs as. Throws
-     * ThesaurusFileError.
+     * its entries as access says, its labels and notes with the table of
+     * labelLanguage (empty: of the tag in the .dat's name). classId is the
+     * class it runs as. Throws ThesaurusFileError.
      */
     ThesaurusServer(const QString& datPath, const QString& idxPath, const QUuid& classId,
                     MyThesReader::EntryAccess access = MyThesReader::EntryAccess::Reads,
-                    const QVariant& languageId = QVariant::fromValue<qint32>(LanguageUsEnglish));
+                    const QVariant& languageId = QVariant::fromValue<qint32>(LanguageUsEnglish),
+                    const QString& labelLanguage = QString());
     ~ThesaurusServer() override;
 
     std::shared_ptr<IWordApplication> QueryApplication(const QUuid& iid) override;

@@ -25,7 +25,8 @@ void registerThesaurusServerClass(const ThesaurusServerClass& serverClass) {
         const ThesaurusFiles files = serverClass.locate();
         try {
             return std::make_shared<ThesaurusServer>(files.datPath, files.idxPath, classId,
-                                                     serverClass.access, serverClass.languageId);
+                                                     serverClass.access, serverClass.languageId,
+                                                     serverClass.labelLanguage);
         } catch (const ThesaurusFileError& failure) {
             throw EOleSysError(failure.message(), OleError::ServerStartFailed);
         }

@@ -22,6 +22,8 @@ struct ThesaurusServerClass {
     QVariant languageId = QVariant::fromValue<qint32>(LanguageUsEnglish);
     /** How entries are read. */
     MyThesReader::EntryAccess access = MyThesReader::EntryAccess::Reads;
+    /** The language whose labels and notes the thesaurus has; empty: the one its file names. */
+    QString labelLanguage;
 
     /** datPath, with the .idx of the same stem beside it if there is one. */
     static std::function<ThesaurusFiles()> file(const QString& datPath);

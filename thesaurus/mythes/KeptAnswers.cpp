@@ -16,9 +16,9 @@ template <typename ById> void cover(ById& byId, std::size_t id, std::size_t word
 
 } // namespace
 
-KeptAnswers::KeptAnswers(std::shared_ptr<WordTable> table)
+KeptAnswers::KeptAnswers(std::shared_ptr<WordTable> table, std::shared_ptr<const SenseTable> senses)
     : m_table(std::move(table))
-    , m_store(std::make_shared<SynonymAnswerStore>(m_table)) {}
+    , m_store(std::make_shared<SynonymAnswerStore>(m_table, std::move(senses))) {}
 
 KeptAnswers::~KeptAnswers() = default;
 
@@ -33,8 +33,11 @@ const SynonymAnswer& KeptAnswers::keepNone(Id asked) {
 }
 
 const SynonymAnswer& KeptAnswers::keep(Id asked, std::span<const Id> ids,
-                                       std::span<const quint32> ends, std::span<const Id> merged) {
-    return keepFound(asked, m_store->add(ids, ends, merged));
+                                       std::span<const quint32> notes,
+                                       std::span<const quint32> ends,
+                                       std::span<const quint32> labels,
+                                       std::span<const Id> merged) {
+    return keepFound(asked, m_store->add(ids, notes, ends, labels, merged));
 }
 
 std::shared_ptr<const SynonymAnswer> KeptAnswers::share(const SynonymAnswer& answer) const {

@@ -21,7 +21,7 @@ class KeptAnswers {
 public:
     using Id = WordTable::Id;
 
-    explicit KeptAnswers(std::shared_ptr<WordTable> table);
+    KeptAnswers(std::shared_ptr<WordTable> table, std::shared_ptr<const SenseTable> senses);
     ~KeptAnswers();
     KeptAnswers(const KeptAnswers&) = delete;
     KeptAnswers& operator=(const KeptAnswers&) = delete;
@@ -33,7 +33,8 @@ public:
     /** Keeps the answer with no meaning for asked. */
     const SynonymAnswer& keepNone(Id asked);
     /** Keeps an answer for asked (see SynonymAnswerStore::add). */
-    const SynonymAnswer& keep(Id asked, std::span<const Id> ids, std::span<const quint32> ends,
+    const SynonymAnswer& keep(Id asked, std::span<const Id> ids, std::span<const quint32> notes,
+                              std::span<const quint32> ends, std::span<const quint32> labels,
                               std::span<const Id> merged);
     /** answer, shared with everything kept. */
     std::shared_ptr<const SynonymAnswer> share(const SynonymAnswer& answer) const;

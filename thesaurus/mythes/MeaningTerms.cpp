@@ -1,13 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "thesaurus/mythes/MeaningTerms.h"
 
-#include "thesaurus/mythes/FileEncoding.h"
-
-#include <QString>
-#include <QStringList>
-
-#include <cstring>
-
 namespace {
 
 // Where the parenthesis opened at open closes, nested ones counted; npos
@@ -43,62 +36,15 @@ bool isSqueezed(std::string_view text) {
 
 } // namespace
 
-bool MeaningTerms::namesAntonym(std::string_view note, const FileEncoding& encoding) {
-    // No name is shorter or longer, in any encoding, nor starts otherwise in ASCII.
-    const auto first = static_cast<unsigned char>(note.empty() ? 0 : note.front() | 0x20);
-    if (note.size() < 7 || note.size() > 32 ||
-        (first < 0x80 && first != 'a' && first != 'p' && first != ' '))
-        return false;
-    // "Antonym" in the languages of the thesauri that mark antonyms so.
-    constexpr std::string_view asciiNames[] = {"antonym", "antonim", "andheiti", "protipomenka"};
-    static const QStringList otherNames{QStringLiteral("antònim"), QStringLiteral("antónimo"),
-                                        QStringLiteral("антоним")};
-    while (!note.empty() && note.front() == ' ')
-        note.remove_prefix(1);
-    while (!note.empty() && note.back() == ' ')
-        note.remove_suffix(1);
-    // No name is shorter or longer, in any encoding.
-    if (note.size() < 7 || note.size() > 24)
-        return false;
-    // Most notes are ASCII ("generic term"), compared without a string made.
-    if (FileEncoding::isAscii(note)) {
-        if ((note[0] | 0x20) != 'a' && (note[0] | 0x20) != 'p')
-            return false;
-        for (std::string_view name : asciiNames) {
-            if (name.size() != note.size())
-                continue;
-            std::size_t i = 0;
-            while (i < name.size() && (note[i] | 0x20) == name[i])
-                ++i;
-            if (i == name.size())
-                return true;
-        }
-        return false;
-    }
-    return otherNames.contains(encoding.decode(note).toCaseFolded());
-}
-
-bool MeaningTerms::clean(std::string_view term, std::size_t open, const FileEncoding& encoding,
-                         std::string& scratch, std::string_view& cleaned) {
+bool MeaningTerms::clean(std::string_view term, std::size_t open, std::string& scratch,
+                         std::string& noteScratch, std::string_view& cleaned,
+                         std::string_view& notes) {
     // Most terms with a note have one, at their end ("word (generic term)"):
-    // what is left is the term's start, taken where it lies. The English
-    // thesaurus's three notes are met so often that they are known on sight.
-    if (term.size() > 16 && term.back() == ')' &&
-        std::memcmp(term.data() + term.size() - 6, " term)", 6) == 0) {
-        const char* note = term.data() + term.size() - 15;
-        const std::string_view rest = term.substr(0, term.size() - 15);
-        if ((std::memcmp(note, " (generic", 9) == 0 || std::memcmp(note, " (similar", 9) == 0 ||
-             std::memcmp(note, " (related", 9) == 0) &&
-            open == rest.size() + 1 && rest[0] != ' ' && isSqueezed(rest)) {
-            cleaned = rest;
-            return true;
-        }
-    }
+    // the term and its note are parts of it, taken where they lie.
     if (open != std::string_view::npos && open >= 2 && term[open - 1] == ' ' && term[0] != ' ' &&
         term.back() == ')' && isPlainNote(term, open) && isSqueezed(term.substr(0, open - 1))) {
-        if (namesAntonym(term.substr(open + 1, term.size() - open - 2), encoding))
-            return false;
         cleaned = term.substr(0, open - 1);
+        notes = term.substr(open + 1, term.size() - open - 2);
         return true;
     }
     // The text between the notes goes to scratch, a run at a time.
@@ -110,18 +56,22 @@ bool MeaningTerms::clean(std::string_view term, std::size_t open, const FileEnco
         const std::size_t close = closing(term, open);
         if (close == std::string_view::npos || (close + 1 < term.size() && term[close + 1] != ' '))
             continue;
-        if (namesAntonym(term.substr(open + 1, close - open - 1), encoding))
-            return false;
-        if (!hadNote)
+        if (!hadNote) {
             scratch.clear();
+            noteScratch.clear();
+        } else {
+            noteScratch += noteSeparator;
+        }
         hadNote = true;
+        noteScratch.append(term.substr(open + 1, close - open - 1));
         scratch.append(term.substr(from, open - from));
         from = close + 1;
         open = close;
     }
     if (!hadNote) {
-        cleaned = term;
-        return !term.empty();
+        cleaned = trimmed(term);
+        notes = {};
+        return !cleaned.empty();
     }
     scratch.append(term.substr(from));
     // Spaces squeezed to one and trimmed, in place.
@@ -135,5 +85,6 @@ bool MeaningTerms::clean(std::string_view term, std::size_t open, const FileEnco
         --kept;
     scratch.resize(kept);
     cleaned = scratch;
+    notes = noteScratch;
     return kept > 0;
 }

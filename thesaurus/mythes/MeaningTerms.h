@@ -4,40 +4,55 @@
 #include <string>
 #include <string_view>
 
-class FileEncoding;
-
 /**
- * The terms of a meaning line, "(part of speech)|term|term|...", as a word's
- * synonyms: without their notes.
+ * A meaning line, "label|term|term|...", read as its label and its terms,
+ * each term without its notes and with them apart.
  *
- * A note is a parenthesised part that stands as a word of its own: at the
- * term's start or after a space, and at its end or before a space
- * ("pistola (fig.)", "(reg.) moș-cu-trei-ghimpi", English "word (generic
- * term)"). Parentheses inside a word stay ("be(i)nt fram"). A term loses its
- * notes, and then its spaces are squeezed to single spaces and trimmed; a
- * term with a note that names an antonym is left out, as is a term nothing
- * is left of.
+ * The label is the first field as written ("(noun)", "[v]", "-"). A note is a
+ * parenthesised part of a term that stands as a word of its own: at the
+ * term's start or after a space, and at its end or before a space ("pistola
+ * (fig.)", "(reg.) moș-cu-trei-ghimpi", English "word (generic term)").
+ * Parentheses inside a word stay ("be(i)nt fram"). A term loses its notes,
+ * then its spaces are squeezed to single spaces; every term loses the spaces
+ * at its ends, and one nothing is left of is no term.
  */
 namespace MeaningTerms {
 
+/** Where a term's notes are joined, each without its parentheses. */
+inline constexpr char noteSeparator = '|';
+
+/** The label of line: its first field; empty for a line without a bar. */
+inline std::string_view label(std::string_view line) {
+    const std::size_t bar = line.find('|');
+    return bar == std::string_view::npos ? std::string_view() : line.substr(0, bar);
+}
+
 /**
  * term, whose first parenthesis is at open, without its notes: a part of
- * term itself where that serves, else the rest in scratch. False when the
- * term is left out.
+ * term itself where that serves, else the rest in scratch. Its notes, each
+ * without its parentheses, joined by noteSeparator, go to notes (a part of
+ * term when it has one, else noteScratch; empty when it has none). False when
+ * nothing is left of the term.
  */
-bool clean(std::string_view term, std::size_t open, const FileEncoding& encoding,
-           std::string& scratch, std::string_view& cleaned);
+bool clean(std::string_view term, std::size_t open, std::string& scratch, std::string& noteScratch,
+           std::string_view& cleaned, std::string_view& notes);
 
-/** Whether a note's text names an antonym, in any letter case. */
-bool namesAntonym(std::string_view note, const FileEncoding& encoding);
+/** term without the spaces at its ends. */
+inline std::string_view trimmed(std::string_view term) {
+    while (!term.empty() && term.front() == ' ')
+        term.remove_prefix(1);
+    while (!term.empty() && term.back() == ' ')
+        term.remove_suffix(1);
+    return term;
+}
 
 /**
- * Calls onTerm(term) for every term of line that is kept, cleaned, in order.
- * A line without a bar is one term whose part of speech is missing, as
- * libmythes reads it ("ñongatuha" under the Guarani "archivo").
+ * Calls onTerm(term, notes) for every term of line, cleaned, in order. A line
+ * without a bar is one term whose label is missing, as libmythes reads it
+ * ("ñongatuha" under the Guarani "archivo").
  */
 template <typename OnTerm>
-void forEach(std::string_view line, const FileEncoding& encoding, std::string& scratch,
+void forEach(std::string_view line, std::string& scratch, std::string& noteScratch,
              OnTerm&& onTerm) {
     const std::size_t bar = line.find('|');
     const std::string_view terms = bar == std::string_view::npos ? line : line.substr(bar + 1);
@@ -50,13 +65,14 @@ void forEach(std::string_view line, const FileEncoding& encoding, std::string& s
         start = end + 1;
         const std::size_t open = term.find('(');
         if (open == std::string_view::npos) {
-            if (!term.empty())
-                onTerm(term);
+            if (const std::string_view kept = trimmed(term); !kept.empty())
+                onTerm(kept, std::string_view());
             continue;
         }
         std::string_view cleaned;
-        if (clean(term, open, encoding, scratch, cleaned))
-            onTerm(cleaned);
+        std::string_view notes;
+        if (clean(term, open, scratch, noteScratch, cleaned, notes))
+            onTerm(cleaned, notes);
     }
 }
 

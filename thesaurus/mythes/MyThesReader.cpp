@@ -3,18 +3,24 @@
 
 #include "thesaurus/mythes/HeadwordTable.h"
 #include "thesaurus/mythes/KeptAnswers.h"
+#include "thesaurus/mythes/LabelTable.h"
 #include "thesaurus/mythes/MeaningTerms.h"
 #include "thesaurus/mythes/MyThesIndex.h"
+#include "thesaurus/mythes/SenseIds.h"
 #include "thesaurus/mythes/TermIds.h"
 
 const qint64 MyThesReader::maxIdxSize = MyThesIndex::maxSize;
 
-MyThesReader::MyThesReader(const QString& datPath, const QString& idxPath, EntryAccess access)
+MyThesReader::MyThesReader(const QString& datPath, const QString& idxPath, EntryAccess access,
+                           const QString& language)
     : m_idxPath(idxPath)
     , m_entries(datPath, access)
     , m_table(std::make_shared<WordTable>(m_entries.expectedWords()))
     , m_terms(std::make_unique<TermIds>(*m_table, m_entries.encoding(), m_entries.expectedWords()))
-    , m_kept(std::make_unique<KeptAnswers>(m_table)) {
+    , m_senses(std::make_shared<SenseTable>())
+    , m_senseIds(std::make_unique<SenseIds>(*m_senses, m_entries.encoding(),
+                                            LabelTable::forThesaurus(language, datPath)))
+    , m_kept(std::make_unique<KeptAnswers>(m_table, m_senses)) {
     if (idxPath.isEmpty()) {
         auto walked = std::make_unique<HeadwordTable>();
         m_entries.walk(*walked);
@@ -29,6 +35,10 @@ MyThesReader::~MyThesReader() = default;
 
 qsizetype MyThesReader::entryCount() const {
     return m_index->entryCount();
+}
+
+const LabelTable& MyThesReader::labelTable() const {
+    return m_senseIds->labelTable();
 }
 
 QStringList MyThesReader::headwords() const {
@@ -63,21 +73,37 @@ std::shared_ptr<const SynonymAnswer> MyThesReader::answerOf(WordTable::Id asked)
     if (const SynonymAnswer* kept = m_kept->find(folded))
         return m_kept->share(*kept);
     m_ids.clear();
+    m_notes.clear();
     m_ends.clear();
+    m_labels.clear();
     // Every entry of the word, meaning after meaning, as one entry's are.
     readEntries(m_table->view(asked), folded, [&](std::string_view line) {
-        MeaningTerms::forEach(line, encoding(), m_termBytes, [&](std::string_view term) {
-            const TermIds::Term ids = m_terms->idOf(term);
-            if (ids.id != TermIds::none)
-                m_ids.push_back(ids.id);
-        });
+        m_labels.push_back(m_senseIds->label(MeaningTerms::label(line)));
+        MeaningTerms::forEach(line, m_termBytes, m_noteBytes,
+                              [&](std::string_view term, std::string_view notes) {
+                                  const TermIds::Term ids = m_terms->idOf(term);
+                                  if (ids.id == TermIds::none)
+                                      return;
+                                  m_ids.push_back(ids.id);
+                                  m_notes.push_back(m_senseIds->notes(notes));
+                              });
         m_ends.push_back(quint32(m_ids.size()));
     });
     if (m_ends.empty())
         return m_kept->share(m_kept->keepNone(folded));
-    // The merged list every lookup of the word asks for, worked out once.
-    m_merger.merge(*m_table, m_ids, m_merged);
-    return m_kept->share(m_kept->keep(folded, m_ids, m_ends, m_merged));
+    // The merged list every lookup of the word asks for, worked out once:
+    // the related words, antonyms left out.
+    m_taken.clear();
+    const MeaningFilter related;
+    std::size_t term = 0;
+    for (std::size_t meaning = 0; meaning < m_ends.size(); ++meaning) {
+        for (; term < m_ends[meaning]; ++term) {
+            if (related.relations.testFlag(m_senses->relation(m_labels[meaning], m_notes[term])))
+                m_taken.push_back(m_ids[term]);
+        }
+    }
+    m_merger.merge(*m_table, m_taken, m_merged);
+    return m_kept->share(m_kept->keep(folded, m_ids, m_notes, m_ends, m_labels, m_merged));
 }
 
 std::vector<QStringList> MyThesReader::lookup(const QString& word) {

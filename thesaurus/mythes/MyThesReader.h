@@ -18,7 +18,10 @@
 #include <vector>
 
 class KeptAnswers;
+class LabelTable;
 class MyThesIndex;
+class SenseIds;
+class SenseTable;
 class TermIds;
 
 /**
@@ -41,10 +44,12 @@ public:
 
     /**
      * Opens datPath and idxPath. With an empty idxPath the headwords are
-     * found by walking the .dat. Throws ThesaurusFileError.
+     * found by walking the .dat. Labels and notes are read with the
+     * LabelTable of language, else of the tag in the .dat's name. Throws
+     * ThesaurusFileError.
      */
     MyThesReader(const QString& datPath, const QString& idxPath,
-                 EntryAccess access = EntryAccess::Reads);
+                 EntryAccess access = EntryAccess::Reads, const QString& language = QString());
     ~MyThesReader();
     MyThesReader(const MyThesReader&) = delete;
     MyThesReader& operator=(const MyThesReader&) = delete;
@@ -58,19 +63,21 @@ public:
 
     /** The words every answer of this thesaurus names by id. */
     const std::shared_ptr<WordTable>& wordTable() const { return m_table; }
+    /** The table its labels and notes are read with. */
+    const LabelTable& labelTable() const;
 
     /**
-     * Every meaning's synonyms of word, from every entry whose headword is
-     * word ignoring case, entry after entry in the order of the .dat: the
-     * terms after the part-of-speech field in file order, without their
-     * notes (MeaningTerms), terms that name an antonym, empty terms and lone
-     * byte-order marks left out. No meaning when it is not a headword.
-     * Throws ThesaurusFileError when an entry is malformed.
+     * Every meaning of word, from every entry whose headword is word ignoring
+     * case, entry after entry in the order of the .dat: its label, and the
+     * terms after it in file order, without their notes (MeaningTerms), each
+     * with its notes; empty terms and lone byte-order marks left out. No
+     * meaning when it is not a headword. Throws ThesaurusFileError when an
+     * entry is malformed.
      */
     std::shared_ptr<const SynonymAnswer> answer(const QString& word);
     /** answer() of the word held as id in wordTable(). */
     std::shared_ptr<const SynonymAnswer> answerOf(WordTable::Id id);
-    /** answer() as text. */
+    /** answer() as text: each meaning's words related to word, antonyms left out. */
     std::vector<QStringList> lookup(const QString& word);
     /** The headword of word's first entry, spelled as the thesaurus has it; none when absent. */
     std::optional<QString> headwordOf(const QString& word);
@@ -95,6 +102,8 @@ private:
     std::unique_ptr<MyThesIndex> m_index;
     std::shared_ptr<WordTable> m_table;
     std::unique_ptr<TermIds> m_terms;
+    std::shared_ptr<SenseTable> m_senses;
+    std::unique_ptr<SenseIds> m_senseIds;
     std::unique_ptr<KeptAnswers> m_kept;
     MeaningMerger m_merger;
     // One word's entries and words while they are read; reused from word to word.
@@ -103,7 +112,11 @@ private:
     // for just before its answer is read.
     std::optional<WordTable::Id> m_foundFor;
     std::string m_termBytes;
+    std::string m_noteBytes;
     std::vector<WordTable::Id> m_ids;
+    std::vector<quint32> m_notes;
     std::vector<quint32> m_ends;
+    std::vector<quint32> m_labels;
+    std::vector<WordTable::Id> m_taken;
     std::vector<WordTable::Id> m_merged;
 };

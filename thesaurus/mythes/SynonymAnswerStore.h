@@ -19,7 +19,7 @@ class SynonymAnswerStore : public std::enable_shared_from_this<SynonymAnswerStor
 public:
     using Id = WordTable::Id;
 
-    explicit SynonymAnswerStore(std::shared_ptr<WordTable> table);
+    SynonymAnswerStore(std::shared_ptr<WordTable> table, std::shared_ptr<const SenseTable> senses);
     SynonymAnswerStore(const SynonymAnswerStore&) = delete;
     SynonymAnswerStore& operator=(const SynonymAnswerStore&) = delete;
 
@@ -27,9 +27,11 @@ public:
     const SynonymAnswer& none() const { return m_none; }
     /**
      * Keeps an answer: ends holds one past each meaning's last position in
-     * ids; merged is a subsequence of ids. Valid as long as the store.
+     * ids, labels each meaning's label, notes each id's notes; merged is a
+     * subsequence of ids. Valid as long as the store.
      */
-    const SynonymAnswer& add(std::span<const Id> ids, std::span<const quint32> ends,
+    const SynonymAnswer& add(std::span<const Id> ids, std::span<const quint32> notes,
+                             std::span<const quint32> ends, std::span<const quint32> labels,
                              std::span<const Id> merged);
     /** answer, shared with the store. */
     std::shared_ptr<const SynonymAnswer> share(const SynonymAnswer& answer) {
@@ -40,6 +42,7 @@ private:
     quint32* allocate(std::size_t count);
 
     std::shared_ptr<WordTable> m_table;
+    std::shared_ptr<const SenseTable> m_senses;
     SynonymAnswer m_none;
     std::deque<SynonymAnswer> m_answers; // never moved once made
     std::vector<HugeChunk<quint32>::Pointer> m_chunks;

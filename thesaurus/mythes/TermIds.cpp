@@ -46,9 +46,13 @@ TermIds::Term TermIds::decode(std::string_view bytes) {
         text = decoded;
         // UTF-8 decoding drops a leading byte-order mark: one alone leaves
         // nothing, which is no word.
-        if (text.isEmpty() || text == u"\uFEFF")
+        if (text == u"\uFEFF")
             return {none, none};
     }
+    // Spaces of every kind go from the ends ("minet" and a no-break space).
+    text = text.trimmed();
+    if (text.isEmpty())
+        return {none, none};
     const Id id = m_table.intern(text);
     return {id, m_table.foldedId(id)};
 }
