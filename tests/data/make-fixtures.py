@@ -57,3 +57,22 @@ write("th_fixture_shapes", "UTF-8", [
     ("Zürich", ["(noun)|Stadt"]),
     ("archivo", ["ñongatuha"]),  # as the Guarani thesaurus has it: no part of speech
 ])
+# A small graph whose meanings say their kinds of word and whose terms their
+# relations, for the filters and the details: nouns, verbs and adjectives,
+# broader and similar terms, antonyms by note and by label (as the Russian
+# thesaurus marks them), a meaning whose label names no kind, a term with a
+# space at its end.
+write("th_fixture_meanings", "UTF-8", [
+    ("bright", ["(adj)|brilliant|vivid (similar term)|dim (antonym)",
+                "(noun)|brightness|light (generic term)",
+                "(verb)|brighten"]),
+    ("brilliant", ["(adj)|bright|smart (similar term)|dull (antonym)",
+                   "(noun)|gem (generic term)|diamond"]),
+    ("vivid", ["(adj)|graphic|lively"]),
+    ("brightness", ["(noun)|luminosity|light (generic term)"]),
+    ("light", ["(noun)|illumination |radiance", "-|lamp"]),
+    ("brighten", ["(verb)|lighten|cheer (related term)"]),
+    ("dim", ["(adj)|faint|bright (antonym)"]),
+    ("gem", ["(noun)|jewel|stone (generic term)"]),
+    ("ад", ["(синоним)|преисподняя|пекло", "(антоним)|рай", "(сходный термин)|беспорядок"]),
+])

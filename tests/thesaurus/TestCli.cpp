@@ -18,6 +18,8 @@
 namespace {
 
 const QString fixtureDat = QStringLiteral(VERBALOOM_TEST_DATA "/th_fixture_utf8.dat");
+// Meanings that say their kinds of word, terms their relations.
+const QString meaningsDat = QStringLiteral(VERBALOOM_TEST_DATA "/th_fixture_meanings.dat");
 
 ProgramRun runCli(const QStringList& arguments, int hangLimitMs = 60000) {
     return runProgram(QStringLiteral(VERBALOOM_CLI), arguments,
@@ -46,6 +48,10 @@ class TestCli : public QObject {
 private slots:
     void output_data();
     void output();
+    void filters_takeMeaningsAndTermsAtEveryLevel_data();
+    void filters_takeMeaningsAndTermsAtEveryLevel();
+    void details_sayWhereEachWordCameFrom();
+    void kindWithoutKindsInTheLanguage_exits2NamingIt();
     void json_readsBackAsTheSeedsAndWords_data();
     void json_readsBackAsTheSeedsAndWords();
     void usageError_exits2WithNothingOnStdout_data();
@@ -178,6 +184,135 @@ void TestCli::output() {
     QCOMPARE(run.exitCode, 0);
 }
 
+void TestCli::filters_takeMeaningsAndTermsAtEveryLevel_data() {
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QString>("expected"); // the rows after the seeds, a cell a word
+    QTest::addColumn<QByteArray>("notes");
+
+    QTest::newRow("related words by default: no antonym, terms trimmed")
+        << QStringLiteral("--level 2 bright")
+        << QStringLiteral("brilliant vivid brightness light brighten bright smart gem diamond "
+                          "graphic lively luminosity illumination radiance lamp lighten cheer")
+        << QByteArray();
+    QTest::newRow("nouns at both levels, a meaning without a kind counted")
+        << QStringLiteral("--level 2 --kind noun bright")
+        << QStringLiteral("brightness light luminosity illumination radiance")
+        << QByteArray("verbaloom-cli: --kind left out 1 meaning whose label names no kind of "
+                      "word\n");
+    QTest::newRow("kinds by name and by WordNet's letter")
+        << QStringLiteral("--level 2 --kind adjective,v bright")
+        << QStringLiteral("brilliant vivid brighten bright smart graphic lively lighten cheer")
+        << QByteArray();
+    QTest::newRow("synonyms only, at both levels")
+        << QStringLiteral("--level 2 --relation synonym bright")
+        << QStringLiteral("brilliant brightness brighten bright diamond luminosity lighten")
+        << QByteArray();
+    QTest::newRow("broader words") << QStringLiteral("--level 2 --relation broader bright")
+                                   << QStringLiteral("light") << QByteArray();
+    QTest::newRow("the opposites: by note and by label")
+        << QStringLiteral("--relation antonym bright ад") << QStringLiteral("dim|рай")
+        << QByteArray();
+    QTest::newRow("antonyms from the seed's answer only")
+        << QStringLiteral("--level 2 --relation antonym,synonym bright")
+        << QStringLiteral("brilliant dim brightness brighten bright diamond faint luminosity "
+                          "lighten")
+        << QByteArray();
+    QTest::newRow("an antonym label leaves its meaning out")
+        << QStringLiteral("ад") << QStringLiteral("преисподняя пекло беспорядок") << QByteArray();
+    QTest::newRow("shared words first, then at most five")
+        << QStringLiteral("--level 2 --order shared --max 5 bright brightness")
+        << QStringLiteral("light|luminosity luminosity|light illumination|illumination "
+                          "radiance|radiance lamp|lamp")
+        << QByteArray();
+}
+
+// Against a thesaurus whose graph is known; a row's cells are joined by "|",
+// its rows by spaces.
+void TestCli::filters_takeMeaningsAndTermsAtEveryLevel() {
+    QFETCH(QString, arguments);
+    QFETCH(QString, expected);
+    QFETCH(QByteArray, notes);
+
+    const ProgramRun run =
+        runCli(QStringList{QStringLiteral("--thesaurus"), meaningsDat, QStringLiteral("--exact")} +
+               arguments.split(u' '));
+    QCOMPARE(run.err, notes);
+    QCOMPARE(run.exitCode, 0);
+    QStringList rows = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts).mid(1);
+    for (QString& row : rows)
+        row.replace(u'\t', u'|');
+    QCOMPARE(rows.join(u' '), expected);
+}
+
+// Every word's via is a word of the level before it, or the seed's headword
+// at level 1, and the meaning it names holds the word.
+void TestCli::details_sayWhereEachWordCameFrom() {
+    for (const QString& thesaurus :
+         {meaningsDat, QStringLiteral("/usr/share/mythes/th_en_US_v2.dat")}) {
+        if (!QFile::exists(thesaurus))
+            continue;
+        const ProgramRun run =
+            runCli({QStringLiteral("--thesaurus"), thesaurus, QStringLiteral("--format"),
+                    QStringLiteral("json"), QStringLiteral("--details"), QStringLiteral("--level"),
+                    QStringLiteral("3"), QStringLiteral("bright"), QStringLiteral("gem")});
+        QCOMPARE(run.exitCode, 0);
+        const QJsonArray columns = QJsonDocument::fromJson(run.out).object()[u"columns"].toArray();
+        QCOMPARE(columns.size(), 2);
+        for (const QJsonValue& column : columns) {
+            const QString headword = column[u"headword"].toString();
+            QSet<QString> byLevel[4];
+            byLevel[0].insert(headword.toCaseFolded());
+            const QJsonArray words = column[u"words"].toArray();
+            QVERIFY(!words.isEmpty());
+            int lastLevel = 1;
+            for (const QJsonValue& word : words) {
+                const int level = word[u"level"].toInt();
+                QVERIFY2(level >= lastLevel && level <= 3, qPrintable(word[u"word"].toString()));
+                lastLevel = level;
+                byLevel[level].insert(word[u"word"].toString().toCaseFolded());
+                const QString via = word[u"via"].toString().toCaseFolded();
+                // The level before holds the via; a word met again at level 3
+                // may come from one the column held already at level 1.
+                bool known = false;
+                for (int before = 0; before < level; ++before)
+                    known = known || byLevel[before].contains(via);
+                QVERIFY2(known,
+                         qPrintable(word[u"word"].toString() + QStringLiteral(" via ") + via));
+                const QJsonArray meanings = word[u"meanings"].toArray();
+                QVERIFY(!meanings.isEmpty());
+                QCOMPARE(meanings.first().toInt(), word[u"meaning"].toInt());
+                QVERIFY(!word[u"label"].isUndefined() && word[u"notes"].isArray() &&
+                        word[u"kinds"].isArray() && !word[u"relation"].toString().isEmpty());
+            }
+        }
+    }
+}
+
+void TestCli::kindWithoutKindsInTheLanguage_exits2NamingIt() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // A German thesaurus by its name: its labels are "-".
+    const QString german = dir.filePath(QStringLiteral("th_de_DE_v2.dat"));
+    writeFile(german, "UTF-8\nHaus|1\n-|Gebäude|Heim (ugs.)\n");
+    for (const QStringList& kinds : {QStringList{QStringLiteral("--kind"), QStringLiteral("noun")},
+                                     QStringList{QStringLiteral("--kind=v"),
+                                                 QStringLiteral("--batch"), QStringLiteral("-")}}) {
+        const ProgramRun run = runCli(QStringList{QStringLiteral("--thesaurus"), german} + kinds +
+                                      (kinds.contains(QStringLiteral("--batch"))
+                                           ? QStringList()
+                                           : QStringList{QStringLiteral("Haus")}));
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(run.err.contains("German"), run.err.constData());
+    }
+    // The same file read as another language's is that language's to judge.
+    const ProgramRun asEnglish =
+        runCli({QStringLiteral("--thesaurus"), german, QStringLiteral("--language"),
+                QStringLiteral("en_US"), QStringLiteral("--kind"), QStringLiteral("noun"),
+                QStringLiteral("Haus")});
+    QCOMPARE(asEnglish.exitCode, 0);
+}
+
 void TestCli::json_readsBackAsTheSeedsAndWords_data() {
     QTest::addColumn<QStringList>("seeds");
     QTest::addColumn<QStringList>("oddWords"); // the thesaurus's one entry, "odd"
@@ -266,6 +401,27 @@ void TestCli::usageError_exits2WithNothingOnStdout_data() {
         << QStringList{QStringLiteral("--exact"), QStringLiteral("--dictionary"),
                        QStringLiteral("en_US.aff"), QStringLiteral("dark")}
         << QByteArray("either --exact or --dictionary, not both");
+    QTest::newRow("unknown kind") << QStringList{QStringLiteral("--kind"),
+                                                 QStringLiteral("noun,pronoun"),
+                                                 QStringLiteral("dark")}
+                                  << QByteArray("--kind takes noun, verb, adjective or adverb");
+    QTest::newRow("unknown relation")
+        << QStringList{QStringLiteral("--relation"), QStringLiteral("opposite"),
+                       QStringLiteral("dark")}
+        << QByteArray("--relation takes synonym, similar, broader");
+    QTest::newRow("antonyms alone beyond level 1")
+        << QStringList{QStringLiteral("--relation"), QStringLiteral("antonym"),
+                       QStringLiteral("--level"), QStringLiteral("2"), QStringLiteral("dark")}
+        << QByteArray("--relation antonym gives the opposites of the seed words only");
+    QTest::newRow("details in tsv")
+        << QStringList{QStringLiteral("--details"), QStringLiteral("dark")}
+        << QByteArray("--details needs --format json");
+    QTest::newRow("unknown order")
+        << QStringList{QStringLiteral("--order"), QStringLiteral("random"), QStringLiteral("dark")}
+        << QByteArray("--order must be file or shared");
+    QTest::newRow("max 0") << QStringList{QStringLiteral("--max"), QStringLiteral("0"),
+                                          QStringLiteral("dark")}
+                           << QByteArray("--max takes a number of words, 1 or more");
 }
 
 void TestCli::usageError_exits2WithNothingOnStdout() {
@@ -282,11 +438,30 @@ void TestCli::usageError_exits2WithNothingOnStdout() {
 void TestCli::help_explainsOptions() {
     const ProgramRun run = runCli({QStringLiteral("--help")});
     QCOMPARE(run.exitCode, 0);
-    for (const char* part :
-         {"Usage: verbaloom-cli", "--level", "--format", "--thesaurus", "--exact", "--dictionary",
-          "\"headword\"", "no entry for", "--text", "--language LL_CC", "--list-languages",
-          "Example: verbaloom-cli --language de_DE", "Exit status", "--batch FILE", "--quiet",
-          "\"error\"", "143"})
+    for (const char* part : {"Usage: verbaloom-cli",
+                             "--level",
+                             "--format",
+                             "--thesaurus",
+                             "--exact",
+                             "--dictionary",
+                             "\"headword\"",
+                             "no entry for",
+                             "--text",
+                             "--language LL_CC",
+                             "--list-languages",
+                             "Examples: verbaloom-cli --language de_DE",
+                             "Exit status",
+                             "--batch FILE",
+                             "--quiet",
+                             "\"error\"",
+                             "143",
+                             "--kind LIST",
+                             "--relation LIST",
+                             "--details",
+                             "--order",
+                             "--max N",
+                             "the opposites of hot",
+                             "only verbs"})
         QVERIFY2(run.out.contains(part), part);
 }
 

@@ -5,14 +5,18 @@
 // taken off; every language, through the reader, to libmythes's terms under
 // the reader's note rule.
 
+#include "thesaurus/MessageNotifier.h"
+#include "thesaurus/ThesaurusClient.h"
 #include "thesaurus/automation/AutomationInterfaces.h"
 #include "thesaurus/automation/ThesaurusServer.h"
+#include "thesaurus/automation/ThesaurusServerRegistration.h"
 #include "thesaurus/mythes/LabelTable.h"
 #include "thesaurus/mythes/MeaningTerms.h"
 #include "thesaurus/mythes/MyThesReader.h"
 #include "thesaurus/mythes/ThesaurusLocator.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTest>
 
 #include <mythes.hxx>
@@ -22,6 +26,14 @@
 #include <memory>
 
 namespace {
+
+class RecordingNotifier : public MessageNotifier {
+public:
+    void showMessage(const QString& text, const QString& caption) override {
+        messages.append(caption + QStringLiteral(": ") + text);
+    }
+    QStringList messages;
+};
 
 // libmythes's raw fields after the same normalisation as the reader's.
 QStringList normalised(const mentry& meaning) {
@@ -54,6 +66,20 @@ bool beyondLibmythes(const std::vector<QByteArray>& lines) {
     return false;
 }
 
+// libmythes gives a meaning's label and its first term as one: "(noun) auto".
+std::string labelOf(const mentry& meaning) {
+    std::string label = meaning.defn ? meaning.defn : "";
+    if (meaning.count > 0) {
+        const std::string first = meaning.psyns[0];
+        if (label.size() >= first.size() &&
+            label.compare(label.size() - first.size(), first.size(), first) == 0)
+            label.resize(label.size() - first.size());
+        if (!label.empty() && label.back() == ' ')
+            label.pop_back();
+    }
+    return label;
+}
+
 // libmythes's raw terms through the reader's note rule and the language's
 // label table, decoded and trimmed, antonyms left out; terms that decode to
 // nothing or a lone byte-order mark are no words.
@@ -61,7 +87,7 @@ QStringList withoutNotes(const mentry& meaning, const FileEncoding& encoding,
                          const LabelTable& labels) {
     QStringList terms;
     const std::optional<Relation> labelRelation =
-        labels.label(encoding.decode(meaning.defn ? meaning.defn : "")).relation;
+        labels.label(encoding.decode(labelOf(meaning))).relation;
     std::string scratch;
     std::string noteScratch;
     for (int i = 0; i < meaning.count; ++i) {
@@ -93,6 +119,7 @@ class TestDifferential : public QObject {
 
 private slots:
     void everyHeadword_matchesLibmythes();
+    void nounsAndAntonyms_matchLibmythes();
     void everyLanguage_matchesLibmythesWithoutNotes_data();
     void everyLanguage_matchesLibmythesWithoutNotes();
 };
@@ -144,6 +171,72 @@ void TestDifferential::everyHeadword_matchesLibmythes() {
           "%d not in lower case",
           compared, skippedQuirks, skippedCase);
     QVERIFY(compared > 100000);
+}
+
+// For a sample of English headwords, the nouns at level 1 are the terms of
+// the meanings libmythes labels "(noun)", and the opposites the terms it
+// notes as antonyms, each without its note, merged ignoring case.
+void TestDifferential::nounsAndAntonyms_matchLibmythes() {
+    const std::optional<ThesaurusFiles> files =
+        ThesaurusLocator::find({QStringLiteral("/usr/share/mythes")}, QStringLiteral("en_US"));
+    if (!files || files->idxPath.isEmpty() || !files->datPath.endsWith(QStringLiteral("_v2.dat")))
+        QSKIP("th_en_US_v2.dat and .idx are not installed in /usr/share/mythes (mythes-en-us)");
+
+    registerThesaurusServerClass(files->datPath);
+    RecordingNotifier notifier;
+    ThesaurusClient client(nullptr, notifier);
+    client.CreateWordApp();
+    MyThes oracle(QFile::encodeName(files->idxPath).constData(),
+                  QFile::encodeName(files->datPath).constData());
+    MeaningFilter nouns;
+    nouns.kinds = WordKind::Noun;
+    MeaningFilter opposites;
+    opposites.relations = Relation::Antonym;
+
+    const auto merged = [](const QStringList& words) {
+        QStringList once;
+        QSet<QString> seen;
+        for (const QString& word : words) {
+            if (!seen.contains(word.toCaseFolded())) {
+                seen.insert(word.toCaseFolded());
+                once.append(word);
+            }
+        }
+        return once;
+    };
+    const QStringList headwords = MyThesReader(files->datPath, files->idxPath).headwords();
+    int compared = 0;
+    int withAntonyms = 0;
+    for (qsizetype i = 0; i < headwords.size(); i += 37) {
+        const QString& headword = headwords[i];
+        if (headword != headword.toLower())
+            continue;
+        const QByteArray key = headword.toUtf8();
+        mentry* meanings = nullptr;
+        const int count = oracle.Lookup(key.constData(), int(key.size()), &meanings);
+        QStringList expectedNouns;
+        QStringList expectedAntonyms;
+        for (int m = 0; m < count; ++m) {
+            if (labelOf(meanings[m]) == "(noun)")
+                expectedNouns += normalised(meanings[m]);
+            for (int t = 0; t < meanings[m].count; ++t) {
+                QByteArray term(meanings[m].psyns[t]);
+                if (term.endsWith(" (antonym)")) {
+                    term.chop(10);
+                    expectedAntonyms.append(QString::fromUtf8(term));
+                }
+            }
+        }
+        oracle.CleanUpAfterLookup(&meanings, count);
+
+        QCOMPARE(client.LoadSynonyms(headword, nouns).words(), merged(expectedNouns));
+        QCOMPARE(client.LoadSynonyms(headword, opposites).words(), merged(expectedAntonyms));
+        ++compared;
+        withAntonyms += expectedAntonyms.isEmpty() ? 0 : 1;
+    }
+    qInfo("%d headwords compared, %d with antonyms", compared, withAntonyms);
+    QVERIFY(compared > 2000 && withAntonyms > 100);
+    QVERIFY(notifier.messages.isEmpty());
 }
 
 void TestDifferential::everyLanguage_matchesLibmythesWithoutNotes_data() {
