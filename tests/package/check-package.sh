@@ -31,6 +31,7 @@ for f in usr/bin/verbaloom usr/bin/verbaloom-cli usr/bin/verbaloom-brand \
     usr/share/icons/hicolor/scalable/apps/verbaloom.svg \
     usr/share/man/man1/verbaloom.1.gz usr/share/man/man1/verbaloom-cli.1.gz \
     usr/share/man/man1/verbaloom-brand.1.gz \
+    usr/share/bash-completion/completions/verbaloom-cli \
     usr/share/doc/verbaloom/copyright usr/share/doc/verbaloom/changelog.gz; do
     [ -f "$root/$f" ] || fail "/$f is not in the package"
 done

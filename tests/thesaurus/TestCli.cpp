@@ -67,6 +67,8 @@ private slots:
     void language_findsItsThesaurusAndStems();
     void languageNotInstalled_exits2NamingFilesAndPackage();
     void listLanguages_oneLinePerThesaurusSortedByTag();
+    void completion_offersOptionsValuesAndInstalledLanguages_data();
+    void completion_offersOptionsValuesAndInstalledLanguages();
 };
 
 void TestCli::output_data() {
@@ -651,6 +653,50 @@ void TestCli::listLanguages_oneLinePerThesaurusSortedByTag() {
     QCOMPARE(tags.removeDuplicates(), 0);
     if (QFile::exists(QStringLiteral("/usr/share/mythes/th_en_US_v2.dat")))
         QVERIFY(run.out.contains("en_US\t/usr/share/mythes/th_en_US_v2.dat\t"));
+}
+
+void TestCli::completion_offersOptionsValuesAndInstalledLanguages_data() {
+    QTest::addColumn<QStringList>("words"); // the last one is being completed
+    QTest::addColumn<QString>("offered");
+
+    QTest::newRow("an option") << QStringList{QStringLiteral("--rel")}
+                               << QStringLiteral("--relation");
+    QTest::newRow("a kind after others") << QStringList{QStringLiteral("--kind"),
+                                                        QStringLiteral("noun,ad")}
+                                         << QStringLiteral("noun,adjective noun,adverb");
+    QTest::newRow("an order") << QStringList{QStringLiteral("--order"), QStringLiteral("s")}
+                              << QStringLiteral("shared");
+    QTest::newRow("the installed languages")
+        << QStringList{QStringLiteral("--language"), QString()} << QStringLiteral("LANGUAGES");
+}
+
+// The script as bash runs it, with or without the bash-completion package.
+void TestCli::completion_offersOptionsValuesAndInstalledLanguages() {
+    QFETCH(QStringList, words);
+    QFETCH(QString, offered);
+
+    const QString script = QStringLiteral(VERBALOOM_SOURCE "/dist/completion/verbaloom-cli");
+    QString expected = offered;
+    if (offered == QStringLiteral("LANGUAGES")) {
+        QStringList tags;
+        for (const QByteArray& line : runCli({QStringLiteral("--list-languages")}).out.split('\n')) {
+            if (!line.isEmpty())
+                tags.append(QString::fromUtf8(line.split('\t').first()));
+        }
+        expected = tags.join(u' ');
+    }
+    QStringList quoted;
+    for (const QString& word : words)
+        quoted.append(u'\'' + word + u'\'');
+    const QString command =
+        QStringLiteral("source '%1'; COMP_WORDS=('%2' %3); COMP_CWORD=%4; _verbaloom_cli; "
+                       "echo \"${COMPREPLY[*]}\"")
+            .arg(script, QStringLiteral(VERBALOOM_CLI), quoted.join(u' '))
+            .arg(words.size());
+    const ProgramRun run = runProgram(QStringLiteral("bash"), {QStringLiteral("-c"), command},
+                                      QProcessEnvironment::systemEnvironment(), {}, 60000);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(run.out).trimmed(), expected);
 }
 
 QTEST_GUILESS_MAIN(TestCli)
