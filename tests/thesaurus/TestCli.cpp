@@ -661,9 +661,9 @@ void TestCli::completion_offersOptionsValuesAndInstalledLanguages_data() {
 
     QTest::newRow("an option") << QStringList{QStringLiteral("--rel")}
                                << QStringLiteral("--relation");
-    QTest::newRow("a kind after others") << QStringList{QStringLiteral("--kind"),
-                                                        QStringLiteral("noun,ad")}
-                                         << QStringLiteral("noun,adjective noun,adverb");
+    QTest::newRow("a kind after others")
+        << QStringList{QStringLiteral("--kind"), QStringLiteral("noun,ad")}
+        << QStringLiteral("noun,adjective noun,adverb");
     QTest::newRow("an order") << QStringList{QStringLiteral("--order"), QStringLiteral("s")}
                               << QStringLiteral("shared");
     QTest::newRow("the installed languages")
@@ -679,7 +679,8 @@ void TestCli::completion_offersOptionsValuesAndInstalledLanguages() {
     QString expected = offered;
     if (offered == QStringLiteral("LANGUAGES")) {
         QStringList tags;
-        for (const QByteArray& line : runCli({QStringLiteral("--list-languages")}).out.split('\n')) {
+        for (const QByteArray& line :
+             runCli({QStringLiteral("--list-languages")}).out.split('\n')) {
             if (!line.isEmpty())
                 tags.append(QString::fromUtf8(line.split('\t').first()));
         }
