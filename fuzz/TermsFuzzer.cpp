@@ -30,26 +30,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)encoding->isOwnFold(line);
     (void)encoding->folded(text);
 
-    // Every kept term is not empty, has no space at either end and no note
-    // left to take; its notes, when it has any, are not empty.
+    // Every term is not empty and has no space at either end; what is left
+    // of it without its notes has no space at either end and no note left to
+    // take (cleaning it again changes nothing and finds no notes).
     std::string scratch;
     std::string noteScratch;
     std::string again;
     std::string againNotes;
-    (void)MeaningTerms::label(line);
-    MeaningTerms::forEach(line, scratch, noteScratch,
-                          [&](std::string_view term, std::string_view notes) {
-                              if (term.empty() || term.front() == ' ' || term.back() == ' ')
-                                  std::abort();
-                              (void)encoding->decode(notes);
-                              const std::string kept(term);
-                              std::string_view cleaned;
-                              std::string_view moreNotes;
-                              if (kept.find('(') != std::string::npos &&
-                                  (!MeaningTerms::clean(kept, kept.find('('), again, againNotes,
-                                                        cleaned, moreNotes) ||
-                                   cleaned != kept || !moreNotes.empty()))
-                                  std::abort();
-                          });
+    const MeaningTerms::Fields fields = MeaningTerms::fields(line);
+    (void)encoding->decode(fields.label);
+    MeaningTerms::forEach(fields.terms, [&](std::string_view term) {
+        if (term.empty() || term.front() == ' ' || term.back() == ' ')
+            std::abort();
+        const std::size_t open = term.find('(');
+        if (open == std::string_view::npos)
+            return;
+        std::string_view cleaned;
+        std::string_view notes;
+        if (!MeaningTerms::clean(term, open, scratch, noteScratch, cleaned, notes))
+            return;
+        (void)encoding->decode(notes);
+        if (cleaned.empty() || cleaned.front() == ' ' || cleaned.back() == ' ')
+            std::abort();
+        const std::string kept(cleaned);
+        std::string_view cleanedAgain;
+        std::string_view moreNotes;
+        if (kept.find('(') != std::string::npos &&
+            (!MeaningTerms::clean(kept, kept.find('('), again, againNotes, cleanedAgain,
+                                  moreNotes) ||
+             cleanedAgain != kept || !moreNotes.empty()))
+            std::abort();
+    });
     return 0;
 }

@@ -38,6 +38,13 @@ public:
     const Label& label(quint32 number) const { return m_labels[number]; }
     const Notes& notes(quint32 number) const { return m_notes[number]; }
     WordKinds kinds(quint32 label) const { return m_labels[label].kinds; }
+    /** Whether a label's or notes' relation is antonym: whether a term under it may be one. */
+    bool labelIsAntonym(quint32 label) const {
+        return m_labelRelations[label] == Relation::Antonym;
+    }
+    bool notesAreAntonym(quint32 notes) const {
+        return m_noteRelations[notes] == Relation::Antonym;
+    }
     /** A term's relation: its notes', else its meaning's label's, else synonym. */
     Relation relation(quint32 label, quint32 notes) const {
         const Relations named =

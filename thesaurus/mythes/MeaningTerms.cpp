@@ -25,15 +25,6 @@ bool isPlainNote(std::string_view term, std::size_t open) {
     return true;
 }
 
-// Whether text holds no two spaces in a row and does not end in one.
-bool isSqueezed(std::string_view text) {
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        if (text[i] == ' ' && text[i - 1] == ' ')
-            return false;
-    }
-    return text.back() != ' ';
-}
-
 } // namespace
 
 bool MeaningTerms::clean(std::string_view term, std::size_t open, std::string& scratch,
@@ -42,7 +33,8 @@ bool MeaningTerms::clean(std::string_view term, std::size_t open, std::string& s
     // Most terms with a note have one, at their end ("word (generic term)"):
     // the term and its note are parts of it, taken where they lie.
     if (open != std::string_view::npos && open >= 2 && term[open - 1] == ' ' && term[0] != ' ' &&
-        term.back() == ')' && isPlainNote(term, open) && isSqueezed(term.substr(0, open - 1))) {
+        term.back() == ')' && isPlainNote(term, open) &&
+        MeaningTerms::isSqueezed(term.substr(0, open - 1))) {
         cleaned = term.substr(0, open - 1);
         notes = term.substr(open + 1, term.size() - open - 2);
         return true;

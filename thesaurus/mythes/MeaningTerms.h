@@ -21,10 +21,17 @@ namespace MeaningTerms {
 /** Where a term's notes are joined, each without its parentheses. */
 inline constexpr char noteSeparator = '|';
 
-/** The label of line: its first field; empty for a line without a bar. */
-inline std::string_view label(std::string_view line) {
+/** A meaning line's label, its first field, and the terms after it. */
+struct Fields {
+    std::string_view label;
+    std::string_view terms;
+};
+/** line's label and terms: a line without a bar is all terms, and its label is missing. */
+inline Fields fields(std::string_view line) {
     const std::size_t bar = line.find('|');
-    return bar == std::string_view::npos ? std::string_view() : line.substr(0, bar);
+    if (bar == std::string_view::npos)
+        return {std::string_view(), line};
+    return {line.substr(0, bar), line.substr(bar + 1)};
 }
 
 /**
@@ -37,6 +44,15 @@ inline std::string_view label(std::string_view line) {
 bool clean(std::string_view term, std::size_t open, std::string& scratch, std::string& noteScratch,
            std::string_view& cleaned, std::string_view& notes);
 
+/** Whether text holds no two spaces in a row and does not end in one. */
+inline bool isSqueezed(std::string_view text) {
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (text[i] == ' ' && text[i - 1] == ' ')
+            return false;
+    }
+    return text.empty() || text.back() != ' ';
+}
+
 /** term without the spaces at its ends. */
 inline std::string_view trimmed(std::string_view term) {
     while (!term.empty() && term.front() == ' ')
@@ -47,32 +63,21 @@ inline std::string_view trimmed(std::string_view term) {
 }
 
 /**
- * Calls onTerm(term, notes) for every term of line, cleaned, in order. A line
- * without a bar is one term whose label is missing, as libmythes reads it
- * ("ñongatuha" under the Guarani "archivo").
+ * Calls onTerm(term) for every term of a line's terms (fields().terms) in
+ * order, notes and all, without the spaces at its ends; empty terms are no
+ * terms. A line without a bar is one term whose label is missing, as
+ * libmythes reads it ("ñongatuha" under the Guarani "archivo").
  */
-template <typename OnTerm>
-void forEach(std::string_view line, std::string& scratch, std::string& noteScratch,
-             OnTerm&& onTerm) {
-    const std::size_t bar = line.find('|');
-    const std::string_view terms = bar == std::string_view::npos ? line : line.substr(bar + 1);
+template <typename OnTerm> void forEach(std::string_view terms, OnTerm&& onTerm) {
     std::size_t start = 0;
     while (start <= terms.size()) {
         std::size_t end = terms.find('|', start);
         if (end == std::string_view::npos)
             end = terms.size();
-        const std::string_view term = terms.substr(start, end - start);
+        const std::string_view term = trimmed(terms.substr(start, end - start));
         start = end + 1;
-        const std::size_t open = term.find('(');
-        if (open == std::string_view::npos) {
-            if (const std::string_view kept = trimmed(term); !kept.empty())
-                onTerm(kept, std::string_view());
-            continue;
-        }
-        std::string_view cleaned;
-        std::string_view notes;
-        if (clean(term, open, scratch, noteScratch, cleaned, notes))
-            onTerm(cleaned, notes);
+        if (!term.empty())
+            onTerm(term);
     }
 }
 

@@ -77,33 +77,64 @@ std::shared_ptr<const SynonymAnswer> MyThesReader::answerOf(WordTable::Id asked)
     m_ends.clear();
     m_labels.clear();
     // Every entry of the word, meaning after meaning, as one entry's are.
+    bool antonyms = false;
     readEntries(m_table->view(asked), folded, [&](std::string_view line) {
-        m_labels.push_back(m_senseIds->label(MeaningTerms::label(line)));
-        MeaningTerms::forEach(line, m_termBytes, m_noteBytes,
-                              [&](std::string_view term, std::string_view notes) {
-                                  const TermIds::Term ids = m_terms->idOf(term);
-                                  if (ids.id == TermIds::none)
-                                      return;
-                                  m_ids.push_back(ids.id);
-                                  m_notes.push_back(m_senseIds->notes(notes));
-                              });
+        const MeaningTerms::Fields fields = MeaningTerms::fields(line);
+        const quint32 label = m_senseIds->label(fields.label);
+        antonyms = antonyms || m_senses->labelIsAntonym(label);
+        m_labels.push_back(label);
+        MeaningTerms::forEach(fields.terms, [&](std::string_view term) {
+            std::string_view words = term;
+            quint32 notes = 0;
+            const std::size_t open = term.find('(');
+            if (open != std::string_view::npos && !withoutNotes(term, open, words, notes))
+                return;
+            const TermIds::Term ids = m_terms->idOf(words);
+            if (ids.id == TermIds::none)
+                return;
+            m_ids.push_back(ids.id);
+            antonyms = antonyms || m_senses->notesAreAntonym(notes);
+            m_notes.push_back(notes);
+        });
         m_ends.push_back(quint32(m_ids.size()));
     });
     if (m_ends.empty())
         return m_kept->share(m_kept->keepNone(folded));
     // The merged list every lookup of the word asks for, worked out once:
-    // the related words, antonyms left out.
-    m_taken.clear();
-    const MeaningFilter related;
-    std::size_t term = 0;
-    for (std::size_t meaning = 0; meaning < m_ends.size(); ++meaning) {
-        for (; term < m_ends[meaning]; ++term) {
-            if (related.relations.testFlag(m_senses->relation(m_labels[meaning], m_notes[term])))
-                m_taken.push_back(m_ids[term]);
+    // the related words, antonyms left out. Most answers have none.
+    std::span<const WordTable::Id> related = m_ids;
+    if (antonyms) {
+        m_taken.clear();
+        std::size_t term = 0;
+        for (std::size_t meaning = 0; meaning < m_ends.size(); ++meaning) {
+            for (; term < m_ends[meaning]; ++term) {
+                if (m_senses->relation(m_labels[meaning], m_notes[term]) != Relation::Antonym)
+                    m_taken.push_back(m_ids[term]);
+            }
+        }
+        related = m_taken;
+    }
+    m_merger.merge(*m_table, related, m_merged);
+    return m_kept->share(m_kept->keep(folded, m_ids, m_notes, m_ends, m_labels, m_merged));
+}
+
+bool MyThesReader::withoutNotes(std::string_view term, std::size_t open, std::string_view& words,
+                                quint32& notes) {
+    // Most terms with notes have one, at their end, and one of a few
+    // ("word (generic term)"): a note met lately needs no second look.
+    if (term.back() == ')' && open >= 2 && term[open - 1] == ' ') {
+        const quint32 known = m_senseIds->knownNote(term.substr(open + 1, term.size() - open - 2));
+        const std::string_view before = term.substr(0, open - 1);
+        if (known != 0 && MeaningTerms::isSqueezed(before)) {
+            words = before;
+            notes = known;
+            return true;
         }
     }
-    m_merger.merge(*m_table, m_taken, m_merged);
-    return m_kept->share(m_kept->keep(folded, m_ids, m_notes, m_ends, m_labels, m_merged));
+    std::string_view noteBytes;
+    const bool kept = MeaningTerms::clean(term, open, m_termBytes, m_noteBytes, words, noteBytes);
+    notes = m_senseIds->notes(noteBytes);
+    return kept;
 }
 
 std::vector<QStringList> MyThesReader::lookup(const QString& word) {

@@ -93,6 +93,10 @@ private:
     // folded id is folded when known.
     template <typename OnLine>
     void readEntries(QStringView word, std::optional<WordTable::Id> folded, OnLine&& onLine);
+    // term, whose first parenthesis is at open, without its notes, into
+    // words, and the number of its notes; false when nothing is left of it.
+    bool withoutNotes(std::string_view term, std::size_t open, std::string_view& words,
+                      quint32& notes);
     // Where the entries of word lie, into m_found; found again only for
     // another folded id than last time.
     void findEntries(QStringView word, std::optional<WordTable::Id> folded);
