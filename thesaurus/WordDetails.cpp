@@ -5,6 +5,8 @@
 #include "thesaurus/ColumnGenerator.h"
 #include "thesaurus/ThesaurusClient.h"
 
+#include <algorithm>
+
 ColumnDetails::ColumnDetails(ThesaurusClient& thesaurus, const SeedColumn& column,
                              const MeaningFilter& filter)
     : m_thesaurus(thesaurus)
@@ -12,6 +14,31 @@ ColumnDetails::ColumnDetails(ThesaurusClient& thesaurus, const SeedColumn& colum
     , m_filter(filter) {}
 
 ColumnDetails::~ColumnDetails() = default;
+ColumnDetails::ColumnDetails(ColumnDetails&&) noexcept = default;
+
+void ColumnDetails::read(int level, quint32 via) {
+    const ColumnTrail& trail = m_column.trail;
+    m_answer = level == 1 ? m_thesaurus.LoadAnswer(trail.word)
+                          : m_thesaurus.LoadAnswerAt(trail.passes[std::size_t(level - 2)], via);
+    m_answerLevel = level;
+    m_answerVia = via;
+    m_held.clear();
+    if (!m_answer)
+        return;
+    const SynonymAnswer& answer = *m_answer;
+    const MeaningFilter filter = level == 1 ? m_filter : m_filter.beyondSeed();
+    const WordTable& table = *answer.table();
+    for (int meaning = 1; meaning <= answer.meaningCount(); ++meaning) {
+        if (!filter.takesMeaning(answer.senses().kinds(answer.label(meaning))))
+            continue;
+        for (const WordTable::Id* id = answer.begin(meaning); id != answer.end(meaning); ++id) {
+            if (filter.relations.testFlag(answer.relation(meaning, id)))
+                m_held.push_back({table.foldedId(*id), meaning, id});
+        }
+    }
+    std::stable_sort(m_held.begin(), m_held.end(),
+                     [](const Held& a, const Held& b) { return a.folded < b.folded; });
+}
 
 WordDetails ColumnDetails::at(qsizetype index) {
     const ColumnTrail& trail = m_column.trail;
@@ -19,54 +46,40 @@ WordDetails ColumnDetails::at(qsizetype index) {
     WordDetails details;
     details.level = origin.level;
     if (origin.level == 1) {
-        details.via = m_column.headword.value_or(trail.word);
+        details.via = m_column.headword ? QStringView(*m_column.headword) : QStringView(trail.word);
     } else {
         const WordList& from = trail.passes.at(std::size_t(origin.level - 2));
-        details.via = from.at(origin.via);
+        details.via = from.viewAt(origin.via);
+        if (from.table() == m_column.words.table())
+            details.viaId = from.idAt(origin.via);
     }
-    if (!m_answer || m_answerLevel != origin.level || m_answerVia != origin.via) {
-        m_answer =
-            origin.level == 1
-                ? m_thesaurus.LoadAnswer(trail.word)
-                : m_thesaurus.LoadAnswerAt(trail.passes[std::size_t(origin.level - 2)], origin.via);
-        m_answerLevel = origin.level;
-        m_answerVia = origin.via;
-    }
+    if (!m_answer || m_answerLevel != origin.level || m_answerVia != origin.via)
+        read(origin.level, origin.via);
     if (!m_answer)
         return details;
 
-    const MeaningFilter filter = origin.level == 1 ? m_filter : m_filter.beyondSeed();
-    const WordList& words = m_column.words;
     const SynonymAnswer& answer = *m_answer;
-    // The word as the answer's table holds it; the column's words come from it.
     const WordTable& table = *answer.table();
-    const bool sameTable = words.table() == answer.table();
+    const WordList& words = m_column.words;
     const std::optional<WordTable::Id> folded =
-        sameTable ? std::optional(table.foldedId(words.idAt(index)))
-                  : table.findFolded(words.viewAt(index));
+        words.table() == answer.table() ? std::optional(table.foldedId(words.idAt(index)))
+                                        : table.findFolded(words.viewAt(index));
     if (!folded)
         return details;
+    auto held = std::lower_bound(m_held.begin(), m_held.end(), *folded,
+                                 [](const Held& h, WordTable::Id id) { return h.folded < id; });
+    if (held == m_held.end() || held->folded != *folded)
+        return details;
     const SenseTable& senses = answer.senses();
-    for (int meaning = 1; meaning <= answer.meaningCount(); ++meaning) {
-        const quint32 label = answer.label(meaning);
-        if (!filter.takesMeaning(senses.kinds(label)))
-            continue;
-        for (const WordTable::Id* id = answer.begin(meaning); id != answer.end(meaning); ++id) {
-            if (table.foldedId(*id) != *folded)
-                continue;
-            const Relation relation = answer.relation(meaning, id);
-            if (!filter.relations.testFlag(relation))
-                continue;
-            if (details.meanings.isEmpty()) {
-                details.meaning = meaning;
-                details.kinds = senses.kinds(label);
-                details.label = senses.label(label).text;
-                details.relation = relation;
-                details.notes = senses.notes(answer.notes(id)).notes;
-            }
-            details.meanings.append(meaning);
-            break;
-        }
+    details.meaning = held->meaning;
+    details.senses = &senses;
+    details.label = answer.label(held->meaning);
+    details.kinds = senses.kinds(details.label);
+    details.relation = answer.relation(held->meaning, held->term);
+    details.notes = answer.notes(held->term);
+    for (; held != m_held.end() && held->folded == *folded; ++held) {
+        if (details.meanings.isEmpty() || details.meanings.back() != held->meaning)
+            details.meanings.append(held->meaning);
     }
     return details;
 }

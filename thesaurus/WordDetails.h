@@ -2,24 +2,34 @@
 #pragma once
 
 #include "text/MeaningFilter.h"
-#include "text/WordSense.h"
+#include "text/SenseTable.h"
+#include "text/WordTable.h"
 
-#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <QVarLengthArray>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 class SynonymAnswer;
 class ThesaurusClient;
 struct SeedColumn;
 
-/** Why a word is in its column: what the answer that brought it in says of it. */
+/**
+ * Why a word is in its column: what the answer that brought it in says of
+ * it. Its views and numbers are valid while the ColumnDetails that gave it
+ * lives.
+ */
 struct WordDetails {
     /** 1 for the seed's own answer, one more for each pass. */
     int level = 1;
     /** The word whose answer brought it in: the seed's headword at level 1. */
-    QString via;
+    QStringView via;
+    /** via's id in the column's word table, beyond level 1. */
+    std::optional<WordTable::Id> viaId;
     /**
      * The first meaning of that answer that holds the word, numbered from 1
      * across all of a headword's entries, before any filter; 0 when the
@@ -27,20 +37,26 @@ struct WordDetails {
      */
     int meaning = 0;
     /** Every meaning of that answer that holds it, as the filter took them. */
-    QList<int> meanings;
+    QVarLengthArray<int, 4> meanings;
     /** The kinds the first meaning's label names. */
     WordKinds kinds;
-    /** That label, as written. */
-    QString label;
     Relation relation = Relation::Synonym;
-    /** The word's notes there, as written. */
-    QStringList notes;
+    /** Where the label and notes are; null when the answer told none. */
+    const SenseTable* senses = nullptr;
+    /** The first meaning's label, and the word's notes there, in senses. */
+    quint32 label = 0;
+    quint32 notes = 0;
+
+    /** The label as written. */
+    QString labelText() const { return senses ? senses->label(label).text : QString(); }
+    /** The notes as written. */
+    QStringList noteTexts() const { return senses ? senses->notes(notes).notes : QStringList(); }
 };
 
 /**
  * The details of the words of a column made with its trail kept, read from
- * the answers that brought them in. Consecutive words brought in by one word
- * share one lookup of its answer.
+ * the answers that brought them in. The words one word's answer brought in
+ * come one after another: its answer is read once for all of them.
  */
 class ColumnDetails {
 public:
@@ -48,10 +64,20 @@ public:
     ColumnDetails(ThesaurusClient& thesaurus, const SeedColumn& column,
                   const MeaningFilter& filter);
     ~ColumnDetails();
+    ColumnDetails(ColumnDetails&&) noexcept;
 
     WordDetails at(qsizetype index);
 
 private:
+    // Each word the answer holds as the filter takes it, by folded id, in
+    // the order met: its first place, and the meanings that hold it.
+    struct Held {
+        WordTable::Id folded;
+        int meaning;
+        const WordTable::Id* term;
+    };
+    void read(int level, quint32 via);
+
     ThesaurusClient& m_thesaurus;
     const SeedColumn& m_column;
     MeaningFilter m_filter;
@@ -59,4 +85,5 @@ private:
     std::shared_ptr<const SynonymAnswer> m_answer;
     int m_answerLevel = 0;
     quint32 m_answerVia = 0;
+    std::vector<Held> m_held; // sorted by folded id, then as met
 };

@@ -182,7 +182,7 @@ void BatchRun::answer(SeedRunner& runner, qint64 number, std::string_view bytes)
     if (json && m_options.details) {
         std::vector<ColumnDetails> details = runner.detailsOf(columns);
         SeedColumns::writeJson(m_out, lineMember(number), m_options.level, columns, nullptr,
-                               &details);
+                               &details, &m_detailsJson);
     } else if (json) {
         SeedColumns::writeJson(m_out, lineMember(number), m_options.level, columns, &m_wordJson);
     } else {

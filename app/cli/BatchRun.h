@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/cli/DetailsJson.h"
 #include "app/cli/PieceWriter.h"
 #include "app/cli/WordJson.h"
 
@@ -45,6 +46,7 @@ private:
     const CliOptions& m_options;
     PieceWriter m_out;
     WordJson m_wordJson;
+    DetailsJson m_detailsJson;
     Clock::time_point m_flushed;
     bool m_failed = false;
     char m_member[40];

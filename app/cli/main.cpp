@@ -6,6 +6,7 @@
 #include "app/cli/BatchRun.h"
 #include "app/cli/CliOptions.h"
 #include "app/cli/ConsoleOutput.h"
+#include "app/cli/DetailsJson.h"
 #include "app/cli/PieceWriter.h"
 #include "app/cli/SeedColumns.h"
 #include "app/cli/SeedRunner.h"
@@ -104,10 +105,11 @@ int main(int argc, char* argv[]) {
     PieceWriter out;
     if (options.format == CliOptions::Format::Json) {
         std::vector<ColumnDetails> details;
+        DetailsJson detailsJson;
         if (options.details)
             details = runner.detailsOf(columns);
         SeedColumns::writeJson(out, {}, options.level, columns, nullptr,
-                               options.details ? &details : nullptr);
+                               options.details ? &details : nullptr, &detailsJson);
         out.put("\n");
     } else {
         SeedColumns::writeTsv(out, columns);
