@@ -73,6 +73,8 @@ int BatchRun::run() {
 
 int BatchRun::runOn(int fd, const QString& inputName) {
     SeedRunner runner(m_options);
+    // A batch meets most of the thesaurus: compiled first, it is read once.
+    runner.compileFirst();
     // A thesaurus that cannot be opened would fail every line alike.
     try {
         runner.open();

@@ -172,12 +172,16 @@ CliOptions CliOptions::parse(const QStringList& arguments) {
     const QCommandLineOption orderOption(QStringLiteral("order"), QString(),
                                          QStringLiteral("file|shared"));
     const QCommandLineOption maxOption(QStringLiteral("max"), QString(), QStringLiteral("N"));
+    const QCommandLineOption compileOption(QStringLiteral("compile"));
+    const QCommandLineOption noCacheOption(QStringLiteral("no-cache"));
+    const QCommandLineOption backgroundOption(QStringLiteral("background"));
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption versionOption(
         QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOptions({levelOption, formatOption, thesaurusOption, languageOption, listOption,
                        textOption, exactOption, dictionaryOption, batchOption, quietOption,
                        kindOption, relationOption, detailsOption, orderOption, maxOption,
+                       compileOption, noCacheOption, backgroundOption,
                        helpOption, versionOption});
     parser.addPositionalArgument(QStringLiteral("words"), QString(), QStringLiteral("WORD..."));
 
@@ -229,6 +233,19 @@ CliOptions CliOptions::parse(const QStringList& arguments) {
 
     const QStringList words = parser.positionalArguments();
     options.quiet = parser.isSet(quietOption);
+    options.noCache = parser.isSet(noCacheOption);
+    options.background = parser.isSet(backgroundOption);
+    if (parser.isSet(compileOption)) {
+        if (!words.isEmpty() || parser.isSet(textOption) || parser.isSet(batchOption))
+            return refused(QStringLiteral("--compile takes no seed words: it compiles the "
+                                          "thesaurus --language or --thesaurus names"));
+        if (options.noCache)
+            return refused(QStringLiteral("give either --compile or --no-cache, not both"));
+        options.action = Action::Compile;
+        return options;
+    }
+    if (options.background)
+        return refused(QStringLiteral("--background goes with --compile"));
     if (parser.isSet(batchOption)) {
         if (!words.isEmpty() || parser.isSet(textOption))
             return refused(QStringLiteral("give the seed words either with --batch or on the "

@@ -2,6 +2,7 @@
 #include "app/cli/PieceWriter.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <cstring>
 
@@ -125,4 +126,57 @@ char* PieceWriter::encodeJson(char* at, QStringView text) {
     }
     *at++ = '"';
     return at;
+}
+
+char* PieceWriter::encodeJson(char* at, std::string_view utf8) {
+    const QByteArrayView bytes(utf8.data(), qsizetype(utf8.size()));
+    // Words of a compiled thesaurus are UTF-8 when it is whole; a damaged one
+    // must not make the output anything else.
+    bool ascii = true;
+    for (const char c : utf8)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (!ascii && !bytes.isValidUtf8())
+        return encodeJson(at, QString::fromUtf8(bytes));
+    *at++ = '"';
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && c != '"' && c != '\\') {
+            *at++ = c;
+            continue;
+        }
+        switch (c) {
+        case '"':
+            *at++ = '\\';
+            *at++ = '"';
+            break;
+        case '\\':
+            *at++ = '\\';
+            *at++ = '\\';
+            break;
+        case '\n':
+            *at++ = '\\';
+            *at++ = 'n';
+            break;
+        case '\r':
+            *at++ = '\\';
+            *at++ = 'r';
+            break;
+        case '\t':
+            *at++ = '\\';
+            *at++ = 't';
+            break;
+        default:
+            std::snprintf(at, 7, "\\u%04x", unsigned(byte));
+            at += 6;
+        }
+    }
+    *at++ = '"';
+    return at;
+}
+
+void PieceWriter::putJson(std::string_view prefix, std::string_view utf8) {
+    char* at = room(prefix.size() + jsonBound(utf8));
+    if (!prefix.empty())
+        std::memcpy(at, prefix.data(), prefix.size());
+    wrote(encodeJson(at + prefix.size(), utf8));
 }

@@ -5,7 +5,17 @@
 #include "app/cli/ConsoleOutput.h"
 #include "thesaurus/HunspellStemmer.h"
 #include "thesaurus/ThesaurusClient.h"
+#include "thesaurus/BackgroundCompile.h"
 #include "thesaurus/ThesaurusLanguage.h"
+#include "thesaurus/compiled/CompiledThesaurus.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
 
 SeedRunner::SeedRunner(const CliOptions& options)
     : m_options(options.generatorOptions()) {
@@ -25,13 +35,19 @@ SeedRunner::SeedRunner(const CliOptions& options)
     }
     // One run, many entries: mapped, the thesaurus costs no system call per
     // entry, and the process ends before the pages it keeps matter.
-    ThesaurusServerClass serverClass =
+    m_serverClass =
         options.language.serverClass(options.thesaurus, MyThesReader::EntryAccess::Mapping);
     if (options.languageGiven)
-        serverClass.labelLanguage = options.language.tag();
-    registerThesaurusServerClass(serverClass);
+        m_serverClass.labelLanguage = options.language.tag();
+    if (!options.noCache)
+        m_serverClass.compiled = CompiledCache();
+    m_serverClass.started = [started = m_started](const ThesaurusFiles& files, bool fromCompiled) {
+        started->files = files;
+        started->fromText = !fromCompiled;
+    };
+    registerThesaurusServerClass(m_serverClass);
     m_client = std::make_unique<ThesaurusClient>(nullptr, m_notifier);
-    m_client->setLanguageId(serverClass.languageId);
+    m_client->setLanguageId(m_serverClass.languageId);
     m_client->CreateWordApp();
     m_generator = std::make_unique<ColumnGenerator>(*m_client, m_notifier, m_stemmer.get());
 }
@@ -74,4 +90,46 @@ void SeedRunner::noteMeaningsWithoutKind() {
                                 "kind of word\n")
                      .arg(count)
                      .arg(count == 1 ? QString() : QStringLiteral("s")));
+}
+
+void SeedRunner::noteUnwritable(const QString& why) {
+    if (m_notedUnwritable)
+        return;
+    m_notedUnwritable = true;
+    writeErr(QStringLiteral("verbaloom-cli: the compiled thesaurus cannot be written (%1): "
+                            "answering from the text\n")
+                 .arg(why));
+}
+
+void SeedRunner::compileFirst() {
+    if (!m_serverClass.compiled)
+        return;
+    ThesaurusFiles files;
+    try {
+        files = m_serverClass.locate();
+    } catch (const std::exception&) {
+        return; // opening says why, as without a compiled copy
+    }
+    const CompiledCache& cache = *m_serverClass.compiled;
+    if (cache.open(files, m_serverClass.labelLanguage))
+        return;
+    try {
+        cache.compile(files, m_serverClass.labelLanguage);
+    } catch (const CompiledCache::Unwritable& failure) {
+        noteUnwritable(QString::fromUtf8(failure.what()));
+    } catch (const std::exception&) {
+        // A thesaurus that cannot be read whole: its text says where, line by line.
+    }
+}
+
+void SeedRunner::compileLater() {
+    if (!m_serverClass.compiled || !m_started->fromText || !m_started->files)
+        return;
+    const QString folder = m_serverClass.compiled->folder();
+    if (!QDir().mkpath(folder) || ::access(QFile::encodeName(folder).constData(), W_OK) != 0) {
+        noteUnwritable(QStringLiteral("%1: %2").arg(folder, QString::fromLocal8Bit(
+                                                                std::strerror(errno))));
+        return;
+    }
+    BackgroundCompile::start(*m_started->files, m_serverClass.labelLanguage);
 }

@@ -5,6 +5,7 @@
 
 #include "app/cli/BatchRun.h"
 #include "app/cli/CliOptions.h"
+#include "app/cli/CompileRun.h"
 #include "app/cli/ConsoleOutput.h"
 #include "app/cli/DetailsJson.h"
 #include "app/cli/PieceWriter.h"
@@ -73,6 +74,8 @@ int main(int argc, char* argv[]) {
     case CliOptions::Action::ListLanguages:
         listLanguages();
         return exitOk;
+    case CliOptions::Action::Compile:
+        return CompileRun::run(options);
     case CliOptions::Action::Run:
         break;
     }
@@ -116,5 +119,6 @@ int main(int argc, char* argv[]) {
     }
     out.flush();
     runner.noteMeaningsWithoutKind();
+    runner.compileLater();
     return runner.messageCount() > 0 ? exitLookupFailed : exitOk;
 }

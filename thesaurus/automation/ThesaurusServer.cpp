@@ -37,7 +37,12 @@ private:
 ThesaurusServer::ThesaurusServer(const QString& datPath, const QString& idxPath,
                                  const QUuid& classId, MyThesReader::EntryAccess access,
                                  const QVariant& languageId, const QString& labelLanguage)
-    : m_reader(std::make_unique<MyThesReader>(datPath, idxPath, access, labelLanguage))
+    : ThesaurusServer(std::make_unique<MyThesReader>(datPath, idxPath, access, labelLanguage),
+                      classId, languageId) {}
+
+ThesaurusServer::ThesaurusServer(std::unique_ptr<ThesaurusAnswers> answers, const QUuid& classId,
+                                 const QVariant& languageId)
+    : m_reader(std::move(answers))
     , m_classId(classId)
     , m_languageId(languageId) {}
 

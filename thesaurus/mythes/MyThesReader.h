@@ -5,6 +5,7 @@
 
 #include "text/MeaningMerger.h"
 #include "text/SynonymAnswer.h"
+#include "text/ThesaurusAnswers.h"
 #include "text/WordTable.h"
 #include "thesaurus/mythes/EntryFile.h"
 
@@ -38,7 +39,7 @@ class TermIds;
  * a ThesaurusFileError, never a crash. Every failure is a ThesaurusFileError
  * naming file and line, quoting at most a short excerpt of the file.
  */
-class MyThesReader {
+class MyThesReader : public ThesaurusAnswers {
 public:
     using EntryAccess = EntryFile::Access;
 
@@ -50,7 +51,7 @@ public:
      */
     MyThesReader(const QString& datPath, const QString& idxPath,
                  EntryAccess access = EntryAccess::Reads, const QString& language = QString());
-    ~MyThesReader();
+    ~MyThesReader() override;
     MyThesReader(const MyThesReader&) = delete;
     MyThesReader& operator=(const MyThesReader&) = delete;
 
@@ -62,9 +63,11 @@ public:
     QStringList headwords() const;
 
     /** The words every answer of this thesaurus names by id. */
-    const std::shared_ptr<WordTable>& wordTable() const { return m_table; }
+    const std::shared_ptr<WordTable>& wordTable() const override { return m_table; }
     /** The table its labels and notes are read with. */
     const LabelTable& labelTable() const;
+    /** The labels and notes its answers name by number. */
+    const SenseTable& senses() const { return *m_senses; }
 
     /**
      * Every meaning of word, from every entry whose headword is word ignoring
@@ -74,13 +77,13 @@ public:
      * meaning when it is not a headword. Throws ThesaurusFileError when an
      * entry is malformed.
      */
-    std::shared_ptr<const SynonymAnswer> answer(const QString& word);
+    std::shared_ptr<const SynonymAnswer> answer(const QString& word) override;
     /** answer() of the word held as id in wordTable(). */
-    std::shared_ptr<const SynonymAnswer> answerOf(WordTable::Id id);
+    std::shared_ptr<const SynonymAnswer> answerOf(WordTable::Id id) override;
     /** answer() as text: each meaning's words related to word, antonyms left out. */
     std::vector<QStringList> lookup(const QString& word);
     /** The headword of word's first entry, spelled as the thesaurus has it; none when absent. */
-    std::optional<QString> headwordOf(const QString& word);
+    std::optional<QString> headwordOf(const QString& word) override;
     /** The raw meaning lines of word's entry; none when it is not a headword. */
     std::vector<QByteArray> meaningLines(const QString& word);
 
