@@ -8,8 +8,8 @@
 #include "app/cli/SeedRunner.h"
 #include "app/cli/StopSignals.h"
 #include "text/FailureText.h"
-#include "text/HugePages.h"
 #include "text/SplitFns.h"
+#include "util/HugePages.h"
 
 #include <QFile>
 
@@ -43,8 +43,7 @@ BatchRun::~BatchRun() = default;
 int BatchRun::run() {
     // A batch meets much of the thesaurus before it ends: its tables' pages,
     // and its heap's, cost it less whole than faulted in one by one.
-    HugePages::setHugeFrom(HugePages::mapFrom);
-    HugePages::putHeapOnHugePages();
+    HugePages::useEverywhere();
     // Notes by the thousand ("no entry for ..."): a write each would cost more
     // than their lines. They go out whenever the output does.
     std::setvbuf(stderr, nullptr, _IOFBF, PieceWriter::piece);

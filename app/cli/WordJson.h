@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "text/HugePageAllocator.h"
 #include "text/WordTable.h"
+#include "util/TableAllocator.h"
 
 #include <memory>
 #include <vector>
@@ -30,6 +30,6 @@ private:
 
     // Held so that a table freed and another made at its address is not taken for it.
     std::shared_ptr<WordTable> m_table;
-    std::vector<Span, HugePageAllocator<Span>> m_spans; // by word id
-    std::vector<char, HugePageAllocator<char>> m_text;
+    std::vector<Span, TableAllocator<Span>> m_spans; // by word id
+    std::vector<char, TableAllocator<char>> m_text;
 };
