@@ -5,12 +5,12 @@
 
 #include "app/cli/BatchRun.h"
 #include "app/cli/CliOptions.h"
-#include "app/cli/PieceWriter.h"
 #include "app/cli/SeedColumns.h"
 #include "app/cli/SeedRunner.h"
 #include "text/FailureText.h"
 #include "thesaurus/HunspellStemmer.h"
 #include "thesaurus/mythes/ThesaurusLocator.h"
+#include "util/PieceWriter.h"
 
 #include <QCoreApplication>
 
