@@ -14,7 +14,6 @@
 #include <QFile>
 
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -44,9 +43,6 @@ int BatchRun::run() {
     // A batch meets much of the thesaurus before it ends: its tables' pages,
     // and its heap's, cost it less whole than faulted in one by one.
     HugePages::useEverywhere();
-    // Notes by the thousand ("no entry for ..."): a write each would cost more
-    // than their lines. They go out whenever the output does.
-    std::setvbuf(stderr, nullptr, _IOFBF, PieceWriter::piece);
     const bool standardInput = m_options.batch == QStringLiteral("-");
     const QString inputName = standardInput ? QStringLiteral("standard input") : m_options.batch;
     const int fd = standardInput ? STDIN_FILENO
@@ -209,6 +205,5 @@ std::string_view BatchRun::lineMember(qint64 number) {
 
 void BatchRun::flush() {
     m_out.flush();
-    std::fflush(stderr);
     m_flushed = Clock::now();
 }
