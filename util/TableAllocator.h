@@ -18,7 +18,14 @@
  * block, in 2 MB pieces the system may back with huge pages; smaller ones
  * come from malloc.
  *
- * FIGURE
+ * A run that meets much of a thesaurus then takes few page faults: batch (a)
+ * 790 instead of 1,891 against a build whose TableAllocator takes every block
+ * from malloc, with the heap on huge pages in both (HugePages::useEverywhere).
+ * A huge page is whole in memory once touched: (b) peaks at 60 MB instead of
+ * 48. Paired against that build, W ran at 1.016 of its CPU time (quartiles
+ * 0.929 to 1.110, 150 pairs, `script/bench --before` that build), batch (a)
+ * at 1.025 (0.935 to 1.097) and (b) at 1.006 (0.954 to 1.049), 100 pairs
+ * (`script/bench --batch --before` that build).
  */
 template <typename T> class TableAllocator {
 public:
