@@ -19,7 +19,7 @@ public:
     static constexpr std::size_t pieceBytes = std::size_t(2) << 20;
     /** Freed blocks kept for reuse, at most. */
     static constexpr std::size_t keptBytes = std::size_t(8) << 20;
-
+    /** The step the C library's heap grows by after useEverywhere(). */
     static constexpr std::size_t heapStep = std::size_t(32) << 20;
 
     /**
