@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/cli/PieceWriter.h"
 #include "app/cli/WordJson.h"
+#include "util/PieceWriter.h"
 
 #include <QString>
 

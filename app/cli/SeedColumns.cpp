@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/cli/SeedColumns.h"
 
-#include "app/cli/PieceWriter.h"
 #include "app/cli/WordJson.h"
+#include "util/PieceWriter.h"
 
 #include <string>
 

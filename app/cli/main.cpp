@@ -6,11 +6,11 @@
 #include "app/cli/BatchRun.h"
 #include "app/cli/CliOptions.h"
 #include "app/cli/ConsoleOutput.h"
-#include "app/cli/PieceWriter.h"
 #include "app/cli/SeedColumns.h"
 #include "app/cli/SeedRunner.h"
 #include "text/FailureText.h"
 #include "thesaurus/ThesaurusLanguage.h"
+#include "util/PieceWriter.h"
 
 #include <QCoreApplication>
 

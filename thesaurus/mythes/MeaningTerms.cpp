@@ -6,8 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <cstring>
-
 namespace {
 
 // Where the parenthesis opened at open closes, nested ones counted; npos
@@ -81,19 +79,7 @@ bool MeaningTerms::namesAntonym(std::string_view note, const FileEncoding& encod
 bool MeaningTerms::clean(std::string_view term, std::size_t open, const FileEncoding& encoding,
                          std::string& scratch, std::string_view& cleaned) {
     // Most terms with a note have one, at their end ("word (generic term)"):
-    // what is left is the term's start, taken where it lies. The English
-    // thesaurus's three notes are met so often that they are known on sight.
-    if (term.size() > 16 && term.back() == ')' &&
-        std::memcmp(term.data() + term.size() - 6, " term)", 6) == 0) {
-        const char* note = term.data() + term.size() - 15;
-        const std::string_view rest = term.substr(0, term.size() - 15);
-        if ((std::memcmp(note, " (generic", 9) == 0 || std::memcmp(note, " (similar", 9) == 0 ||
-             std::memcmp(note, " (related", 9) == 0) &&
-            open == rest.size() + 1 && rest[0] != ' ' && isSqueezed(rest)) {
-            cleaned = rest;
-            return true;
-        }
-    }
+    // what is left is the term's start, taken where it lies.
     if (open != std::string_view::npos && open >= 2 && term[open - 1] == ' ' && term[0] != ' ' &&
         term.back() == ')' && isPlainNote(term, open) && isSqueezed(term.substr(0, open - 1))) {
         if (namesAntonym(term.substr(open + 1, term.size() - open - 2), encoding))
