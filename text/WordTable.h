@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "text/HugeChunk.h"
-#include "text/HugePageAllocator.h"
 #include "text/KeyedHash.h"
+#include "util/TableAllocator.h"
 
 #include <QString>
 #include <QStringView>
@@ -80,12 +79,12 @@ private:
     const char16_t* store(QStringView word);
 
     KeyedHash m_hash;
-    std::vector<Word, HugePageAllocator<Word>> m_words;
-    std::vector<Id, HugePageAllocator<Id>> m_folded; // by id: dense, as merging reads little else
-    absl::flat_hash_set<Id, WordHash, WordEqual, HugePageAllocator<Id>> m_ids;
+    std::vector<Word, TableAllocator<Word>> m_words;
+    std::vector<Id, TableAllocator<Id>> m_folded; // by id: dense, as merging reads little else
+    absl::flat_hash_set<Id, WordHash, WordEqual, TableAllocator<Id>> m_ids;
     // Text lives in chunks that are never reallocated, so views stay valid.
     // They double up to a huge page's size, as words keep coming.
-    std::vector<HugeChunk<char16_t>::Pointer> m_chunks;
+    std::vector<TableAllocator<char16_t>::Chunk> m_chunks;
     size_t m_chunkSize = 0;
     char16_t* m_free = nullptr;
     size_t m_freeSize = 0;

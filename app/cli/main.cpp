@@ -7,12 +7,12 @@
 #include "app/cli/CliOptions.h"
 #include "app/cli/ConsoleOutput.h"
 #include "app/cli/DetailsJson.h"
-#include "app/cli/PieceWriter.h"
 #include "app/cli/SeedColumns.h"
 #include "app/cli/SeedRunner.h"
 #include "text/FailureText.h"
 #include "thesaurus/ThesaurusLanguage.h"
 #include "thesaurus/mythes/LabelTable.h"
+#include "util/PieceWriter.h"
 
 #include <QLocale>
 
