@@ -110,10 +110,11 @@ WordTable::Id WordTable::intern(QStringView word) {
 const char16_t* WordTable::store(QStringView word) const {
     const size_t size = size_t(word.size());
     if (size > m_freeSize) {
-        m_chunkSize = m_chunkSize == 0 ? firstChunkSize
-                                       : std::min(2 * m_chunkSize, HugeChunk<char16_t>::count);
-        const size_t chunk = HugeChunk<char16_t>::roomFor(std::max(m_chunkSize, size));
-        m_chunks.push_back(HugeChunk<char16_t>::make(chunk));
+        m_chunkSize = m_chunkSize == 0
+                          ? firstChunkSize
+                          : std::min(2 * m_chunkSize, TableAllocator<char16_t>::perPiece);
+        const size_t chunk = TableAllocator<char16_t>::chunkRoomFor(std::max(m_chunkSize, size));
+        m_chunks.push_back(TableAllocator<char16_t>::makeChunk(chunk));
         m_free = m_chunks.back().get();
         m_freeSize = chunk;
     }

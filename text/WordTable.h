@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "text/HugeChunk.h"
-#include "text/HugePageAllocator.h"
 #include "text/KeyedHash.h"
 #include "text/MappedWords.h"
+#include "util/TableAllocator.h"
 
 #include <QString>
 #include <QStringView>
@@ -109,15 +108,15 @@ private:
     MappedWords m_mapped;
     Id m_base = 0; // the mapped words' count: owned ids start here
     KeyedHash m_hash;
-    std::vector<Word, HugePageAllocator<Word>> m_words;               // by id - m_base
-    std::vector<Id, HugePageAllocator<Id>> m_folded; // by id - m_base: dense, as merging reads little else
-    absl::flat_hash_set<Id, WordHash, WordEqual, HugePageAllocator<Id>> m_ids;
+    std::vector<Word, TableAllocator<Word>> m_words; // by id - m_base
+    std::vector<Id, TableAllocator<Id>> m_folded;    // by id - m_base: dense, as merging reads little else
+    absl::flat_hash_set<Id, WordHash, WordEqual, TableAllocator<Id>> m_ids;
     // The mapped words asked for as text so far, decoded: a run shows a few
     // thousand of a thesaurus's words. Filled by a view, which changes no word.
     mutable absl::flat_hash_map<Id, Word> m_decoded;
     // Text lives in chunks that are never reallocated, so views stay valid.
     // They double up to a huge page's size, as words keep coming.
-    mutable std::vector<HugeChunk<char16_t>::Pointer> m_chunks;
+    mutable std::vector<TableAllocator<char16_t>::Chunk> m_chunks;
     mutable size_t m_chunkSize = 0;
     mutable char16_t* m_free = nullptr;
     mutable size_t m_freeSize = 0;

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "app/cli/DetailsJson.h"
-#include "app/cli/PieceWriter.h"
 #include "app/cli/WordJson.h"
+#include "util/PieceWriter.h"
 
 #include <QString>
 

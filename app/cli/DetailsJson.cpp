@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/cli/DetailsJson.h"
 
-#include "app/cli/PieceWriter.h"
 #include "text/WordList.h"
 #include "text/WordSense.h"
 #include "thesaurus/WordDetails.h"
+#include "util/PieceWriter.h"
 
 #include <array>
 #include <charconv>

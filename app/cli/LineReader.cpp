@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/cli/LineReader.h"
 
+#include <QByteArrayView>
+
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -114,7 +116,9 @@ LineReader::Line LineReader::take(const char* begin, const char* end) {
     const std::string_view bytes(begin, std::size_t(end - begin));
     if (bytes.size() > maxLineBytes)
         return {Status::TooLong, {}};
-    if (!isValidUtf8(bytes))
+    // Qt's check refuses overlong forms, surrogates and code points past
+    // U+10FFFF, which its decoder would replace.
+    if (!QByteArrayView(begin, end).isValidUtf8())
         return {Status::NotUtf8, {}};
     return {Status::Line, bytes};
 }
@@ -140,58 +144,4 @@ qint64 LineReader::countLines(int fd) {
         at += count;
     }
     return last == '\n' ? lines : lines + 1;
-}
-
-// Overlong forms, surrogates and code points past U+10FFFF are refused, as
-// the decoder would replace them.
-bool LineReader::isValidUtf8(std::string_view bytes) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const unsigned char* const end = p + bytes.size();
-    while (p < end) {
-        // ASCII eight bytes at a time: most lines are nothing else.
-        while (end - p >= 8) {
-            quint64 word;
-            std::memcpy(&word, p, 8);
-            if (word & 0x8080808080808080ULL)
-                break;
-            p += 8;
-        }
-        if (p == end)
-            break;
-        const unsigned char lead = *p;
-        if (lead < 0x80) {
-            ++p;
-            continue;
-        }
-        int follow;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            follow = 1;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            follow = 2;
-            if (lead == 0xE0)
-                low = 0xA0;
-            else if (lead == 0xED)
-                high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            follow = 3;
-            if (lead == 0xF0)
-                low = 0x90;
-            else if (lead == 0xF4)
-                high = 0x8F;
-        } else {
-            return false;
-        }
-        if (end - p <= follow)
-            return false;
-        if (p[1] < low || p[1] > high)
-            return false;
-        for (int i = 2; i <= follow; ++i) {
-            if ((p[i] & 0xC0) != 0x80)
-                return false;
-        }
-        p += follow + 1;
-    }
-    return true;
 }

@@ -49,7 +49,6 @@ public:
 
     /** Lines from fd's current offset to its end, read without moving the offset. */
     static qint64 countLines(int fd);
-    static bool isValidUtf8(std::string_view bytes);
 
 private:
     // Reads more after the pending bytes; false at the end of input or on a signal.

@@ -2,9 +2,9 @@
 #include "app/cli/SeedColumns.h"
 
 #include "app/cli/DetailsJson.h"
-#include "app/cli/PieceWriter.h"
 #include "app/cli/WordJson.h"
 #include "thesaurus/WordDetails.h"
+#include "util/PieceWriter.h"
 
 #include <string>
 

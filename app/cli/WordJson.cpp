@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/cli/WordJson.h"
 
-#include "app/cli/PieceWriter.h"
 #include "text/WordList.h"
+#include "util/PieceWriter.h"
 
 #include <cstring>
 

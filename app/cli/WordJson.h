@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "text/HugePageAllocator.h"
 #include "text/WordTable.h"
+#include "util/TableAllocator.h"
 
 #include <memory>
 #include <vector>
@@ -14,6 +14,11 @@ class WordList;
  * Each word's JSON string, encoded once and then copied: a batch writes the
  * same words line after line, and the words of one word table are bounded
  * by the thesaurus, not by the input.
+ *
+ * Paired against a build whose batch encodes every word as it writes it,
+ * batch (b) ran at 0.941 of its CPU time (quartiles 0.889 to 0.996, 100
+ * pairs, `script/bench --batch --before` that build). A single run, W among
+ * them, writes each column once and encodes as it writes.
  */
 class WordJson {
 public:
@@ -30,6 +35,6 @@ private:
 
     // Held so that a table freed and another made at its address is not taken for it.
     std::shared_ptr<WordTable> m_table;
-    std::vector<Span, HugePageAllocator<Span>> m_spans; // by word id
-    std::vector<char, HugePageAllocator<char>> m_text;
+    std::vector<Span, TableAllocator<Span>> m_spans; // by word id
+    std::vector<char, TableAllocator<char>> m_text;
 };

@@ -8,12 +8,12 @@
 #include "app/cli/CompileRun.h"
 #include "app/cli/ConsoleOutput.h"
 #include "app/cli/DetailsJson.h"
-#include "app/cli/PieceWriter.h"
 #include "app/cli/SeedColumns.h"
 #include "app/cli/SeedRunner.h"
 #include "text/FailureText.h"
 #include "thesaurus/ThesaurusLanguage.h"
 #include "thesaurus/mythes/LabelTable.h"
+#include "util/PieceWriter.h"
 
 #include <QLocale>
 

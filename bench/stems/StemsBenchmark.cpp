@@ -81,7 +81,7 @@ void BM_Column(benchmark::State& state, const char* seed) {
     }
 }
 
-// The same column with no resolution at all, as before seeds had any.
+// The same column with no resolution at all: what resolving a seed adds.
 void BM_ColumnUnresolved(benchmark::State& state, const char* seed) {
     Setup& s = setup();
     if (s.skip(state))

@@ -3,7 +3,7 @@
 
 #include "text/MappedWords.h"
 #include "text/SenseTable.h"
-#include "thesaurus/mythes/MappedFile.h"
+#include "util/MappedFile.h"
 
 #include <QFile>
 

@@ -3,9 +3,9 @@
 
 #include "thesaurus/mythes/FileAccess.h"
 #include "thesaurus/mythes/HeadwordTable.h"
-#include "thesaurus/mythes/MappedFile.h"
 #include "thesaurus/mythes/MyThesLine.h"
 #include "thesaurus/mythes/ThesaurusFileError.h"
+#include "util/MappedFile.h"
 
 #include <algorithm>
 

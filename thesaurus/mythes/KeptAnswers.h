@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "text/HugePageAllocator.h"
 #include "text/SynonymAnswer.h"
 #include "text/WordTable.h"
+#include "util/TableAllocator.h"
 
 #include <memory>
 #include <optional>
@@ -58,8 +58,8 @@ private:
 
     std::shared_ptr<WordTable> m_table;
     std::shared_ptr<SynonymAnswerStore> m_store;
-    std::vector<const SynonymAnswer*, HugePageAllocator<const SynonymAnswer*>>
+    std::vector<const SynonymAnswer*, TableAllocator<const SynonymAnswer*>>
         m_answers; // by id of the word asked
     // By id of the word asked: 0 not looked for, 1 none, else the headword id + 2.
-    std::vector<Id, HugePageAllocator<Id>> m_headwords;
+    std::vector<Id, TableAllocator<Id>> m_headwords;
 };

@@ -11,8 +11,8 @@ SynonymAnswerStore::SynonymAnswerStore(std::shared_ptr<WordTable> table,
 
 quint32* SynonymAnswerStore::allocate(std::size_t count) {
     if (count > m_freeCount) {
-        const std::size_t size = std::max(HugeChunk<quint32>::count, count);
-        m_chunks.push_back(HugeChunk<quint32>::make(size));
+        const std::size_t size = std::max(TableAllocator<quint32>::perPiece, count);
+        m_chunks.push_back(TableAllocator<quint32>::makeChunk(size));
         m_free = m_chunks.back().get();
         m_freeCount = size;
     }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "text/HugeChunk.h"
 #include "text/SynonymAnswer.h"
+#include "util/TableAllocator.h"
 
 #include <deque>
 #include <memory>
@@ -45,7 +45,7 @@ private:
     std::shared_ptr<const SenseTable> m_senses;
     SynonymAnswer m_none;
     std::deque<SynonymAnswer> m_answers; // never moved once made
-    std::vector<HugeChunk<quint32>::Pointer> m_chunks;
+    std::vector<TableAllocator<quint32>::Chunk> m_chunks;
     quint32* m_free = nullptr;
     std::size_t m_freeCount = 0;
 };

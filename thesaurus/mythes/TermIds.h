@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "text/HugePageAllocator.h"
 #include "text/KeyedHash.h"
 #include "text/WordTable.h"
 #include "thesaurus/mythes/FileEncoding.h"
+#include "util/TableAllocator.h"
 
 #include <absl/container/flat_hash_map.h>
 
@@ -71,10 +71,10 @@ private:
     WordTable& m_table;
     FileEncoding m_encoding;
     KeyedHash m_hash;
-    std::vector<char, HugePageAllocator<char>>
+    std::vector<char, TableAllocator<char>>
         m_bytes; // every term held, each as its size then its bytes
     absl::flat_hash_map<Start, Term, TermHash, TermEqual,
-                        HugePageAllocator<std::pair<const Start, Term>>>
+                        TableAllocator<std::pair<const Start, Term>>>
         m_terms;
     std::u16string m_wide;
 };

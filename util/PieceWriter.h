@@ -10,6 +10,13 @@
 /**
  * A stream's output a piece at a time: the JSON of a level-3 run, megabytes of
  * it, never sits in memory whole, and words are written in place.
+ *
+ * Pieces of 64 KB cost far fewer calls into the stream than a call per
+ * word. Paired against a build whose writer hands each word to fwrite() at
+ * once, batch (a) ran at 0.875 of its CPU time (quartiles 0.818 to 0.952) and
+ * (b) at 0.911 (0.888 to 0.942) over 100 pairs (`script/bench --batch
+ * --before` that build), and W at 0.961 (0.909 to 1.024) over 150 pairs
+ * (`script/bench --before` that build).
  */
 class PieceWriter {
 public:

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "thesaurus/mythes/MappedFile.h"
+#include "util/MappedFile.h"
 
 #include <atomic>
 #include <cerrno>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "text/HugePages.h"
+#include "util/HugePages.h"
 
 #include <array>
 #include <atomic>
@@ -76,6 +76,11 @@ std::size_t HugePages::hugeFrom() {
 
 void HugePages::setHugeFrom(std::size_t bytes) {
     hugePagesFrom.store(bytes, std::memory_order_relaxed);
+}
+
+void HugePages::useEverywhere() {
+    setHugeFrom(mapFrom);
+    putHeapOnHugePages();
 }
 
 void HugePages::putHeapOnHugePages() {

@@ -3,7 +3,7 @@
 // and a fault in any other mapping still ends the process. Runs without
 // QtTest's stack dump, which would attach a debugger to the child that faults.
 
-#include "thesaurus/mythes/MappedFile.h"
+#include "util/MappedFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

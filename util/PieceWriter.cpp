@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/cli/PieceWriter.h"
+#include "util/PieceWriter.h"
 
 #include <QByteArray>
 #include <QString>
