@@ -25,6 +25,8 @@ public:
         std::span<const quint32> index;   // a power of two: id + 1, 0 empty
         quint64 hashSeed = 0;
         quint32 maxProbes = 0;
+        /** The first ownFolds words are their own folded forms. */
+        quint32 ownFolds = 0;
     };
 
     MappedWords() = default;
@@ -35,6 +37,8 @@ public:
     std::string_view utf8(Id id) const;
     /** The id of id's folded form; id itself when the data name none that exists. */
     Id folded(Id id) const {
+        if (id < m_data.ownFolds)
+            return id;
         const Id form = m_data.folded[id];
         return form < m_count ? form : id;
     }

@@ -24,6 +24,11 @@ public:
     virtual std::shared_ptr<const SynonymAnswer> answer(const QString& word) = 0;
     /** answer() of the word held as id in wordTable(). */
     virtual std::shared_ptr<const SynonymAnswer> answerOf(WordTable::Id id) = 0;
+    /** answerOf(id), lent: by a reader that needs no allocation to hand an answer over. */
+    virtual LentAnswer lendAnswerOf(WordTable::Id id) {
+        std::shared_ptr<const SynonymAnswer> answer = answerOf(id);
+        return {*answer, std::move(answer)};
+    }
     /** The headword of word's first entry, spelled as the thesaurus has it; none when absent. */
     virtual std::optional<QString> headwordOf(const QString& word) = 0;
 };

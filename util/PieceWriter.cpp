@@ -128,47 +128,87 @@ char* PieceWriter::encodeJson(char* at, QStringView text) {
     return at;
 }
 
+namespace {
+
+constexpr quint64 everyByte = 0x0101010101010101ULL;
+constexpr quint64 highBits = 0x8080808080808080ULL;
+
+// A high bit in each byte of x that is zero (and maybe in bytes above one
+// that is): a word's test for a byte in one step.
+constexpr quint64 zeroBytes(quint64 x) {
+    return (x - everyByte) & ~x & highBits;
+}
+
+// Whether any of eight bytes needs more than a copy into a JSON string: a
+// control character, a quote, a backslash, or a byte beyond ASCII.
+constexpr bool needsCare(quint64 x) {
+    return ((x & highBits) | ((x - 0x20 * everyByte) & ~x & highBits) |
+            zeroBytes(x ^ (0x22 * everyByte)) | zeroBytes(x ^ (0x5C * everyByte))) != 0;
+}
+
+char* escapeByte(char* at, unsigned char byte) {
+    switch (byte) {
+    case '"':
+    case '\\':
+        *at++ = '\\';
+        *at++ = char(byte);
+        return at;
+    case '\n':
+        *at++ = '\\';
+        *at++ = 'n';
+        return at;
+    case '\r':
+        *at++ = '\\';
+        *at++ = 'r';
+        return at;
+    case '\t':
+        *at++ = '\\';
+        *at++ = 't';
+        return at;
+    default:
+        std::snprintf(at, 7, "\\u%04x", unsigned(byte));
+        return at + 6;
+    }
+}
+
+} // namespace
+
+// Eight bytes at a time while none needs care: the words of a compiled
+// thesaurus mostly need none. Against a byte at a time, W's JSON took
+// FIGURE.
 char* PieceWriter::encodeJson(char* at, std::string_view utf8) {
-    const QByteArrayView bytes(utf8.data(), qsizetype(utf8.size()));
+    const char* p = utf8.data();
+    const char* const end = p + utf8.size();
     // Words of a compiled thesaurus are UTF-8 when it is whole; a damaged one
     // must not make the output anything else.
-    bool ascii = true;
-    for (const char c : utf8)
-        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (!ascii && !bytes.isValidUtf8())
-        return encodeJson(at, QString::fromUtf8(bytes));
+    quint64 all = 0;
+    const char* q = p;
+    for (; end - q >= 8; q += 8) {
+        quint64 x;
+        std::memcpy(&x, q, 8);
+        all |= x;
+    }
+    for (; q < end; ++q)
+        all |= static_cast<unsigned char>(*q);
+    if ((all & highBits) != 0 && !QByteArrayView(p, end - p).isValidUtf8())
+        return encodeJson(at, QString::fromUtf8(p, end - p));
     *at++ = '"';
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && c != '"' && c != '\\') {
-            *at++ = c;
-            continue;
+    while (p < end) {
+        if (end - p >= 8) {
+            quint64 x;
+            std::memcpy(&x, p, 8);
+            if (!needsCare(x)) {
+                std::memcpy(at, p, 8);
+                at += 8;
+                p += 8;
+                continue;
+            }
         }
-        switch (c) {
-        case '"':
-            *at++ = '\\';
-            *at++ = '"';
-            break;
-        case '\\':
-            *at++ = '\\';
-            *at++ = '\\';
-            break;
-        case '\n':
-            *at++ = '\\';
-            *at++ = 'n';
-            break;
-        case '\r':
-            *at++ = '\\';
-            *at++ = 'r';
-            break;
-        case '\t':
-            *at++ = '\\';
-            *at++ = 't';
-            break;
-        default:
-            std::snprintf(at, 7, "\\u%04x", unsigned(byte));
-            at += 6;
-        }
+        const auto byte = static_cast<unsigned char>(*p++);
+        if (byte >= 0x20 && byte != '"' && byte != '\\')
+            *at++ = char(byte);
+        else
+            at = escapeByte(at, byte);
     }
     *at++ = '"';
     return at;

@@ -10,6 +10,7 @@
 #include "app/cli/DetailsJson.h"
 #include "app/cli/SeedColumns.h"
 #include "app/cli/SeedRunner.h"
+#include "app/cli/WordJson.h"
 #include "text/FailureText.h"
 #include "thesaurus/ThesaurusLanguage.h"
 #include "thesaurus/mythes/LabelTable.h"
@@ -109,9 +110,10 @@ int main(int argc, char* argv[]) {
     if (options.format == CliOptions::Format::Json) {
         std::vector<ColumnDetails> details;
         DetailsJson detailsJson;
+        WordJson wordJson;
         if (options.details)
             details = runner.detailsOf(columns);
-        SeedColumns::writeJson(out, {}, options.level, columns, nullptr,
+        SeedColumns::writeJson(out, {}, options.level, columns, &wordJson,
                                options.details ? &details : nullptr, &detailsJson);
         out.put("\n");
     } else {

@@ -48,13 +48,14 @@ public:
 
     std::optional<QString> HeadwordOf(const QString& word) override;
 
-    std::shared_ptr<ISynonymInfo> SynonymInfoById(const std::shared_ptr<WordTable>& table,
-                                                  WordTable::Id id,
-                                                  const QVariant& languageId) override;
+    std::optional<LentAnswer> AnswerById(const std::shared_ptr<WordTable>& table, WordTable::Id id,
+                                         const QVariant& languageId) override;
 
     ThesaurusAnswers& answers() { return *m_reader; }
 
 private:
+    // Throws the call failure of a language this server does not answer to.
+    void checkLanguage(const QVariant& languageId) const;
     template <typename Answer>
     std::shared_ptr<ISynonymInfo> synonymInfo(const QVariant& languageId, Answer&& answer);
     // A damaged file met while answering: off the running table, and a call failure.

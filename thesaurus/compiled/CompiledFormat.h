@@ -22,7 +22,9 @@
  *   WordOffsets     u32 × (words + 1): where word i's text starts in WordBytes;
  *                   the last is WordBytes's size.
  *   WordBytes       every word's text, UTF-8, one after the other.
- *   Folded          u32 × words: the id of each word's case-folded form.
+ *   Folded          u32 × words: the id of each word's case-folded form. The
+ *                   first ownFolds words are their own folded forms (the
+ *                   others come after them), and need not be looked up here.
  *   WordSlots       u32 × slots (a power of two): an open-addressing index of
  *                   every word by its text. A slot holds id + 1, or 0 when
  *                   empty; a word's search starts at XXH3(text, hashSeed) mod
@@ -102,9 +104,11 @@ struct CompiledHeader {
     quint64 tablesDigest = 0;
     quint64 hashSeed = 0;
     quint32 words = 0;
+    quint32 ownFolds = 0;
     quint32 slotCount = 0;
     quint32 labels = 0;
     quint32 notes = 0;
+    quint32 reserved = 0;
     SourceStamp dat;
     SourceStamp idx; // all zero when the thesaurus has no .idx
     std::array<SectionPlace, SectionCount> sections{};

@@ -7,11 +7,10 @@
 
 #include <QFile>
 
-#include <absl/container/flat_hash_map.h>
 
 #include <cstring>
-#include <deque>
 #include <span>
+#include <vector>
 
 using namespace CompiledFormat;
 
@@ -28,7 +27,7 @@ struct CompiledThesaurus::Mapping {
     QFile file;
     std::unique_ptr<MappedFile> map;
     CompiledHeader header;
-    std::span<const quint32> answerOf;
+    std::span<const quint32> answerOf_;
     std::span<const quint32> answers;
     std::span<const quint32> labels;
     std::span<const quint32> notes;
@@ -37,20 +36,23 @@ struct CompiledThesaurus::Mapping {
     std::shared_ptr<SenseTable> senses;
     bool sensesRead = false;
 
-    struct Kept {
+    struct Read {
         SynonymAnswer answer;
         WordTable::Id headword;
     };
-    std::deque<Kept> kept; // never moved once made
-    absl::flat_hash_map<quint32, const Kept*> byOffset;
-    Kept none;
+    // Two bits an answer, by folded id: checked once, and whether it was whole.
+    std::vector<quint64> checked;
+    SynonymAnswer none;
 
     Mapping()
         : senses(std::make_shared<SenseTable>())
-        , none{SynonymAnswer(table, senses.get()), 0} {}
+        , none(table, senses.get()) {}
 
     void readSenses();
-    const Kept& answerAt(quint32 offset);
+    // The answer of folded, checked the first time it is read; none when
+    // there is none, or it is not whole.
+    std::optional<Read> answerOf(WordTable::Id folded);
+    std::optional<Read> read(quint32 offset, bool check);
 };
 
 void CompiledThesaurus::Mapping::readSenses() {
@@ -73,25 +75,42 @@ void CompiledThesaurus::Mapping::readSenses() {
     }
 }
 
-const CompiledThesaurus::Mapping::Kept& CompiledThesaurus::Mapping::answerAt(quint32 offset) {
-    if (const auto held = byOffset.find(offset); held != byOffset.end())
-        return *held->second;
+std::optional<CompiledThesaurus::Mapping::Read> CompiledThesaurus::Mapping::answerOf(
+    WordTable::Id folded) {
+    const quint32 offset = folded < answerOf_.size() ? answerOf_[folded] : 0;
+    if (offset == 0)
+        return std::nullopt;
+    if (checked.empty())
+        checked.assign(answerOf_.size() / 32 + 1, 0);
+    quint64& bits = checked[folded / 32];
+    const unsigned shift = 2 * (folded % 32);
+    const quint64 state = (bits >> shift) & 3;
+    if (state == 1)
+        return std::nullopt; // checked: not whole
+    const std::optional<Read> found = read(offset - 1, state == 0);
+    if (state == 0)
+        bits |= quint64(found ? 3 : 1) << shift;
+    return found;
+}
+
+std::optional<CompiledThesaurus::Mapping::Read> CompiledThesaurus::Mapping::read(quint32 offset,
+                                                                                 bool check) {
     if (!sensesRead)
         readSenses();
-    const auto refuse = [&]() -> const Kept& {
-        byOffset.emplace(offset, &none);
-        return none;
-    };
     if (offset >= answers.size() || answers.size() - offset < answerHead)
-        return refuse();
+        return std::nullopt;
     const quint32* head = answers.data() + offset;
     const quint64 meanings = head[1];
     const quint64 terms = head[2];
     const quint64 merged = head[3];
     const quint64 size = answerHead + 2 * meanings + 2 * terms + (merged != terms ? merged : 0);
     if (size > answers.size() - offset || merged > terms)
-        return refuse();
+        return std::nullopt;
     const quint32* ends = head + answerHead;
+    const Read found{SynonymAnswer(table, senses.get(), ends, int(meanings), terms, merged),
+                     head[0]};
+    if (!check)
+        return found;
     const quint32* labelNumbers = ends + meanings;
     const quint32* ids = labelNumbers + meanings;
     const quint32* noteNumbers = ids + terms;
@@ -100,23 +119,20 @@ const CompiledThesaurus::Mapping::Kept& CompiledThesaurus::Mapping::answerAt(qui
     quint32 last = 0;
     for (quint64 m = 0; m < meanings; ++m) {
         if (ends[m] < last || ends[m] > terms || labelNumbers[m] >= senses->labelCount())
-            return refuse();
+            return std::nullopt;
         last = ends[m];
     }
     if (last != terms || head[0] >= words)
-        return refuse();
+        return std::nullopt;
     for (quint64 t = 0; t < terms; ++t) {
         if (ids[t] >= words || noteNumbers[t] >= senses->notesCount())
-            return refuse();
+            return std::nullopt;
     }
     for (quint64 k = 0; k < merged; ++k) {
         if (mergedIds[k] >= words)
-            return refuse();
+            return std::nullopt;
     }
-    const Kept& made = kept.emplace_back(
-        Kept{SynonymAnswer(table, senses.get(), ends, int(meanings), terms, merged), head[0]});
-    byOffset.emplace(offset, &made);
-    return made;
+    return found;
 }
 
 CompiledThesaurus::CompiledThesaurus(std::shared_ptr<Mapping> mapping)
@@ -175,9 +191,9 @@ std::unique_ptr<CompiledThesaurus> CompiledThesaurus::open(const QString& path, 
     words_.index = sectionOf<quint32>(data, header.sections[WordSlots]);
     words_.hashSeed = header.hashSeed;
     words_.maxProbes = std::min(header.maxProbes, maxProbes);
+    words_.ownFolds = std::min(header.ownFolds, header.words);
     mapping->table = std::make_shared<WordTable>(MappedWords(words_));
-    mapping->none = {SynonymAnswer(mapping->table, mapping->senses.get()), 0};
-    mapping->answerOf = sectionOf<quint32>(data, header.sections[AnswerOf]);
+    mapping->answerOf_ = sectionOf<quint32>(data, header.sections[AnswerOf]);
     mapping->answers = sectionOf<quint32>(data, header.sections[Answers]);
     mapping->labels = sectionOf<quint32>(data, header.sections[Labels]);
     mapping->notes = sectionOf<quint32>(data, header.sections[Notes]);
@@ -208,22 +224,23 @@ std::shared_ptr<const SynonymAnswer> CompiledThesaurus::answer(const QString& wo
     return answerOf(m_mapping->table->intern(word));
 }
 
-std::shared_ptr<const SynonymAnswer> CompiledThesaurus::answerOf(WordTable::Id id) {
+LentAnswer CompiledThesaurus::lendAnswerOf(WordTable::Id id) {
     Mapping& mapping = *m_mapping;
-    const WordTable::Id folded = mapping.table->foldedId(id);
-    const quint32 offset = folded < mapping.answerOf.size() ? mapping.answerOf[folded] : 0;
-    const Mapping::Kept& kept = offset == 0 ? mapping.none : mapping.answerAt(offset - 1);
-    return std::shared_ptr<const SynonymAnswer>(m_mapping, &kept.answer);
+    const std::optional<Mapping::Read> found = mapping.answerOf(mapping.table->foldedId(id));
+    return {found ? found->answer : mapping.none, m_mapping};
+}
+
+std::shared_ptr<const SynonymAnswer> CompiledThesaurus::answerOf(WordTable::Id id) {
+    // The answer and what it reads, in one block: no table of answers is kept.
+    auto held = std::make_shared<LentAnswer>(lendAnswerOf(id));
+    return std::shared_ptr<const SynonymAnswer>(held, &held->answer);
 }
 
 std::optional<QString> CompiledThesaurus::headwordOf(const QString& word) {
     Mapping& mapping = *m_mapping;
-    const WordTable::Id folded = mapping.table->foldedId(mapping.table->intern(word));
-    const quint32 offset = folded < mapping.answerOf.size() ? mapping.answerOf[folded] : 0;
-    if (offset == 0)
+    const std::optional<Mapping::Read> found =
+        mapping.answerOf(mapping.table->foldedId(mapping.table->intern(word)));
+    if (!found)
         return std::nullopt;
-    const Mapping::Kept& kept = mapping.answerAt(offset - 1);
-    if (&kept == &mapping.none)
-        return std::nullopt;
-    return mapping.table->text(kept.headword);
+    return mapping.table->text(found->headword);
 }

@@ -34,6 +34,7 @@ public:
     const std::shared_ptr<WordTable>& wordTable() const override;
     std::shared_ptr<const SynonymAnswer> answer(const QString& word) override;
     std::shared_ptr<const SynonymAnswer> answerOf(WordTable::Id id) override;
+    LentAnswer lendAnswerOf(WordTable::Id id) override;
     std::optional<QString> headwordOf(const QString& word) override;
 
 private:

@@ -7,7 +7,9 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <vector>
 
 using namespace CompiledFormat;
@@ -115,10 +117,45 @@ QByteArray ThesaurusCompiler::compile(MyThesReader& reader, const Sources& sourc
         headwords.push_back({folded, table->intern(*spelled), std::move(answer)});
     }
 
+    // Words that are their own folded form first: a lookup of one's folded
+    // form is then a comparison, not a read from a table as large as the
+    // thesaurus's words (most words are; every word an answer names is
+    // merged by its folded form). Within each part, the words answers name
+    // most come first, so that what a run reads of the words, and of the
+    // tables it keeps by word, lies close together.
     const auto words = quint32(table->size());
+    std::vector<quint32> uses(words, 0);
+    for (const Headword& headword : headwords) {
+        const SynonymAnswer& answer = *headword.answer;
+        for (int m = 1; m <= answer.meaningCount(); ++m) {
+            for (const WordTable::Id* id = answer.begin(m); id != answer.end(m); ++id)
+                ++uses[table->foldedId(*id)];
+        }
+    }
+    std::vector<WordTable::Id> oldId(words);
+    std::iota(oldId.begin(), oldId.end(), 0);
+    const auto isOwnFold = [&](WordTable::Id id) { return table->foldedId(id) == id; };
+    std::stable_sort(oldId.begin(), oldId.end(), [&](WordTable::Id a, WordTable::Id b) {
+        if (isOwnFold(a) != isOwnFold(b))
+            return isOwnFold(a);
+        return uses[table->foldedId(a)] > uses[table->foldedId(b)];
+    });
+    std::vector<quint32> newId(words);
+    for (quint32 n = 0; n < words; ++n)
+        newId[oldId[n]] = n;
+    const quint32 ownFolds = quint32(std::count_if(oldId.begin(), oldId.end(), isOwnFold));
+    // Answers in the words' order too: the answers a run reads lie together.
+    std::stable_sort(headwords.begin(), headwords.end(), [&](const Headword& a, const Headword& b) {
+        return newId[a.folded] < newId[b.folded];
+    });
+    const auto renumbered = [&](std::span<const WordTable::Id> ids) {
+        for (const WordTable::Id id : ids)
+            sections.putU32(Answers, newId[id]);
+    };
+
     std::vector<quint32> answerOf(words, 0);
     for (const Headword& headword : headwords) {
-        answerOf[headword.folded] = quint32(sections[Answers].size() / 4) + 1;
+        answerOf[newId[headword.folded]] = quint32(sections[Answers].size() / 4) + 1;
         const SynonymAnswer& answer = *headword.answer;
         const int meanings = answer.meaningCount();
         const std::size_t terms =
@@ -126,28 +163,28 @@ QByteArray ThesaurusCompiler::compile(MyThesReader& reader, const Sources& sourc
         const std::span<const WordTable::Id> merged = answer.merged();
         const bool apart = merged.size() != terms;
         sections.putU32s(Answers, std::array<quint32, answerHead>{
-                                      headword.spelled, quint32(meanings), quint32(terms),
+                                      newId[headword.spelled], quint32(meanings), quint32(terms),
                                       quint32(apart ? merged.size() : terms)});
         for (int m = 1; m <= meanings; ++m)
             sections.putU32(Answers, quint32(answer.end(m) - answer.begin(1)));
         for (int m = 1; m <= meanings; ++m)
             sections.putU32(Answers, answer.label(m));
         if (terms > 0) {
-            sections.putU32s(Answers, std::span(answer.begin(1), terms));
+            renumbered(std::span(answer.begin(1), terms));
             for (const WordTable::Id* id = answer.begin(1); id != answer.end(meanings); ++id)
                 sections.putU32(Answers, answer.notes(id));
         }
         if (apart)
-            sections.putU32s(Answers, merged);
+            renumbered(merged);
     }
 
     std::vector<QByteArray> texts;
     texts.reserve(words);
-    for (WordTable::Id id = 0; id < words; ++id) {
+    for (const WordTable::Id id : oldId) {
         texts.push_back(table->view(id).toUtf8());
         sections.putU32(WordOffsets, quint32(sections[WordBytes].size()));
         sections.putBytes(WordBytes, texts.back());
-        sections.putU32(Folded, table->foldedId(id));
+        sections.putU32(Folded, newId[table->foldedId(id)]);
     }
     sections.putU32(WordOffsets, quint32(sections[WordBytes].size()));
     CompiledHeader header;
@@ -155,6 +192,7 @@ QByteArray ThesaurusCompiler::compile(MyThesReader& reader, const Sources& sourc
     header.version = formatVersion;
     header.tablesDigest = tablesDigest;
     header.words = words;
+    header.ownFolds = ownFolds;
     sections.putU32s(WordSlots, wordSlots(texts, header.hashSeed, header.maxProbes));
     header.slotCount = quint32(sections[WordSlots].size() / 4);
     sections.putU32s(AnswerOf, answerOf);
