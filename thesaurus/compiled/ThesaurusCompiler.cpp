@@ -22,14 +22,12 @@ public:
     std::vector<char>& operator[](Section section) { return m_bytes[section]; }
 
     void putU32(Section section, quint32 value) {
-        std::vector<char>& bytes = m_bytes[section];
-        const std::size_t at = bytes.size();
-        bytes.resize(at + 4);
-        std::memcpy(bytes.data() + at, &value, 4);
+        const char* bytes = reinterpret_cast<const char*>(&value);
+        m_bytes[section].insert(m_bytes[section].end(), bytes, bytes + 4);
     }
-    template <typename Range> void putU32s(Section section, const Range& values) {
-        for (const quint32 value : values)
-            putU32(section, value);
+    void putU32s(Section section, std::span<const quint32> values) {
+        const char* bytes = reinterpret_cast<const char*>(values.data());
+        m_bytes[section].insert(m_bytes[section].end(), bytes, bytes + 4 * values.size());
     }
     void putBytes(Section section, const QByteArray& text) {
         m_bytes[section].insert(m_bytes[section].end(), text.begin(), text.end());
@@ -59,7 +57,7 @@ private:
 
 // The open-addressing index of every word by its text, with a seed under
 // which no word's search needs more than maxProbes slots.
-std::vector<quint32> wordSlots(const std::vector<QByteArray>& texts, quint64& seed,
+std::vector<quint32> wordSlots(const std::vector<std::string_view>& texts, quint64& seed,
                                quint32& probes) {
     std::size_t slotCount = 16;
     while (slotCount < 2 * texts.size())
@@ -70,7 +68,7 @@ std::vector<quint32> wordSlots(const std::vector<QByteArray>& texts, quint64& se
         probes = 1;
         bool fits = true;
         for (std::size_t id = 0; id < texts.size() && fits; ++id) {
-            const std::string_view text(texts[id].constData(), std::size_t(texts[id].size()));
+            const std::string_view text = texts[id];
             std::size_t at = std::size_t(MappedWords::hash(text, seed)) & (slotCount - 1);
             quint32 probe = 1;
             while (table[at] != 0) {
@@ -88,34 +86,56 @@ std::vector<quint32> wordSlots(const std::vector<QByteArray>& texts, quint64& se
     }
 }
 
+// word in UTF-8 after bytes: most words are ASCII, copied a character a byte.
+void appendUtf8(std::vector<char>& bytes, QStringView word) {
+    bool ascii = true;
+    for (const QChar c : word)
+        ascii = ascii && c.unicode() < 0x80;
+    if (!ascii) {
+        const QByteArray encoded = word.toUtf8();
+        bytes.insert(bytes.end(), encoded.begin(), encoded.end());
+        return;
+    }
+    for (const QChar c : word)
+        bytes.push_back(char(c.unicode()));
+}
+
 } // namespace
 
 QByteArray ThesaurusCompiler::compile(MyThesReader& reader, const Sources& sources,
                                       quint64 tablesDigest) {
     Sections sections;
-    // Every headword's answer, by its folded form: read first, as reading
-    // adds the words the answers name.
+    // Every headword's answer, laid out as the file holds it but with the
+    // reader's ids: read first, as reading adds the words the answers name.
     const std::shared_ptr<WordTable>& table = reader.wordTable();
     struct Headword {
         WordTable::Id folded;
-        WordTable::Id spelled;
-        std::shared_ptr<const SynonymAnswer> answer;
+        std::size_t at; // of its answer in read
     };
     std::vector<Headword> headwords;
-    std::vector<bool> done;
-    for (const QString& headword : reader.headwords()) {
-        const WordTable::Id folded = table->foldedId(table->intern(headword));
-        if (folded < done.size() && done[folded])
-            continue;
-        std::shared_ptr<const SynonymAnswer> answer = reader.answerOf(folded);
-        const std::optional<QString> spelled = reader.headwordOf(headword);
-        if (!spelled)
-            continue;
-        if (done.size() <= folded)
-            done.resize(std::size_t(table->size()), false);
-        done[folded] = true;
-        headwords.push_back({folded, table->intern(*spelled), std::move(answer)});
-    }
+    std::vector<quint32> read;
+    reader.forEachAnswer(
+        [&](WordTable::Id folded, WordTable::Id headword, const SynonymAnswer& answer) {
+            headwords.push_back({folded, read.size()});
+            const int meanings = answer.meaningCount();
+            const std::size_t terms =
+                meanings > 0 ? std::size_t(answer.end(meanings) - answer.begin(1)) : 0;
+            const std::span<const WordTable::Id> merged = answer.merged();
+            const bool apart = merged.size() != terms;
+            read.insert(read.end(), {headword, quint32(meanings), quint32(terms),
+                                     quint32(apart ? merged.size() : terms)});
+            for (int m = 1; m <= meanings; ++m)
+                read.push_back(quint32(answer.end(m) - answer.begin(1)));
+            for (int m = 1; m <= meanings; ++m)
+                read.push_back(answer.label(m));
+            if (terms > 0) {
+                read.insert(read.end(), answer.begin(1), answer.end(meanings));
+                for (const WordTable::Id* id = answer.begin(1); id != answer.end(meanings); ++id)
+                    read.push_back(answer.notes(id));
+            }
+            if (apart)
+                read.insert(read.end(), merged.begin(), merged.end());
+        });
 
     // Words that are their own folded form first: a lookup of one's folded
     // form is then a comparison, not a read from a table as large as the
@@ -126,67 +146,71 @@ QByteArray ThesaurusCompiler::compile(MyThesReader& reader, const Sources& sourc
     const auto words = quint32(table->size());
     std::vector<quint32> uses(words, 0);
     for (const Headword& headword : headwords) {
-        const SynonymAnswer& answer = *headword.answer;
-        for (int m = 1; m <= answer.meaningCount(); ++m) {
-            for (const WordTable::Id* id = answer.begin(m); id != answer.end(m); ++id)
-                ++uses[table->foldedId(*id)];
-        }
+        const quint32* head = read.data() + headword.at;
+        const quint32* ids = head + answerHead + 2 * std::size_t(head[1]);
+        for (quint32 t = 0; t < head[2]; ++t)
+            ++uses[table->foldedId(ids[t])];
     }
+    // Sorted by a key made once: own folds first, then by uses, then by id.
+    std::vector<quint64> order(words);
+    for (WordTable::Id id = 0; id < words; ++id) {
+        const WordTable::Id folded = table->foldedId(id);
+        order[id] = quint64(folded != id) << 63 | quint64(~uses[folded] & 0x7fffffffu) << 32 | id;
+    }
+    std::sort(order.begin(), order.end());
     std::vector<WordTable::Id> oldId(words);
-    std::iota(oldId.begin(), oldId.end(), 0);
-    const auto isOwnFold = [&](WordTable::Id id) { return table->foldedId(id) == id; };
-    std::stable_sort(oldId.begin(), oldId.end(), [&](WordTable::Id a, WordTable::Id b) {
-        if (isOwnFold(a) != isOwnFold(b))
-            return isOwnFold(a);
-        return uses[table->foldedId(a)] > uses[table->foldedId(b)];
-    });
     std::vector<quint32> newId(words);
-    for (quint32 n = 0; n < words; ++n)
+    quint32 ownFolds = 0;
+    for (quint32 n = 0; n < words; ++n) {
+        oldId[n] = WordTable::Id(order[n] & 0xffffffffu);
         newId[oldId[n]] = n;
-    const quint32 ownFolds = quint32(std::count_if(oldId.begin(), oldId.end(), isOwnFold));
+        ownFolds += (order[n] >> 63) == 0;
+    }
     // Answers in the words' order too: the answers a run reads lie together.
-    std::stable_sort(headwords.begin(), headwords.end(), [&](const Headword& a, const Headword& b) {
-        return newId[a.folded] < newId[b.folded];
-    });
-    const auto renumbered = [&](std::span<const WordTable::Id> ids) {
-        for (const WordTable::Id id : ids)
-            sections.putU32(Answers, newId[id]);
-    };
+    constexpr std::size_t noAnswer = ~std::size_t(0);
+    std::vector<std::size_t> answerAt(words, noAnswer);
+    for (const Headword& headword : headwords)
+        answerAt[newId[headword.folded]] = headword.at;
 
     std::vector<quint32> answerOf(words, 0);
-    for (const Headword& headword : headwords) {
-        answerOf[newId[headword.folded]] = quint32(sections[Answers].size() / 4) + 1;
-        const SynonymAnswer& answer = *headword.answer;
-        const int meanings = answer.meaningCount();
-        const std::size_t terms =
-            meanings > 0 ? std::size_t(answer.end(meanings) - answer.begin(1)) : 0;
-        const std::span<const WordTable::Id> merged = answer.merged();
-        const bool apart = merged.size() != terms;
-        sections.putU32s(Answers, std::array<quint32, answerHead>{
-                                      newId[headword.spelled], quint32(meanings), quint32(terms),
-                                      quint32(apart ? merged.size() : terms)});
-        for (int m = 1; m <= meanings; ++m)
-            sections.putU32(Answers, quint32(answer.end(m) - answer.begin(1)));
-        for (int m = 1; m <= meanings; ++m)
-            sections.putU32(Answers, answer.label(m));
-        if (terms > 0) {
-            renumbered(std::span(answer.begin(1), terms));
-            for (const WordTable::Id* id = answer.begin(1); id != answer.end(meanings); ++id)
-                sections.putU32(Answers, answer.notes(id));
-        }
-        if (apart)
-            renumbered(merged);
+    std::vector<quint32> answers;
+    answers.reserve(read.size());
+    for (quint32 n = 0; n < words; ++n) {
+        if (answerAt[n] == noAnswer)
+            continue;
+        answerOf[n] = quint32(answers.size()) + 1;
+        const quint32* head = read.data() + answerAt[n];
+        const std::size_t meanings = head[1];
+        const std::size_t terms = head[2];
+        const std::size_t merged = head[3] != terms ? head[3] : 0;
+        answers.push_back(newId[head[0]]);
+        answers.insert(answers.end(), head + 1, head + answerHead + 2 * meanings);
+        const quint32* ids = head + answerHead + 2 * meanings;
+        for (std::size_t t = 0; t < terms; ++t)
+            answers.push_back(newId[ids[t]]);
+        answers.insert(answers.end(), ids + terms, ids + 2 * terms);
+        for (std::size_t k = 0; k < merged; ++k)
+            answers.push_back(newId[ids[2 * terms + k]]);
     }
+    sections.putU32s(Answers, answers);
 
-    std::vector<QByteArray> texts;
-    texts.reserve(words);
+    std::vector<quint32> offsets;
+    std::vector<quint32> folded;
+    offsets.reserve(words + 1);
+    folded.reserve(words);
+    std::vector<char>& bytes = sections[WordBytes];
     for (const WordTable::Id id : oldId) {
-        texts.push_back(table->view(id).toUtf8());
-        sections.putU32(WordOffsets, quint32(sections[WordBytes].size()));
-        sections.putBytes(WordBytes, texts.back());
-        sections.putU32(Folded, newId[table->foldedId(id)]);
+        offsets.push_back(quint32(bytes.size()));
+        appendUtf8(bytes, table->view(id));
+        folded.push_back(newId[table->foldedId(id)]);
     }
-    sections.putU32(WordOffsets, quint32(sections[WordBytes].size()));
+    offsets.push_back(quint32(bytes.size()));
+    sections.putU32s(WordOffsets, offsets);
+    sections.putU32s(Folded, folded);
+    std::vector<std::string_view> texts;
+    texts.reserve(words);
+    for (quint32 n = 0; n < words; ++n)
+        texts.emplace_back(bytes.data() + offsets[n], offsets[n + 1] - offsets[n]);
     CompiledHeader header;
     header.magic = magic;
     header.version = formatVersion;

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -82,6 +83,14 @@ public:
     std::shared_ptr<const SynonymAnswer> answerOf(WordTable::Id id) override;
     /** answer() as text: each meaning's words related to word, antonyms left out. */
     std::vector<QStringList> lookup(const QString& word);
+    /**
+     * Every headword's answer, once for all the entries whose headwords fold
+     * alike: onAnswer(folded id, the headword of its first entry, answer),
+     * the answer valid during the call. For reading a thesaurus whole, once:
+     * nothing is kept. Throws ThesaurusFileError when an entry is malformed.
+     */
+    void forEachAnswer(const std::function<void(WordTable::Id folded, WordTable::Id headword,
+                                                const SynonymAnswer& answer)>& onAnswer);
     /** The headword of word's first entry, spelled as the thesaurus has it; none when absent. */
     std::optional<QString> headwordOf(const QString& word) override;
     /** The raw meaning lines of word's entry; none when it is not a headword. */
@@ -100,6 +109,9 @@ private:
     // words, and the number of its notes; false when nothing is left of it.
     bool withoutNotes(std::string_view term, std::size_t open, std::string_view& words,
                       quint32& notes);
+    // The entries at locations, meaning after meaning, into the working
+    // answer (m_ids to m_merged).
+    void readAnswer(const std::vector<EntryLocation>& locations);
     // Where the entries of word lie, into m_found; found again only for
     // another folded id than last time.
     void findEntries(QStringView word, std::optional<WordTable::Id> folded);
