@@ -4,7 +4,6 @@
 #include "thesaurus/automation/OleErrors.h"
 #include "thesaurus/mythes/LabelTable.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -20,6 +19,20 @@ const QString usEnglishTag = QStringLiteral("en_US");
 // Debian names its packages by language: mythes-de, hunspell-de-de.
 QString languageCode(const QString& tag) {
     return tag.section(u'_', 0, 0);
+}
+
+// Names sort as a dictionary sorts Latin letters, ignoring case and marks:
+// "čeština" among the c's, "español" before "français". A collator sorts
+// them alike at the cost of ICU's collation data: 3.8 MB of resident memory
+// more (/usr/bin/time -f %M of a program that makes one QCollator, 11.1 MB,
+// against the same without it, 7.3 MB), for some thirty names.
+QString sortKey(const QString& name) {
+    QString key;
+    for (const QChar c : name.normalized(QString::NormalizationForm_D)) {
+        if (!c.isMark())
+            key.append(c);
+    }
+    return key.toCaseFolded();
 }
 
 QString dicBeside(const QString& affPath) {
@@ -225,11 +238,9 @@ std::vector<InstalledLanguage> ThesaurusLanguage::installedFiles() {
         if (filesOfLanguage.value(languageCode(file.language.tag())) > 1)
             file.name += QStringLiteral(" (%1)").arg(file.language.regionName());
     }
-    QCollator collator{QLocale(QLocale::English)};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(files.begin(), files.end(),
-                     [&](const InstalledLanguage& a, const InstalledLanguage& b) {
-                         return collator.compare(a.name, b.name) < 0;
+                     [](const InstalledLanguage& a, const InstalledLanguage& b) {
+                         return sortKey(a.name) < sortKey(b.name);
                      });
     return files;
 }
