@@ -234,11 +234,18 @@ void TfrmMain::btnGenerateClick() {
     // The opposites come from each seed's own entry whatever the level.
     options.level = WordChoices::isSeedsOwnOnly(cbWords->currentIndex()) ? 1 : level;
     options.filter = WordChoices::filter(cbKind->currentIndex(), cbWords->currentIndex());
-    options.trails = true;
     m_toolTips->forget();
+    // Where each word came from is found again for the tooltips that ask.
     m_toolTips->setColumns(
         ColumnGenerator(m_thesaurus, *this, m_stemmer.get()).generate(seeds, options, progress),
-        options.filter, LabelTable::forLanguage(m_language.tag()));
+        options.filter, LabelTable::forLanguage(m_language.tag()),
+        [this, options](const QString& seed, MessageNotifier& notifier) {
+            ColumnGenerator::Options traced = options;
+            traced.trails = true;
+            return std::move(ColumnGenerator(m_thesaurus, notifier, m_stemmer.get())
+                                 .generate(WordList{seed}, traced)
+                                 .front());
+        });
     pb->hide();
     for (int i = 1; i <= seedCount; ++i) {
         ColumnTable[i]->show();
