@@ -69,6 +69,30 @@ void BM_GenerateGermanLevel3(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerateGermanLevel3)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The first tooltip of a column after a Generate of W at level 3: its
+// column made again with the trail of each word, then one word's details.
+void BM_FirstToolTipOfAColumn(benchmark::State& state) {
+    TfrmMain window;
+    window.show();
+    window.findChild<QLineEdit*>(QStringLiteral("edWords"))->setText(Seeds);
+    window.findChild<QComboBox*>(QStringLiteral("cbLevel"))->setCurrentIndex(2);
+    auto* generate = window.findChild<QPushButton*>(QStringLiteral("btnGenerate"));
+    generate->click();
+    QApplication::processEvents();
+    TColorCheckListBox* column = window.ColumnTable[4];
+    const QModelIndex last = column->model()->index(column->count() - 1, 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        generate->click();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(last.data(Qt::ToolTipRole).toString());
+    }
+    if (last.data(Qt::ToolTipRole).toString().isEmpty())
+        state.SkipWithError("The tooltip told nothing");
+}
+BENCHMARK(BM_FirstToolTipOfAColumn)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 // The same with the thesaurus opened by the click measured.
 void BM_GenerateFirstClick(benchmark::State& state) {
     for (auto _ : state) {
