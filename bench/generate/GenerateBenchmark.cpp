@@ -79,7 +79,8 @@ void BM_FirstToolTipOfAColumn(benchmark::State& state) {
     auto* generate = window.findChild<QPushButton*>(QStringLiteral("btnGenerate"));
     generate->click();
     QApplication::processEvents();
-    TColorCheckListBox* column = window.ColumnTable[4];
+    // "take", the largest column: 14,209 words.
+    TColorCheckListBox* column = window.ColumnTable[7];
     const QModelIndex last = column->model()->index(column->count() - 1, 0);
     for (auto _ : state) {
         state.PauseTiming();
