@@ -6,8 +6,11 @@
 #include "app/GlyphButton.h"
 #include "app/HandlerGuard.h"
 #include "app/HyperlinkLabel.h"
+#include "app/LanguageList.h"
 #include "app/Pictures.h"
 #include "app/WindowColours.h"
+#include "app/WordChoices.h"
+#include "app/WordToolTips.h"
 
 #include "controls/ColorCheckListBox.h"
 
@@ -17,12 +20,15 @@
 #include "thesaurus/ColumnGenerator.h"
 #include "thesaurus/HunspellStemmer.h"
 #include "thesaurus/ThesaurusLanguage.h"
+#include "thesaurus/automation/ThesaurusServerRegistration.h"
+#include "thesaurus/mythes/LabelTable.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QSettings>
 #include <QShortcut>
 #include <QTextDocument>
 
@@ -39,12 +45,13 @@ QFont windowFont() {
 
 } // namespace
 
-TfrmMain::TfrmMain(std::unique_ptr<ModalBoxes> boxes, QWidget* parent)
+TfrmMain::TfrmMain(std::unique_ptr<ModalBoxes> boxes, QWidget* parent, const MainFormStart& start)
     : QWidget(parent)
     , SaveDialog(saveDialogSettings())
     , m_boxes(boxes ? std::move(boxes) : std::make_unique<ModalBoxes>())
     , m_thesaurus(this, *this)
-    , m_stemmer(std::make_unique<HunspellStemmer>(ThesaurusLanguage::usEnglish().dictionary())) {
+    , m_settings(start.settings)
+    , m_toolTips(std::make_unique<WordToolTips>(m_thesaurus)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Verbaloom"));
     setFont(windowFont());
@@ -52,6 +59,8 @@ TfrmMain::TfrmMain(std::unique_ptr<ModalBoxes> boxes, QWidget* parent)
     m_placement.applyDesignedBounds();
 
     setUpControls(this);
+    fillLanguages(start);
+    useLanguage();
     guarded([this] { loadPictures(devicePixelRatioF()); });
     connectHandlers();
     m_colours = std::make_unique<WindowColours>(this, ClientPanel, QList<QWidget*>{Panel, Panel1});
@@ -72,8 +81,53 @@ void TfrmMain::connectGuarded(GlyphButton* button, void (TfrmMain::*handler)()) 
             [this, handler] { guarded([&] { (this->*handler)(); }); });
 }
 
+void TfrmMain::fillLanguages(const MainFormStart& start) {
+    m_languages = std::make_unique<LanguageList>();
+    for (const InstalledLanguage& entry : m_languages->entries())
+        cbLanguage->addItem(entry.name, entry.language.tag());
+    const QString remembered = m_settings ? LanguageList::remembered(*m_settings) : QString();
+    const int index = m_languages->startIndex(start.language, remembered);
+    cbLanguage->setCurrentIndex(index);
+    if (index >= 0) {
+        m_language = m_languages->at(index).language;
+    } else {
+        // Generate then says which files were looked for where.
+        cbLanguage->setPlaceholderText(QStringLiteral("No thesaurus installed"));
+        cbLanguage->setEnabled(false);
+    }
+    fitChoiceRow();
+}
+
+void TfrmMain::useLanguage() {
+    m_thesaurus.setLanguageId(m_language.languageId());
+    m_stemmer = std::make_unique<HunspellStemmer>(m_language.dictionary());
+    const int index = cbLanguage->currentIndex();
+    WordChoices::fitTo(cbKind, cbWords, *LabelTable::forLanguage(m_language.tag()),
+                       index >= 0 ? cbLanguage->itemText(index) : m_language.languageName());
+}
+
+void TfrmMain::registerLanguage() {
+    registerThesaurusServerClass(m_language.serverClass());
+}
+
+void TfrmMain::cbLanguageChange(int index) {
+    if (index < 0)
+        return;
+    m_language = m_languages->at(index).language;
+    if (m_settings)
+        LanguageList::remember(*m_settings, m_language.tag());
+    useLanguage();
+    registerLanguage();
+    // The next lookup starts a server on the new language's files.
+    if (TWordApplication* wordApp = m_thesaurus.WordApp())
+        wordApp->Disconnect();
+    m_toolTips->forget();
+}
+
 void TfrmMain::connectHandlers() {
     connectGuarded(btnGenerate, &TfrmMain::btnGenerateClick);
+    connect(cbLanguage, &QComboBox::currentIndexChanged, this,
+            [this](int index) { guarded([&] { cbLanguageChange(index); }); });
     connectGuarded(btnSave, &TfrmMain::btnSaveClick);
     connectGuarded(btnCopy, &TfrmMain::btnCopyClick);
     connectGuarded(BitBtn2, &TfrmMain::BitBtn2Click);
@@ -91,6 +145,7 @@ void TfrmMain::FormCreate() {
             QStringLiteral("clbWords%1").arg(k), Qt::FindDirectChildrenOnly);
         HeaderTable[k] = ClientPanel->findChild<QLabel*>(QStringLiteral("Label%1").arg(k),
                                                          Qt::FindDirectChildrenOnly);
+        ColumnTable[k]->setToolTipProvider([this, k](int row) { return m_toolTips->text(k, row); });
     }
     try {
         m_thesaurus.CreateWordApp();
@@ -176,8 +231,21 @@ void TfrmMain::btnGenerateClick() {
         pb->repaint();
     };
     ColumnGenerator::Options options;
-    options.level = level;
-    ColumnGenerator(m_thesaurus, *this, m_stemmer.get()).generate(seeds, options, progress);
+    // The opposites come from each seed's own entry whatever the level.
+    options.level = WordChoices::isSeedsOwnOnly(cbWords->currentIndex()) ? 1 : level;
+    options.filter = WordChoices::filter(cbKind->currentIndex(), cbWords->currentIndex());
+    m_toolTips->forget();
+    // Where each word came from is found again for the tooltips that ask.
+    m_toolTips->setColumns(
+        ColumnGenerator(m_thesaurus, *this, m_stemmer.get()).generate(seeds, options, progress),
+        options.filter, LabelTable::forLanguage(m_language.tag()),
+        [this, options](const QString& seed, MessageNotifier& notifier) {
+            ColumnGenerator::Options traced = options;
+            traced.trails = true;
+            return std::move(ColumnGenerator(m_thesaurus, notifier, m_stemmer.get())
+                                 .generate(WordList{seed}, traced)
+                                 .front());
+        });
     pb->hide();
     for (int i = 1; i <= seedCount; ++i) {
         ColumnTable[i]->show();

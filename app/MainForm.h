@@ -10,17 +10,31 @@
 
 #include "thesaurus/MessageNotifier.h"
 #include "thesaurus/ThesaurusClient.h"
+#include "thesaurus/ThesaurusLanguage.h"
 
 #include <QWidget>
 
 #include <memory>
 
 class HunspellStemmer;
+class LanguageList;
 class QIODevice;
 class QLabel;
+class QSettings;
 class TColorCheckListBox;
 class TWordApplication;
 class WindowColours;
+class WordToolTips;
+
+// What the window starts with besides its design.
+struct MainFormStart {
+    // Where the language chosen in the window is kept from run to run;
+    // nothing is kept when null.
+    QSettings* settings = nullptr;
+    // A language for this run only (verbaloom --language), which wins over
+    // the one kept; its tag.
+    QString language;
+};
 
 // The one window of the program. Its controls are built in MainFormControls;
 // the commands on the ticked words are in MainFormTickedWords.cpp.
@@ -28,8 +42,16 @@ class TfrmMain : public QWidget, public MessageNotifier, private MainFormControl
     Q_OBJECT
 public:
     // `boxes` answers every modal box; the real dialogs when null.
-    explicit TfrmMain(std::unique_ptr<ModalBoxes> boxes = nullptr, QWidget* parent = nullptr);
+    explicit TfrmMain(std::unique_ptr<ModalBoxes> boxes = nullptr, QWidget* parent = nullptr,
+                      const MainFormStart& start = {});
     ~TfrmMain() override;
+
+    // The language the thesaurus is asked in and stems come from.
+    const ThesaurusLanguage& language() const { return m_language; }
+    // Makes the chosen language's thesaurus the one lookups reach. The window
+    // does so itself when its language is changed; at start it is the
+    // program's to call, so that a test can put a thesaurus of its own there.
+    void registerLanguage();
 
     // Arranges edWords and the columns in use for the current size.
     void FormResize();
@@ -63,6 +85,7 @@ public slots:
     void btnSaveClick();
     void btnCopyClick();
     void BitBtn2Click();
+    void cbLanguageChange(int index);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -79,13 +102,21 @@ private:
     void FormClose();
     void showWordAppProblem(const std::exception& failure);
     void refuseTooManySeeds(qsizetype typed);
+    void fillLanguages(const MainFormStart& start);
+    // Lookups, stems and the kind and words choices follow m_language.
+    void useLanguage();
     template <typename Handler> void guarded(Handler&& handler);
     void connectGuarded(GlyphButton* button, void (TfrmMain::*handler)());
 
     std::unique_ptr<ModalBoxes> m_boxes;
     ThesaurusClient m_thesaurus;
+    std::unique_ptr<LanguageList> m_languages;
+    ThesaurusLanguage m_language;
+    QSettings* m_settings = nullptr;
     // Stems for seed words without an entry; its dictionary is read on first use.
     std::unique_ptr<HunspellStemmer> m_stemmer;
+    // Why the words of the last Generate's columns are there.
+    std::unique_ptr<WordToolTips> m_toolTips;
     bool m_closeRequested = false;
     WindowPlacement m_placement{this};
     std::unique_ptr<WindowColours> m_colours;

@@ -6,6 +6,7 @@
 #include "app/Pictures.h"
 #include "app/SeedTextValidator.h"
 #include "app/ToolbarBuilder.h"
+#include "app/WordChoices.h"
 
 #include "controls/ColorCheckListBox.h"
 
@@ -25,6 +26,17 @@ constexpr QRect ProgressBarBounds(648, 29, 259, 17);
 constexpr int FooterHeight = 31;
 constexpr int HeaderHeight = 13;
 constexpr int RowHeight = 13;
+// The second toolbar row starts under the logo, below the buttons, at the
+// height of the level drop-down. The designed row has no room for it: at the
+// smallest width 51 pixels are free right of the level drop-down.
+constexpr int ChoiceRowLeft = 4;
+constexpr int ChoiceRowTop = 60;
+constexpr int ChoiceRowHeight = 21;
+constexpr int CaptionGap = 4;
+constexpr int ChoiceGap = 12;
+// A panel that sizes itself to its contents ends this far below its lowest
+// control: its bevel and one pixel (the logo's 57 gives the designed 59).
+constexpr int ToolbarBottomMargin = 2;
 
 QFrame* makePanel(const QString& name, QWidget* parent) {
     auto* panel = new QFrame(parent);
@@ -77,6 +89,46 @@ void MainFormControls::setUpToolbar() {
         QStringLiteral("cbLevel"), {560, 27, 81, 21},
         {QStringLiteral("Level 1"), QStringLiteral("Level 2"), QStringLiteral("Level 3")});
     pb = toolbar.progressBar(QStringLiteral("pb"), ProgressBarBounds);
+    setUpChoiceRow();
+}
+
+// Bounds come from fitChoiceRow(), once the items are known.
+void MainFormControls::setUpChoiceRow() {
+    ToolbarBuilder toolbar(Panel);
+    const QRect unplaced(ChoiceRowLeft, ChoiceRowTop, 0, ChoiceRowHeight);
+    cbLanguage = toolbar.dropDown(QStringLiteral("cbLanguage"), unplaced, {});
+    cbLanguage->setAccessibleName(QStringLiteral("Thesaurus language"));
+    cbLanguage->setToolTip(QStringLiteral("The language of the thesaurus the words come from"));
+    lbLanguage = toolbar.label(QStringLiteral("lbLanguage"), unplaced, QStringLiteral("&Language:"),
+                               cbLanguage);
+    cbKind = toolbar.dropDown(QStringLiteral("cbKind"), unplaced, WordChoices::kindItems());
+    cbKind->setAccessibleName(QStringLiteral("Kind of word"));
+    lbKind = toolbar.label(QStringLiteral("lbKind"), unplaced, QStringLiteral("&Kind:"), cbKind);
+    cbWords = toolbar.dropDown(QStringLiteral("cbWords"), unplaced, WordChoices::wordsItems());
+    cbWords->setAccessibleName(QStringLiteral("Words"));
+    lbWords =
+        toolbar.label(QStringLiteral("lbWords"), unplaced, QStringLiteral("&Words:"), cbWords);
+    for (QComboBox* choice : {cbLanguage, cbKind, cbWords})
+        choice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    WordChoices::describe(cbKind, cbWords);
+    fitChoiceRow();
+}
+
+void MainFormControls::fitChoiceRow() {
+    int x = ChoiceRowLeft;
+    for (const auto& [caption, choice] : {std::pair{lbLanguage, cbLanguage},
+                                          std::pair{lbKind, cbKind}, std::pair{lbWords, cbWords}}) {
+        const int captionWidth = caption->sizeHint().width();
+        caption->setGeometry(x, ChoiceRowTop, captionWidth, ChoiceRowHeight);
+        x += captionWidth + CaptionGap;
+        const int choiceWidth = choice->sizeHint().width();
+        choice->setGeometry(x, ChoiceRowTop, choiceWidth, ChoiceRowHeight);
+        x += choiceWidth + ChoiceGap;
+    }
+    int bottom = 0;
+    for (const QWidget* control : Panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        bottom = std::max(bottom, control->geometry().bottom() + 1);
+    Panel->resize(Panel->width(), bottom + ToolbarBottomMargin);
 }
 
 // Headers and columns stay hidden until a Generate fills them, and are laid
@@ -103,7 +155,8 @@ void MainFormControls::setUpColumns(const QFont& windowFont) {
 }
 
 void MainFormControls::setUpTabOrder() {
-    QList<QWidget*> chain{btnGenerate, btnSave, edWords, cbLevel, btnCopy, BitBtn2};
+    QList<QWidget*> chain{btnGenerate, btnSave, edWords, cbLevel, cbLanguage,
+                          cbKind,      cbWords, btnCopy, BitBtn2};
     for (const int k : {1, 2, 3, 5, 10, 8, 7, 4, 6, 9})
         chain.append(ClientPanel->findChild<TColorCheckListBox*>(
             QStringLiteral("clbWords%1").arg(k), Qt::FindDirectChildrenOnly));

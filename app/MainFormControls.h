@@ -35,6 +35,10 @@ protected:
     // the client panel's top inside its bevel, the progress bar stretched
     // with the toolbar.
     void alignPanels(const QSize& size);
+    // Gives the drop-downs below the buttons the width their longest item
+    // needs, side by side after their captions, and the toolbar the height
+    // its contents need.
+    void fitChoiceRow();
 
     QFrame* ClientPanel = nullptr;
     QFrame* Panel = nullptr;
@@ -46,12 +50,21 @@ protected:
     GlyphButton* BitBtn2 = nullptr;
     QComboBox* cbLevel = nullptr;
     QProgressBar* pb = nullptr;
+    // The second toolbar row: the thesaurus's language, the kind of word and
+    // which related words the columns hold.
+    QLabel* lbLanguage = nullptr;
+    QComboBox* cbLanguage = nullptr;
+    QLabel* lbKind = nullptr;
+    QComboBox* cbKind = nullptr;
+    QLabel* lbWords = nullptr;
+    QComboBox* cbWords = nullptr;
     QLabel* Image1 = nullptr;
     QFrame* Panel1 = nullptr;
     std::unique_ptr<TFooterLine> m_footer;
 
 private:
     void setUpToolbar();
+    void setUpChoiceRow();
     void setUpColumns(const QFont& windowFont);
     void setUpTabOrder();
 };

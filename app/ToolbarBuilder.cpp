@@ -44,6 +44,14 @@ QComboBox* ToolbarBuilder::dropDown(const QString& name, const QRect& bounds,
     return list;
 }
 
+QLabel* ToolbarBuilder::label(const QString& name, const QRect& bounds, const QString& text,
+                              QWidget* control) {
+    QLabel* label = place(new QLabel(text, m_panel), name, bounds);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setBuddy(control);
+    return label;
+}
+
 QProgressBar* ToolbarBuilder::progressBar(const QString& name, const QRect& bounds) {
     QProgressBar* bar = place(new QProgressBar(m_panel), name, bounds);
     bar->setTextVisible(false);

@@ -29,6 +29,9 @@ public:
                         const QString& hint);
     // A drop-down list that takes no typing, its first item chosen.
     QComboBox* dropDown(const QString& name, const QRect& bounds, const QStringList& items);
+    // A caption for `control`, which its shortcut letter (after '&') focuses
+    // and which names it to screen readers.
+    QLabel* label(const QString& name, const QRect& bounds, const QString& text, QWidget* control);
     // Hidden until a command shows it; the bar alone tells the progress.
     QProgressBar* progressBar(const QString& name, const QRect& bounds);
 

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/WindowColours.h"
 
+#include "controls/ReadableColours.h"
+
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QPalette>
@@ -61,6 +64,17 @@ void WindowColours::apply() {
     for (QLabel* header : m_clientPanel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         if (header->objectName().startsWith(QLatin1String("Label")))
             setColours(header, standard, CaptionText);
+    }
+    // A drop-down a thesaurus cannot serve is greyed, and still says what it shows.
+    for (QComboBox* choice : m_window->findChildren<QComboBox*>()) {
+        QPalette palette = choice->palette();
+        for (const ColourPair pair : {ColourPair{QPalette::Button, QPalette::ButtonText},
+                                      ColourPair{QPalette::Base, QPalette::Text}})
+            palette.setColor(
+                QPalette::Disabled, pair.text,
+                ReadableColours::readableOn(standard.color(QPalette::Disabled, pair.text),
+                                            standard.color(QPalette::Disabled, pair.background)));
+        choice->setPalette(palette);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QSettings>
 #include <QStringList>
 
 #include <cstdio>
@@ -18,21 +19,40 @@
 namespace {
 
 const char helpText[] =
-    "Usage: verbaloom [-h | --help] [-v | --version]\n"
+    "Usage: verbaloom [-h | --help] [-v | --version] [--language LL_CC]\n"
     "\n"
     "Opens the Verbaloom window: type up to ten seed words, pick an expansion\n"
-    "level and press Generate for a column of synonyms per seed word, from the\n"
-    "English thesaurus (Debian package mythes-en-us).\n"
+    "level and press Generate for a column of synonyms per seed word. The\n"
+    "drop-downs below the buttons choose the thesaurus's language (any MyThes\n"
+    "thesaurus installed, such as Debian's mythes-* packages; English by\n"
+    "default, mythes-en-us), the kind of word and which related words to show.\n"
+    "The language chosen there is kept for the next run, in\n"
+    "~/.config/verbaloom/verbaloom.conf.\n"
     "\n"
     "Options:\n"
-    "  -h, --help     shows this text.\n"
-    "  -v, --version  shows the version.\n"
+    "  -h, --help         shows this text.\n"
+    "  -v, --version      shows the version.\n"
+    "  --language LL_CC   the thesaurus of that language (de_DE, pt_BR, ...) for\n"
+    "                     this run only; the language kept is left as it is.\n"
     "Qt's own options (-platform, -style, ...) are passed on to Qt.\n";
 
-// --help and --version are answered before the application object exists: it
-// needs a display, and these must work without one. Every other argument is
-// left to Qt, which knows its own (-platform, -style, ...).
-std::optional<int> answerWithoutWindow(int argc, char** argv) {
+// What the command line asks of the window; an exit status when it asks for
+// no window at all.
+struct StartOptions {
+    std::optional<int> exitStatus;
+    QString language;
+};
+
+int usageError(const QString& message) {
+    std::fprintf(stderr, "verbaloom: %s\n", message.toLocal8Bit().constData());
+    return 2;
+}
+
+// --help, --version and a --language that cannot be served are answered
+// before the application object exists: it needs a display, and these must
+// work without one. Every other argument is left to Qt, which knows its own
+// (-platform, -style, ...).
+StartOptions readStartOptions(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -43,25 +63,37 @@ std::optional<int> answerWithoutWindow(int argc, char** argv) {
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption versionOption(
         QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOptions({helpOption, versionOption});
+    const QCommandLineOption languageOption(QStringLiteral("language"), QString(),
+                                            QStringLiteral("LL_CC"));
+    parser.addOptions({helpOption, versionOption, languageOption});
     // Fails on Qt's own options, which are not ours to judge.
     parser.parse(arguments);
+    StartOptions start;
     if (parser.isSet(helpOption)) {
         std::fputs(helpText, stdout);
-        return EXIT_SUCCESS;
-    }
-    if (parser.isSet(versionOption)) {
+        start.exitStatus = EXIT_SUCCESS;
+    } else if (parser.isSet(versionOption)) {
         std::fputs("verbaloom " VERBALOOM_VERSION "\n", stdout);
-        return EXIT_SUCCESS;
+        start.exitStatus = EXIT_SUCCESS;
+    } else if (parser.isSet(languageOption)) {
+        start.language = parser.value(languageOption);
+        if (!ThesaurusLanguage::isTag(start.language))
+            start.exitStatus = usageError(
+                QStringLiteral("--language takes a language tag such as de_DE or pt_BR, not \"%1\"")
+                    .arg(start.language));
+        else if (!ThesaurusLanguage(start.language).thesaurusFiles())
+            start.exitStatus =
+                usageError(ThesaurusLanguage(start.language).thesaurusNotFoundMessage());
     }
-    return std::nullopt;
+    return start;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (const std::optional<int> answered = answerWithoutWindow(argc, argv))
-        return *answered;
+    const StartOptions options = readStartOptions(argc, argv);
+    if (options.exitStatus)
+        return *options.exitStatus;
 
     VerbaloomApplication app(argc, argv);
     // Lets a Wayland desktop match the window to its menu entry and icon.
@@ -70,13 +102,16 @@ int main(int argc, char** argv) {
     bool started = false;
     runGuarded(startupBoxes, [&] {
         app.setWindowIcon(Pictures::productIcon());
-        registerThesaurusServerClass(ThesaurusLanguage::usEnglish().serverClass());
         started = true;
     });
     if (!started)
         return EXIT_FAILURE;
 
-    TfrmMain frmMain;
+    // The user's own settings file: ~/.config/verbaloom/verbaloom.conf.
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("verbaloom"),
+                       QStringLiteral("verbaloom"));
+    TfrmMain frmMain(nullptr, nullptr, {&settings, options.language});
+    frmMain.registerLanguage();
     app.setReportBoxes(&frmMain.modalBoxes());
     if (frmMain.closeRequested()) {
         frmMain.close();

@@ -70,6 +70,10 @@ void TColorCheckListBox::setItemHeight(int height) {
     scheduleDelayedItemsLayout();
 }
 
+void TColorCheckListBox::setToolTipProvider(std::function<QString(int row)> provider) {
+    m_model->setToolTipProvider(std::move(provider));
+}
+
 QRect TColorCheckListBox::checkBoxRect(int row) const {
     return ColorCheckListDelegate::checkBox(visualRect(m_model->index(row)));
 }

@@ -4,6 +4,8 @@
 
 #include <QListView>
 
+#include <functional>
+
 class ColorCheckListDelegate;
 class ColorCheckListModel;
 class WordList;
@@ -35,6 +37,9 @@ public:
     QRect checkBoxRect(int row) const;
 
     ColorCheckListModel* items() const { return m_model; }
+    // What a row's tooltip tells of its word, asked for when the tooltip is
+    // shown; a word cut off by the column's edge shows whole above it.
+    void setToolTipProvider(std::function<QString(int row)> provider);
 
     // What an empty column says in place of rows.
     static QString emptyNote() { return QStringLiteral("No synonyms found"); }

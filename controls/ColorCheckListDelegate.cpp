@@ -118,15 +118,28 @@ bool ColorCheckListDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* vie
                                        const QModelIndex& index) {
     if (!event || !view || event->type() != QEvent::ToolTip)
         return QStyledItemDelegate::helpEvent(event, view, option, index);
-    const QString word = index.data(Qt::DisplayRole).toString();
-    const QRect shown = textRect(option.rect);
-    if (!index.isValid() || option.fontMetrics.horizontalAdvance(word) <= shown.width()) {
+    if (!index.isValid()) {
         QToolTip::hideText();
         event->ignore();
         return false;
     }
-    // Rich text whose only content is the word, so that no word reads as markup.
-    QToolTip::showText(event->globalPos(), Qt::convertFromPlainText(word, Qt::WhiteSpaceNoWrap),
+    const QString word = index.data(Qt::DisplayRole).toString();
+    const bool cutOff = option.fontMetrics.horizontalAdvance(word) > textRect(option.rect).width();
+    QStringList lines;
+    if (cutOff)
+        lines.append(word);
+    const QString told = index.data(Qt::ToolTipRole).toString();
+    if (!told.isEmpty())
+        lines.append(told);
+    if (lines.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return false;
+    }
+    // Rich text whose only content is the lines, so that no word reads as
+    // markup; its spaces do not break, so that each line stays one.
+    QToolTip::showText(event->globalPos(),
+                       Qt::convertFromPlainText(lines.join(u'\n'), Qt::WhiteSpacePre),
                        view->viewport(), option.rect);
     return true;
 }

@@ -78,6 +78,8 @@ QVariant ColorCheckListModel::data(const QModelIndex& index, int role) const {
         return word(index.row());
     case Qt::CheckStateRole:
         return isChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
+    case Qt::ToolTipRole:
+        return m_toolTips ? m_toolTips(index.row()) : QString();
     default:
         return {};
     }

@@ -5,6 +5,7 @@
 
 #include <QAbstractListModel>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,11 @@ public:
     void clear();
     // New rows come unticked.
     void appendWords(const WordList& words);
+    // What a row's tooltip says besides its word, asked for only when the
+    // tooltip is (Qt::ToolTipRole): the column knows words, not why they are there.
+    void setToolTipProvider(std::function<QString(int row)> provider) {
+        m_toolTips = std::move(provider);
+    }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -38,4 +44,5 @@ private:
     std::shared_ptr<const WordTable> m_table;
     std::vector<WordTable::Id> m_ids;
     std::vector<char> m_ticks;
+    std::function<QString(int row)> m_toolTips;
 };

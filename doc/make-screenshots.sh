@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Takes the README's screenshots of the built program on a virtual X server:
-# the window as it opens, after a Generate with ticked rows, and the same in
-# qt6ct's dark "darker" scheme. Needs Xvfb, xdotool, ImageMagick and qt6ct.
+# the window as it opens, after a Generate with ticked rows and a word's
+# tooltip, the same in qt6ct's dark "darker" scheme, and a German Generate.
+# Needs Xvfb, xdotool, ImageMagick and qt6ct, and the English and German
+# thesauri (mythes-en-us, mythes-de).
 set -euo pipefail
 cd "$(dirname "$0")"
 program=${1:-../build/app/verbaloom}
@@ -12,33 +14,51 @@ Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 export DISPLAY=$display XDG_CONFIG_HOME=$work XDG_RUNTIME_DIR=$work
+chmod 700 "$work"
 sleep 1
 
 # The window at its designed place; client positions below are relative to it.
 left=159 top=153
+# The first row of words: the toolbar's two rows (1 + 83), then the header (1 + 13).
+rows=98
 at() { xdotool mousemove $((left + $1)) $((top + $2)) click 1; sleep 0.3; }
 shoot() { import -window root -crop "949x598+$left+$top" +repage "$1"; }
 
-scene() { # file-prefix theme
-    QT_QPA_PLATFORMTHEME=$2 "$program" &
-    local pid=$!
+start() { # theme [argument...]
+    local theme=$1
+    shift
+    QT_QPA_PLATFORMTHEME=$theme "$program" "$@" &
+    pid=$!
     xdotool search --sync --name '^Verbaloom$' >/dev/null
     sleep 1
-    [ "$1" = window ] && shoot window.png
+}
+
+generate() { # seed text
     at 230 13
-    xdotool key ctrl+a type 'happy light zzyzx'
+    xdotool key ctrl+a type "$1"
     xdotool key Return
     sleep 1.5
-    # Ticks in the first two columns, and a selected row.
-    for row in 0 2 4; do at 9 $((82 + 13 * row)); done
-    at 325 $((82 + 13 * 1))
-    at 400 $((82 + 13 * 3))
-    at 80 $((82 + 13 * 6))
-    xdotool mousemove 1200 1000
-    sleep 0.5
-    shoot "$1-filled.png"
+}
+
+stop() {
     kill "$pid"
     wait "$pid" 2>/dev/null || true
+}
+
+scene() { # file-prefix theme
+    start "$2"
+    [ "$1" = window ] && shoot window.png
+    generate 'happy light zzyzx'
+    # Ticks in the first two columns, and a selected row.
+    for row in 0 2 4; do at 9 $((rows + 8 + 13 * row)); done
+    at 325 $((rows + 8 + 13 * 1))
+    at 400 $((rows + 8 + 13 * 3))
+    at 80 $((rows + 8 + 13 * 6))
+    # Why a word is there: its tooltip.
+    xdotool mousemove $((left + 380)) $((top + rows + 8 + 13 * 9))
+    sleep 2
+    shoot "$1-filled.png"
+    stop
 }
 
 scene window ''
@@ -47,3 +67,13 @@ printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\ncus
     >"$work/qt6ct/qt6ct.conf"
 scene window-dark qt6ct
 mv window-dark-filled.png window-dark.png
+
+# German, chosen for this run, at level 2: the level drop-down follows the edit box.
+start '' --language de_DE
+at 230 13
+xdotool key Tab Down
+generate 'Haus schnell gut'
+xdotool mousemove 1200 1000
+sleep 0.5
+shoot window-german.png
+stop

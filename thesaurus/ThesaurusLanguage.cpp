@@ -2,8 +2,15 @@
 #include "thesaurus/ThesaurusLanguage.h"
 
 #include "thesaurus/automation/OleErrors.h"
+#include "thesaurus/mythes/LabelTable.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QLocale>
+#include <QMap>
+
+#include <algorithm>
 
 namespace {
 
@@ -12,6 +19,20 @@ const QString usEnglishTag = QStringLiteral("en_US");
 // Debian names its packages by language: mythes-de, hunspell-de-de.
 QString languageCode(const QString& tag) {
     return tag.section(u'_', 0, 0);
+}
+
+// Names sort as a dictionary sorts Latin letters, ignoring case and marks:
+// "čeština" among the c's, "español" before "français". A collator sorts
+// them alike at the cost of ICU's collation data: 3.8 MB of resident memory
+// more (/usr/bin/time -f %M of a program that makes one QCollator, 11.1 MB,
+// against the same without it, 7.3 MB), for some thirty names.
+QString sortKey(const QString& name) {
+    QString key;
+    for (const QChar c : name.normalized(QString::NormalizationForm_D)) {
+        if (!c.isMark())
+            key.append(c);
+    }
+    return key.toCaseFolded();
 }
 
 QString dicBeside(const QString& affPath) {
@@ -88,20 +109,50 @@ ThesaurusServerClass ThesaurusLanguage::serverClass(const QString& datPath,
     return serverClass;
 }
 
-QStringList ThesaurusLanguage::dictionarySearchDirs() {
-    return {QStringLiteral("/usr/share/hunspell"),
-            QStringLiteral("/usr/share/myspell"),
-            QStringLiteral("/usr/share/myspell/dicts"),
-            QStringLiteral("/usr/local/share/hunspell"),
-            QStringLiteral("/usr/local/share/myspell"),
-            QStringLiteral("/usr/lib/libreoffice/share/extensions/dict-en")};
-}
+namespace {
 
-QString ThesaurusLanguage::dictionary() const {
-    for (const QString& dir : dictionarySearchDirs()) {
-        const QString aff = dir + u'/' + m_tag + QStringLiteral(".aff");
+// The .aff of tag in dirs, with its .dic beside it; empty when there is none.
+QString dictionaryIn(const QStringList& dirs, const QString& tag) {
+    for (const QString& dir : dirs) {
+        const QString aff = dir + u'/' + tag + QStringLiteral(".aff");
         if (QFileInfo(aff).isFile() && QFileInfo(dicBeside(aff)).isFile())
             return aff;
+    }
+    return QString();
+}
+
+// The tags of the dictionaries of code's regions in dirs: the language's home
+// region (de_DE, fr_FR) first, then by tag.
+QStringList regionsIn(const QStringList& dirs, const QString& code) {
+    QStringList tags;
+    for (const QString& dir : dirs) {
+        const QStringList names =
+            QDir(dir).entryList({code + QStringLiteral("_*.aff")}, QDir::Files, QDir::Name);
+        for (QString name : names) {
+            name.chop(4);
+            if (ThesaurusLocator::isLanguageTag(name) && !tags.contains(name))
+                tags.append(name);
+        }
+    }
+    tags.sort();
+    const QString home = code + u'_' + code.toUpper();
+    if (tags.removeOne(home))
+        tags.prepend(home);
+    return tags;
+}
+
+} // namespace
+
+QString ThesaurusLanguage::dictionary() const {
+    const QStringList dirs =
+        ThesaurusLocator::directories(ThesaurusLocator::dictionaryPatterns(m_tag));
+    const QString own = dictionaryIn(dirs, m_tag);
+    if (!own.isEmpty())
+        return own;
+    for (const QString& region : regionsIn(dirs, languageCode(m_tag))) {
+        const QString found = dictionaryIn(dirs, region);
+        if (!found.isEmpty())
+            return found;
     }
     return QString();
 }
@@ -110,12 +161,86 @@ QString ThesaurusLanguage::dictionaryNotFoundMessage() const {
     // Debian's dictionary packages are named by tag (hunspell-en-us,
     // hunspell-de-de), and each provides hunspell-dictionary-<language>.
     const QString package = m_tag.toLower().replace(u'_', u'-');
-    return QStringLiteral("no Hunspell dictionary %1.aff with %1.dic in %2 (Debian package "
-                          "hunspell-%3, or another that provides hunspell-dictionary-%4)")
-        .arg(m_tag, dictionarySearchDirs().join(QStringLiteral(", ")), package,
-             languageCode(m_tag));
+    const QString code = languageCode(m_tag);
+    return QStringLiteral("no Hunspell dictionary %1.aff with %1.dic, nor one of another region "
+                          "(%2_*.aff), in %3 (Debian package hunspell-%4, or another that "
+                          "provides hunspell-dictionary-%2)")
+        .arg(m_tag, code, ThesaurusLocator::dictionaryPatterns(m_tag).join(QStringLiteral(", ")),
+             package);
+}
+
+QString ThesaurusLanguage::languageName() const {
+    const QString code = languageCode(m_tag);
+    const QLocale::Language language = QLocale::codeToLanguage(code);
+    if (language == QLocale::AnyLanguage || language == QLocale::C) {
+        // Languages the locale data lacks, among the thesauri Debian ships.
+        static const QHash<QString, QString> known{
+            {QStringLiteral("gug"), QStringLiteral("Avañe'ẽ")}};
+        return known.value(code, m_tag);
+    }
+    // The locale data names a language in its regional forms too ("American
+    // English", "español de España"): its plain name is the one most of its
+    // regions give.
+    QMap<QString, int> counts;
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(language, QLocale::AnyScript, QLocale::AnyTerritory);
+    for (const QLocale& locale : locales) {
+        const QString name = locale.nativeLanguageName();
+        if (!name.isEmpty())
+            ++counts[name];
+    }
+    QString best = m_tag;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    }
+    return best;
+}
+
+QString ThesaurusLanguage::regionName() const {
+    const QString code = m_tag.section(u'_', 1, 1);
+    const QLocale::Territory territory = QLocale::codeToTerritory(code);
+    const QLocale locale(QLocale::codeToLanguage(languageCode(m_tag)), territory);
+    if (territory == QLocale::AnyTerritory || locale.territory() != territory)
+        return code;
+    const QString name = locale.nativeTerritoryName();
+    return name.isEmpty() ? code : name;
 }
 
 std::vector<InstalledThesaurus> ThesaurusLanguage::installed() {
     return ThesaurusLocator::installed(ThesaurusLocator::searchPatterns(QString()));
+}
+
+std::vector<InstalledLanguage> ThesaurusLanguage::installedFiles() {
+    // One entry a file, under the tag of its own name when that is one of
+    // the tags leading to it (th_es_ES_v2.dat for es_AR's link), else its first.
+    std::vector<InstalledLanguage> files;
+    QHash<QString, std::size_t> byFile;
+    for (const InstalledThesaurus& thesaurus : installed()) {
+        const QFileInfo info(thesaurus.datPath);
+        const QString canonical = info.canonicalFilePath();
+        const auto held = byFile.constFind(canonical);
+        if (held == byFile.cend()) {
+            byFile.insert(canonical, files.size());
+            files.push_back({ThesaurusLanguage(thesaurus.language), thesaurus.datPath, QString()});
+        } else if (LabelTable::tagOfFile(canonical) == thesaurus.language) {
+            files[*held] = {ThesaurusLanguage(thesaurus.language), thesaurus.datPath, QString()};
+        }
+    }
+    QHash<QString, int> filesOfLanguage;
+    for (const InstalledLanguage& file : files)
+        ++filesOfLanguage[languageCode(file.language.tag())];
+    for (InstalledLanguage& file : files) {
+        file.name = file.language.languageName();
+        if (filesOfLanguage.value(languageCode(file.language.tag())) > 1)
+            file.name += QStringLiteral(" (%1)").arg(file.language.regionName());
+    }
+    std::stable_sort(files.begin(), files.end(),
+                     [](const InstalledLanguage& a, const InstalledLanguage& b) {
+                         return sortKey(a.name) < sortKey(b.name);
+                     });
+    return files;
 }

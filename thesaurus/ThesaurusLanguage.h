@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+struct InstalledLanguage;
+
 /**
  * A language as the engine is asked for one, named by its tag ("en_US",
  * "de_DE", "pt_BR"): the one place that turns a tag into its thesaurus
@@ -45,17 +47,41 @@ public:
     serverClass(const QString& datPath = QString(),
                 MyThesReader::EntryAccess access = MyThesReader::EntryAccess::Reads) const;
 
-    /** The language's Hunspell dictionary (its .aff, the .dic beside it); empty when none. */
+    /**
+     * The Hunspell dictionary stems come from (its .aff, the .dic beside
+     * it): the language's own, else that of another region of the same
+     * language (the language's home region first: de_DE for de_CH); empty
+     * when none is installed.
+     */
     QString dictionary() const;
     /** Which dictionary was looked for where, and the Debian package that provides it. */
     QString dictionaryNotFoundMessage() const;
 
+    /** The language's name in itself: "Deutsch", "English", "español"; the tag when unknown. */
+    QString languageName() const;
+    /** The region's name in the language: "United States", "Schweiz"; its code when unknown. */
+    QString regionName() const;
+
     /** Every language with a thesaurus installed, sorted by tag, each with the file it reads. */
     static std::vector<InstalledThesaurus> installed();
+    /**
+     * Every installed thesaurus file once, as a person picks one: a file
+     * that several tags lead to (21 Spanish tags share one) counts once,
+     * under the tag its own name gives. Sorted by name.
+     */
+    static std::vector<InstalledLanguage> installedFiles();
 
 private:
     QStringList thesaurusSearchPatterns() const;
-    static QStringList dictionarySearchDirs();
 
     QString m_tag;
+};
+
+/** An installed thesaurus file, the language it is read as, and the name it goes by. */
+struct InstalledLanguage {
+    ThesaurusLanguage language;
+    QString datPath;
+    /** The language's own name, with the region where a language has several files:
+     * "Deutsch", "English (United States)". */
+    QString name;
 };

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Generate of ten broad seed words at level 3 in the real window, from the
 // click to the window laid out and painted. Runs offscreen unless a platform
-// is chosen; needs the installed English thesaurus.
+// is chosen; needs the installed English thesaurus, and the German one for
+// the German run.
 #include "app/MainForm.h"
 
 #include "controls/ColorCheckListBox.h"
@@ -19,11 +20,24 @@
 namespace {
 
 const QString Seeds = QStringLiteral("good big run car happy make take set go light");
+const QString GermanSeeds =
+    QStringLiteral("Haus gut schnell groß machen gehen Zeit Arbeit klein sehen");
 
-void BM_GenerateTenSeedsLevel3(benchmark::State& state) {
+// Clicks Generate on `seeds` at level 3, in the language of tag `language`
+// when one is given, once before the clicks measured.
+void generateLevel3(benchmark::State& state, const QString& seeds, const QString& language) {
     TfrmMain window;
     window.show();
-    window.findChild<QLineEdit*>(QStringLiteral("edWords"))->setText(Seeds);
+    if (!language.isEmpty()) {
+        auto* languages = window.findChild<QComboBox*>(QStringLiteral("cbLanguage"));
+        const int index = languages->findData(language);
+        if (index < 0) {
+            state.SkipWithError("The thesaurus is not installed");
+            return;
+        }
+        languages->setCurrentIndex(index);
+    }
+    window.findChild<QLineEdit*>(QStringLiteral("edWords"))->setText(seeds);
     window.findChild<QComboBox*>(QStringLiteral("cbLevel"))->setCurrentIndex(2);
     auto* generate = window.findChild<QPushButton*>(QStringLiteral("btnGenerate"));
     // The first Generate opens the thesaurus; the clicks measured find it open.
@@ -39,9 +53,46 @@ void BM_GenerateTenSeedsLevel3(benchmark::State& state) {
         rows += window.ColumnTable[k]->count();
     state.counters["rows"] = double(rows);
     if (!window.ColumnTable[10]->isVisible() || rows == 0)
-        state.SkipWithError("Generate filled no columns: is the English thesaurus installed?");
+        state.SkipWithError("Generate filled no columns: is the thesaurus installed?");
+    // The runs after this one read English.
+    registerThesaurusServerClass(ThesaurusLanguage::usEnglish().serverClass());
+}
+
+void BM_GenerateTenSeedsLevel3(benchmark::State& state) {
+    generateLevel3(state, Seeds, QString());
 }
 BENCHMARK(BM_GenerateTenSeedsLevel3)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// German level 3, the language chosen in the window.
+void BM_GenerateGermanLevel3(benchmark::State& state) {
+    generateLevel3(state, GermanSeeds, QStringLiteral("de_DE"));
+}
+BENCHMARK(BM_GenerateGermanLevel3)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The first tooltip of a column after a Generate of W at level 3: its
+// column made again with the trail of each word, then one word's details.
+void BM_FirstToolTipOfAColumn(benchmark::State& state) {
+    TfrmMain window;
+    window.show();
+    window.findChild<QLineEdit*>(QStringLiteral("edWords"))->setText(Seeds);
+    window.findChild<QComboBox*>(QStringLiteral("cbLevel"))->setCurrentIndex(2);
+    auto* generate = window.findChild<QPushButton*>(QStringLiteral("btnGenerate"));
+    generate->click();
+    QApplication::processEvents();
+    // "take", the largest column: 14,209 words.
+    TColorCheckListBox* column = window.ColumnTable[7];
+    const QModelIndex last = column->model()->index(column->count() - 1, 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        generate->click();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(last.data(Qt::ToolTipRole).toString());
+    }
+    if (last.data(Qt::ToolTipRole).toString().isEmpty())
+        state.SkipWithError("The tooltip told nothing");
+}
+BENCHMARK(BM_FirstToolTipOfAColumn)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The same with the thesaurus opened by the click measured.
 void BM_GenerateFirstClick(benchmark::State& state) {

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 # Writes the small thesauri of one shape each that the reader's tests use:
-# the .dat, then the .idx that points into it, in the encoding the pair names.
+# the .dat, then the .idx that points into it, in the encoding the pair names;
+# and under languages/mythes/ two small thesauri named as installed ones, for
+# the window's languages (XDG_DATA_DIRS=tests/data/languages finds them).
 #   tests/data/make-fixtures.py       (from anywhere; writes beside itself)
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def write(name, encoding, entries, codec=None, bom=False, index_order=None):
+def write(name, encoding, entries, codec=None, bom=False, index_order=None, folder=HERE):
     """entries: (headword, [meaning line, ...]) in .dat order."""
     codec = codec or encoding
     head = (b"\xef\xbb\xbf" if bom else b"") + encoding.encode("ascii") + b"\n"
@@ -25,9 +27,10 @@ def write(name, encoding, entries, codec=None, bom=False, index_order=None):
     idx = bytearray(head) + str(len(lines)).encode() + b"\n"
     for key, offset in lines:
         idx += key + b"|" + str(offset).encode() + b"\n"
-    with open(os.path.join(HERE, name + ".dat"), "wb") as f:
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name + ".dat"), "wb") as f:
         f.write(dat)
-    with open(os.path.join(HERE, name + ".idx"), "wb") as f:
+    with open(os.path.join(folder, name + ".idx"), "wb") as f:
         f.write(idx)
 
 
@@ -76,3 +79,33 @@ write("th_fixture_meanings", "UTF-8", [
     ("gem", ["(noun)|jewel|stone (generic term)"]),
     ("ад", ["(синоним)|преисподняя|пекло", "(антоним)|рай", "(сходный термин)|беспорядок"]),
 ])
+
+# Two languages as installed: English, whose labels name kinds of word and
+# whose notes name relations, and German, whose labels name no kind ("-")
+# and whose notes name broader terms and registers. "self-propelled vehicle"
+# is longer than a narrow column is wide.
+LANGUAGES = os.path.join(HERE, "languages", "mythes")
+write("th_en_US_v2", "UTF-8", [
+    ("bright", ["(adj)|brilliant|vivid (similar term)|dim (antonym)",
+                "(noun)|brightness|light (generic term)",
+                "(verb)|brighten"]),
+    ("brilliant", ["(adj)|bright|smart (similar term)|dull (antonym)",
+                   "(noun)|gem (generic term)|diamond"]),
+    ("vivid", ["(adj)|graphic|lively"]),
+    ("brightness", ["(noun)|luminosity|light (generic term)"]),
+    ("light", ["(noun)|illumination|radiance",
+               "(adj)|pale|weightless (similar term)|heavy (antonym)"]),
+    ("brighten", ["(verb)|lighten|cheer (related term)"]),
+    ("dim", ["(adj)|faint|bright (antonym)"]),
+    ("gem", ["(noun)|jewel|stone (generic term)"]),
+    ("car", ["(noun)|automobile|motor vehicle (generic term)|auto"]),
+    ("motor vehicle", ["(noun)|automotive vehicle|self-propelled vehicle (generic term)"]),
+], folder=LANGUAGES)
+write("th_de_DE_v2", "UTF-8", [
+    ("Auto", ["-|Wagen|Kraftwagen|Fahrzeug (Oberbegriff)|Karre (ugs.)"]),
+    ("Wagen", ["-|Auto|Fuhrwerk", "-|Waggon|Schienenfahrzeug (Oberbegriff)"]),
+    ("schnell", ["-|rasch|flink|zügig (geh.)"]),
+    ("rasch", ["-|schnell|eilig"]),
+    ("Fahrzeug", ["-|Vehikel|Gefährt"]),
+    ("hell", ["-|licht|leuchtend", "-|klug|aufgeweckt (ugs.)"]),
+], folder=LANGUAGES)

@@ -38,9 +38,10 @@ constexpr QRect EditBox(200, 4, 561, 19); // in the toolbar
 constexpr QRect SaveButton(288, 23, 89, 32);
 constexpr QRect CopyButton(376, 23, 89, 32);
 constexpr QRect CleanButton(464, 23, 89, 32);
-constexpr int HeaderTop = 61;
+// The toolbar sizes itself to its two rows: top 1, height 83.
+constexpr int HeaderTop = 85;
 constexpr int FooterHeight = 31;
-constexpr int FirstRowTop = 74; // toolbar top + height + 1, then the header
+constexpr int FirstRowTop = 98; // toolbar top + height + 1, then the header
 constexpr int ListFrame = 1;
 constexpr int RowHeight = 13;
 constexpr int CheckMarginWidth = 15;
@@ -152,12 +153,13 @@ private slots:
     void clean_enterAnswersNoAndYesTakesItsKey();
     void pastedLines_giveOneColumnPerLine();
     void closingWindow_endsProgramWithSuccess();
+    void languageForOneRun_columnsReadThroughCopy();
     void darkPalette_everyTextReadsAtLeast4point5To1();
 
 private:
-    // Starts the program with `extra` in its environment and waits until its
-    // window takes input.
-    void startProgram(const QProcessEnvironment& extra);
+    // Starts the program with `extra` in its environment and `arguments`, and
+    // waits until its window takes input.
+    void startProgram(const QProcessEnvironment& extra, const QStringList& arguments = {});
     void typeSeedsAndEnter(const QString& text, bool paste);
     // The Clean question is open: a window of the program's title besides the main one.
     unsigned long cleanQuestion() const { return m_probe->findMappedWindow(WindowTitle, m_window); }
@@ -196,6 +198,9 @@ private:
     QString describeColumns() const;
     // The ticked rows in export layout: row by row, a column that runs out dropping out.
     QByteArray expectedRows(char separator) const;
+    // The words of each seed, as the command line lists them with `options`.
+    bool readColumns(const QStringList& options, const QStringList& seeds,
+                     const QProcessEnvironment& environment, QList<QStringList>* columns);
 
     QTemporaryDir m_dir;
     std::unique_ptr<XDisplayProbe> m_probe;
@@ -333,19 +338,17 @@ QString TestRealUse::describeColumns() const {
     return text;
 }
 
-QByteArray TestRealUse::expectedRows(char separator) const {
-    QList<QList<int>> tickedRows(m_columns.size());
-    for (const Cell& cell : TickedByMouse + TickedBySpaceBar)
-        tickedRows[cell.column - 1].append(cell.row);
-    for (QList<int>& rows : tickedRows)
-        std::sort(rows.begin(), rows.end());
+namespace {
 
+// The export layout of the ticked words of each column: row by row, a column
+// that runs out dropping out, each word followed by `separator`.
+QByteArray exportRows(const QList<QStringList>& ticked, char separator) {
     QByteArray rows;
     for (int r = 0;; ++r) {
         bool any = false;
-        for (qsizetype k = 0; k < tickedRows.size(); ++k) {
-            if (tickedRows.at(k).size() > r) {
-                rows += m_columns.at(k).at(tickedRows.at(k).at(r)).toUtf8() + separator;
+        for (const QStringList& column : ticked) {
+            if (column.size() > r) {
+                rows += column.at(r).toUtf8() + separator;
                 any = true;
             }
         }
@@ -353,6 +356,45 @@ QByteArray TestRealUse::expectedRows(char separator) const {
         if (!any)
             return rows;
     }
+}
+
+} // namespace
+
+QByteArray TestRealUse::expectedRows(char separator) const {
+    QList<QList<int>> tickedRows(m_columns.size());
+    for (const Cell& cell : TickedByMouse + TickedBySpaceBar)
+        tickedRows[cell.column - 1].append(cell.row);
+    QList<QStringList> ticked;
+    for (qsizetype k = 0; k < tickedRows.size(); ++k) {
+        std::sort(tickedRows[k].begin(), tickedRows[k].end());
+        ticked.append(QStringList());
+        for (const int row : tickedRows.at(k))
+            ticked.last().append(m_columns.at(k).at(row));
+    }
+    return exportRows(ticked, separator);
+}
+
+bool TestRealUse::readColumns(const QStringList& options, const QStringList& seeds,
+                              const QProcessEnvironment& environment, QList<QStringList>* columns) {
+    QProcess cli;
+    cli.setProcessEnvironment(environment);
+    cli.start(QStringLiteral(VERBALOOM_CLI),
+              QStringList{QStringLiteral("--format"), QStringLiteral("json")} + options + seeds);
+    if (!cli.waitForFinished(Timeout) || cli.exitCode() != 0) {
+        m_toolFailure = QStringLiteral("verbaloom-cli failed: ") +
+                        QString::fromUtf8(cli.readAllStandardError());
+        return false;
+    }
+    const QJsonArray found =
+        QJsonDocument::fromJson(cli.readAllStandardOutput()).object().value(u"columns").toArray();
+    columns->clear();
+    for (const QJsonValue& column : found) {
+        QStringList words;
+        for (const QJsonValue& word : column.toObject().value(u"words").toArray())
+            words.append(word.toString());
+        columns->append(words);
+    }
+    return columns->size() == seeds.size();
 }
 
 void TestRealUse::initTestCase() {
@@ -366,21 +408,11 @@ void TestRealUse::initTestCase() {
     QVERIFY(m_dir.isValid());
 
     // The words the window will list, from the same engine and thesaurus.
-    QByteArray json;
-    QVERIFY2(runTool(QStringLiteral(VERBALOOM_CLI),
-                     QStringList{QStringLiteral("--format"), QStringLiteral("json")} + Seeds,
-                     &json),
+    QVERIFY2(readColumns({}, Seeds, QProcessEnvironment::systemEnvironment(), &m_columns),
              qPrintable(m_toolFailure));
-    const QJsonArray columns = QJsonDocument::fromJson(json).object().value(u"columns").toArray();
-    QCOMPARE(columns.size(), Seeds.size());
-    for (const QJsonValue& column : columns) {
-        QStringList words;
-        for (const QJsonValue& word : column.toObject().value(u"words").toArray())
-            words.append(word.toString());
-        // Enough words for the rows ticked below.
+    // Enough words for the rows ticked below.
+    for (const QStringList& words : m_columns)
         QVERIFY(words.size() > 5);
-        m_columns.append(words);
-    }
 
     m_probe = std::make_unique<XDisplayProbe>();
     m_screen = std::make_unique<XScreenReader>();
@@ -390,7 +422,7 @@ void TestRealUse::initTestCase() {
     startProgram(QProcessEnvironment());
 }
 
-void TestRealUse::startProgram(const QProcessEnvironment& extra) {
+void TestRealUse::startProgram(const QProcessEnvironment& extra, const QStringList& arguments) {
     // Settings the file dialog keeps go to the temporary folder.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
@@ -399,6 +431,7 @@ void TestRealUse::startProgram(const QProcessEnvironment& extra) {
     m_program.setProcessEnvironment(environment);
     m_program.setWorkingDirectory(m_dir.path());
     m_program.setProgram(QStringLiteral(VERBALOOM_PROGRAM));
+    m_program.setArguments(arguments);
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
     m_program.start();
     QVERIFY2(m_program.waitForStarted(), qPrintable(m_program.errorString()));
@@ -548,6 +581,55 @@ void TestRealUse::closingWindow_endsProgramWithSuccess() {
     QTRY_COMPARE_WITH_TIMEOUT(m_program.state(), QProcess::NotRunning, Timeout);
     QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_program.exitCode(), 0);
+}
+
+// Started with --language, on the fixture thesauri: the columns Copy puts on
+// the clipboard are the command line's for that language; a language chosen
+// in the window is kept in the user's settings file.
+void TestRealUse::languageForOneRun_columnsReadThroughCopy() {
+    if (m_program.state() != QProcess::NotRunning) {
+        m_program.kill();
+        m_program.waitForFinished();
+    }
+    QProcessEnvironment fixtures;
+    fixtures.insert(QStringLiteral("XDG_DATA_DIRS"),
+                    QStringLiteral(VERBALOOM_TEST_DATA "/languages"));
+    fixtures.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(fixtures);
+    const QStringList seeds{QStringLiteral("Auto"), QStringLiteral("schnell")};
+    QList<QStringList> columns;
+    QVERIFY2(readColumns({QStringLiteral("--language"), QStringLiteral("de_DE")}, seeds,
+                         environment, &columns),
+             qPrintable(m_toolFailure));
+    QCOMPARE(columns.size(), 2);
+    startProgram(fixtures, {QStringLiteral("--language"), QStringLiteral("de_DE")});
+    if (QTest::currentTestFailed())
+        return;
+    m_columnWidth = m_probe->geometry(m_window).width() / int(seeds.size());
+
+    typeSeedsAndEnter(seeds.join(u' '), false);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(rowShowsWord(1, 0) && rowShowsWord(2, 0), Timeout);
+    for (int column = 1; column <= 2; ++column) {
+        for (int row = 0; row < columns.at(column - 1).size(); ++row) {
+            QVERIFY2(clickAt(checkBoxCentre(column, row)), qPrintable(m_toolFailure));
+            QTRY_VERIFY_WITH_TIMEOUT(rowIsTicked(column, row), Timeout);
+        }
+    }
+    QVERIFY2(clickAt(CopyButton.translated(ToolbarOrigin).center()), qPrintable(m_toolFailure));
+    QTRY_COMPARE_WITH_TIMEOUT(clipboardBytes(), exportRows(columns, '\t'), Timeout);
+
+    // The language drop-down by its caption's shortcut, then the next language.
+    for (const char* key : {"alt+l", "Down"})
+        QVERIFY2(xdotool({QStringLiteral("key"), QLatin1String(key)}), qPrintable(m_toolFailure));
+    m_probe->requestClose(m_window);
+    QTRY_COMPARE_WITH_TIMEOUT(m_program.state(), QProcess::NotRunning, Timeout);
+    QCOMPARE(m_program.exitCode(), 0);
+    QFile settings(m_dir.filePath(QStringLiteral("config/verbaloom/verbaloom.conf")));
+    QVERIFY2(settings.open(QIODevice::ReadOnly), qPrintable(settings.fileName()));
+    QVERIFY2(settings.readAll().contains("language=en_US"), "the language chosen is not kept");
 }
 
 void TestRealUse::darkPalette_everyTextReadsAtLeast4point5To1() {

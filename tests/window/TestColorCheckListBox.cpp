@@ -29,8 +29,8 @@ private slots:
     void clearAndRefill_leavesEveryRowUnticked();
     void itemIndex_setsAndClearsTheSelection();
     void emptyColumn_paintsReadableNoteAndHasNoRows();
-    void toolTip_showsAWholeWordOnlyWhenItIsCutOff_data();
-    void toolTip_showsAWholeWordOnlyWhenItIsCutOff();
+    void toolTip_showsWhatItIsToldAndAWordCutOffWhole_data();
+    void toolTip_showsWhatItIsToldAndAWordCutOffWhole();
     void rows_reachAssistiveTechnologyWithWordAndTick();
     void contrastRatio_matchesKnownPairs_data();
     void contrastRatio_matchesKnownPairs();
@@ -252,22 +252,32 @@ void TestColorCheckListBox::emptyColumn_paintsReadableNoteAndHasNoRows() {
     QVERIFY2(ReadableColours::contrastRatio(darkest, Base) >= 4.5, qPrintable(darkest.name()));
 }
 
-void TestColorCheckListBox::toolTip_showsAWholeWordOnlyWhenItIsCutOff_data() {
+void TestColorCheckListBox::toolTip_showsWhatItIsToldAndAWordCutOffWhole_data() {
     QTest::addColumn<QString>("word");
-    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("told");  // by the provider; null: no provider
+    QTest::addColumn<QString>("shown"); // empty: no tooltip
 
-    QTest::newRow("fits") << QStringLiteral("big") << false;
-    QTest::newRow("cut off") << QStringLiteral("uncharacteristically-long-winded") << true;
-    QTest::newRow("cut off, looks like markup")
-        << QStringLiteral("<h1>BIG</h1> &amp; <b>bold</b>") << true;
+    const QString none;
+    const QString cutOff = QStringLiteral("uncharacteristically long-winded");
+    const QString markup = QStringLiteral("<h1>BIG</h1> &amp; <b>bold</b>");
+    const QString why = QStringLiteral("adjective · similar term · from “fine” · level 2");
+    QTest::newRow("fits") << QStringLiteral("big") << none << none;
+    QTest::newRow("cut off") << cutOff << none << cutOff;
+    QTest::newRow("cut off, looks like markup") << markup << none << markup;
+    QTest::newRow("fits, told why") << QStringLiteral("big") << why << why;
+    QTest::newRow("fits, told nothing") << QStringLiteral("big") << QStringLiteral("") << none;
+    QTest::newRow("cut off, told why: the word above") << cutOff << why << cutOff + u'\n' + why;
 }
 
-void TestColorCheckListBox::toolTip_showsAWholeWordOnlyWhenItIsCutOff() {
+void TestColorCheckListBox::toolTip_showsWhatItIsToldAndAWordCutOffWhole() {
     QFETCH(QString, word);
-    QFETCH(bool, shown);
+    QFETCH(QString, told);
+    QFETCH(QString, shown);
 
     m_box->clear();
     m_box->appendWords(words({word}));
+    if (!told.isNull())
+        m_box->setToolTipProvider([told](int row) { return row == 0 ? told : QString(); });
     m_window->resize(160, 160);
     QTRY_COMPARE(m_window->width(), 160);
     QToolTip::hideText();
@@ -277,15 +287,16 @@ void TestColorCheckListBox::toolTip_showsAWholeWordOnlyWhenItIsCutOff() {
     QHelpEvent help(QEvent::ToolTip, at, m_box->viewport()->mapToGlobal(at));
     QApplication::sendEvent(m_box->viewport(), &help);
 
-    if (!shown) {
+    if (shown.isEmpty()) {
         QVERIFY(!QToolTip::isVisible());
         return;
     }
     QTRY_VERIFY(QToolTip::isVisible());
-    // Shown as the word's own characters, whatever they look like.
+    // Shown as the word's own characters, whatever they look like, each line whole.
     QTextDocument document;
     document.setHtml(QToolTip::text());
-    QCOMPARE(document.toPlainText(), word);
+    QCOMPARE(document.toPlainText(), shown);
+    QVERIFY2(!document.toRawText().contains(u' '), "a space the tooltip may break a line at");
     QToolTip::hideText();
 }
 

@@ -10,19 +10,25 @@
 #include "app/VerbaloomApplication.h"
 #include "app/WindowPlacement.h"
 
+#include "tests/TestFiles.h"
+
 #include "controls/ColorCheckListBox.h"
 #include "controls/ReadableColours.h"
 
 #include "text/WordList.h"
 
+#include <QAccessible>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -41,6 +47,11 @@ private slots:
     void controls_haveDesignedBoundsCaptionsAndHints_data();
     void controls_haveDesignedBoundsCaptionsAndHints();
     void startUp_focusOnGenerateAndTabOrderAsDesigned();
+    void choices_haveCaptionsShortcutsAndAccessibleNames_data();
+    void choices_haveCaptionsShortcutsAndAccessibleNames();
+    void languages_eachFileOnceByItsOwnNameSorted();
+    void language_runChoiceThenKeptThenEnglishThenFirst_data();
+    void language_runChoiceThenKeptThenEnglishThenFirst();
     void pictures_drawUnscaledCroppedAndCentred();
     void glyphs_haveTheirSizes();
     void pictures_at2x_haveTwiceThePixelsInTheSameSpace_data();
@@ -59,6 +70,7 @@ private slots:
     void layout_sharesClientWidthAmongColumnsInUse_data();
     void layout_sharesClientWidthAmongColumnsInUse();
     void layout_withoutColumnsInUse_onlyStretchesEditBox();
+    void layout_atTheSmallestSize_everyControlWholeAndApart();
     void resize_belowLimits_isHeldAtTheLimit_data();
     void resize_belowLimits_isHeldAtTheLimit();
     void close_releasesWordAppWithoutMessages();
@@ -78,10 +90,16 @@ private:
         return found;
     }
     void showWindow();
+    // A data folder holding `files`, which the thesaurus languages are then
+    // looked for in alone: "PATH" copies tests/data/languages/PATH, "PATH =
+    // FIXTURE" copies another fixture, "PATH -> TARGET" makes a link.
+    void useDataFolder(const QStringList& files);
 
     ScriptedModalBoxes* m_boxes = nullptr;
     std::unique_ptr<TfrmMain> m_window;
     QPalette m_standardPalette;
+    std::unique_ptr<QTemporaryDir> m_dataFolder;
+    QByteArray m_dataDirs;
 };
 
 namespace {
@@ -140,6 +158,7 @@ double measuredContrast(const QImage& area, QColor* textColour = nullptr) {
 
 void TestMainWindow::initTestCase() {
     m_standardPalette = QApplication::palette();
+    m_dataDirs = qgetenv("XDG_DATA_DIRS");
 }
 
 void TestMainWindow::init() {
@@ -157,7 +176,25 @@ void TestMainWindow::cleanup() {
     m_window.reset();
     QApplication::setPalette(m_standardPalette);
     m_boxes = nullptr;
+    qputenv("XDG_DATA_DIRS", m_dataDirs);
+    m_dataFolder.reset();
     QCOMPARE(unusedAnswers, 0);
+}
+
+void TestMainWindow::useDataFolder(const QStringList& files) {
+    m_dataFolder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dataFolder->isValid());
+    const QDir folder(m_dataFolder->path());
+    for (const QString& file : files) {
+        const QStringList parts = file.split(u' ');
+        QVERIFY(folder.mkpath(QFileInfo(parts.first()).path()));
+        const QString path = folder.filePath(parts.first());
+        if (parts.size() == 3 && parts[1] == u"->")
+            QVERIFY(QFile::link(parts[2], path));
+        else
+            QVERIFY(QFile::copy(fixture(QStringLiteral("languages/") + parts.last()), path));
+    }
+    qputenv("XDG_DATA_DIRS", m_dataFolder->path().toLocal8Bit());
 }
 
 void TestMainWindow::showWindow() {
@@ -203,7 +240,9 @@ void TestMainWindow::controls_haveDesignedBoundsCaptionsAndHints_data() {
 
     // In a client area of 949 x 598: the client panel is 949 wide, the toolbar
     // stretches inside its bevel, edWords ends 10 short of the right edge.
-    QTest::newRow("Panel") << QStringLiteral("Panel") << QRect(1, 1, 947, 59) << QString()
+    // The toolbar sizes itself to its contents: the second row of drop-downs
+    // ends at 81, and the bevel and a pixel follow.
+    QTest::newRow("Panel") << QStringLiteral("Panel") << QRect(1, 1, 947, 83) << QString()
                            << QString();
     QTest::newRow("Panel1") << QStringLiteral("Panel1") << QRect(0, 567, 949, 31) << QString()
                             << QString();
@@ -275,13 +314,165 @@ void TestMainWindow::startUp_focusOnGenerateAndTabOrderAsDesigned() {
     } while (widget != QApplication::focusWidget());
     const QStringList expected{
         QStringLiteral("btnGenerate"), QStringLiteral("btnSave"),    QStringLiteral("edWords"),
-        QStringLiteral("cbLevel"),     QStringLiteral("btnCopy"),    QStringLiteral("BitBtn2"),
+        QStringLiteral("cbLevel"),     QStringLiteral("cbLanguage"), QStringLiteral("cbKind"),
+        QStringLiteral("cbWords"),     QStringLiteral("btnCopy"),    QStringLiteral("BitBtn2"),
         QStringLiteral("clbWords1"),   QStringLiteral("clbWords2"),  QStringLiteral("clbWords3"),
         QStringLiteral("clbWords5"),   QStringLiteral("clbWords10"), QStringLiteral("clbWords8"),
         QStringLiteral("clbWords7"),   QStringLiteral("clbWords4"),  QStringLiteral("clbWords6"),
         QStringLiteral("clbWords9")};
     QCOMPARE(order, expected);
     QCOMPARE(child<QWidget>(QStringLiteral("pb"))->focusPolicy(), Qt::NoFocus);
+}
+
+void TestMainWindow::choices_haveCaptionsShortcutsAndAccessibleNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("accessibleName");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<int>("shortcut");
+
+    // The two fixture thesauri, English first as the default.
+    QTest::newRow("cbLanguage") << QStringLiteral("cbLanguage") << QStringLiteral("lbLanguage")
+                                << QStringLiteral("Thesaurus language")
+                                << QStringList{QStringLiteral("Deutsch"), QStringLiteral("English")}
+                                << int(Qt::Key_L);
+    QTest::newRow("cbKind") << QStringLiteral("cbKind") << QStringLiteral("lbKind")
+                            << QStringLiteral("Kind of word")
+                            << QStringList{QStringLiteral("All kinds"), QStringLiteral("Nouns"),
+                                           QStringLiteral("Verbs"), QStringLiteral("Adjectives"),
+                                           QStringLiteral("Adverbs")}
+                            << int(Qt::Key_K);
+    QTest::newRow("cbWords") << QStringLiteral("cbWords") << QStringLiteral("lbWords")
+                             << QStringLiteral("Words")
+                             << QStringList{QStringLiteral("Related words"),
+                                            QStringLiteral("Synonyms only"),
+                                            QStringLiteral("Broader words"),
+                                            QStringLiteral("Opposites")}
+                             << int(Qt::Key_W);
+}
+
+void TestMainWindow::choices_haveCaptionsShortcutsAndAccessibleNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, accessibleName);
+    QFETCH(QStringList, items);
+    QFETCH(int, shortcut);
+
+    showWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    auto* choice = child<QComboBox>(name);
+    QVERIFY(!choice->isEditable());
+    QStringList shown;
+    for (int i = 0; i < choice->count(); ++i)
+        shown.append(choice->itemText(i));
+    QCOMPARE(shown, items);
+    QCOMPARE(child<QLabel>(caption)->buddy(), choice);
+    QVERIFY(!choice->toolTip().isEmpty());
+    QCOMPARE(choice->accessibleName(), accessibleName);
+    // Screen readers on Linux read a drop-down's name from the caption that labels it.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(choice);
+    QVERIFY(accessible);
+    const auto labels = accessible->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->object(), child<QLabel>(caption));
+    // Alt and the caption's underlined letter reach the drop-down.
+    QTest::keyClick(m_window.get(), Qt::Key(shortcut), Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), choice);
+}
+
+void TestMainWindow::languages_eachFileOnceByItsOwnNameSorted() {
+    // As Debian installs them: Spanish tags lead to one file, a second folder
+    // links to the first, and Guarani is a language the locale data lacks.
+    useDataFolder(
+        {QStringLiteral("mythes/th_en_US_v2.dat"), QStringLiteral("mythes/th_en_US_v2.idx"),
+         QStringLiteral("mythes/th_de_DE_v2.dat"), QStringLiteral("mythes/th_de_DE_v2.idx"),
+         QStringLiteral("mythes/th_es_ES_v2.dat = mythes/th_en_US_v2.dat"),
+         QStringLiteral("mythes/th_es_AR_v2.dat -> th_es_ES_v2.dat"),
+         QStringLiteral("mythes/th_es_MX_v2.dat -> th_es_ES_v2.dat"),
+         QStringLiteral("mythes/th_en_AU_v2.dat = mythes/th_en_US_v2.dat"),
+         QStringLiteral("mythes/th_gug_PY_v2.dat = mythes/th_de_DE_v2.dat"),
+         QStringLiteral("myspell/dicts/th_de_DE_v2.dat -> ../../mythes/th_de_DE_v2.dat")});
+    TfrmMain window(std::make_unique<ScriptedModalBoxes>());
+    auto* languages = window.findChild<QComboBox*>(QStringLiteral("cbLanguage"));
+    QStringList shown;
+    QStringList tags;
+    for (int i = 0; i < languages->count(); ++i) {
+        shown.append(languages->itemText(i));
+        tags.append(languages->itemData(i).toString());
+    }
+    QCOMPARE(shown,
+             (QStringList{QStringLiteral("Avañe'ẽ"), QStringLiteral("Deutsch"),
+                          QStringLiteral("English (Australia)"),
+                          QStringLiteral("English (United States)"), QStringLiteral("español")}));
+    QCOMPARE(tags, (QStringList{QStringLiteral("gug_PY"), QStringLiteral("de_DE"),
+                                QStringLiteral("en_AU"), QStringLiteral("en_US"),
+                                QStringLiteral("es_ES")}));
+    QCOMPARE(languages->currentText(), QStringLiteral("English (United States)"));
+    QCOMPARE(window.language().tag(), QStringLiteral("en_US"));
+}
+
+void TestMainWindow::language_runChoiceThenKeptThenEnglishThenFirst_data() {
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("kept");   // from an earlier run
+    QTest::addColumn<QString>("run");    // --language
+    QTest::addColumn<QString>("chosen"); // in the window, after start; empty: none
+    QTest::addColumn<QString>("shown");  // empty: none installed
+    QTest::addColumn<QString>("tag");    // the language used
+    QTest::addColumn<QString>("keptAfter");
+
+    const QString none;
+    const QStringList both{QStringLiteral("mythes/th_de_DE_v2.dat"),
+                           QStringLiteral("mythes/th_en_US_v2.dat")};
+    const QStringList german{QStringLiteral("mythes/th_de_DE_v2.dat")};
+    const QString de = QStringLiteral("de_DE");
+    const QString en = QStringLiteral("en_US");
+    const QString deutsch = QStringLiteral("Deutsch");
+    const QString english = QStringLiteral("English");
+    QTest::newRow("nothing kept: United States English")
+        << both << none << none << none << english << en << none;
+    QTest::newRow("kept") << both << de << none << none << deutsch << de << de;
+    QTest::newRow("kept, no longer installed: the default, without a box")
+        << both << QStringLiteral("fr_FR") << none << none << english << en
+        << QStringLiteral("fr_FR");
+    QTest::newRow("--language wins for this run and is not kept")
+        << both << de << en << none << english << en << de;
+    QTest::newRow("chosen in the window: kept")
+        << both << en << none << deutsch << deutsch << de << de;
+    QTest::newRow("chosen in a run of --language: kept")
+        << both << none << de << english << english << en << en;
+    QTest::newRow("no English: the first")
+        << german << none << none << none << deutsch << de << none;
+    QTest::newRow("none installed: English, for Generate to say what it looked for")
+        << QStringList{} << de << none << none << none << en << de;
+}
+
+void TestMainWindow::language_runChoiceThenKeptThenEnglishThenFirst() {
+    QFETCH(QStringList, installed);
+    QFETCH(QString, kept);
+    QFETCH(QString, run);
+    QFETCH(QString, chosen);
+    QFETCH(QString, shown);
+    QFETCH(QString, tag);
+    QFETCH(QString, keptAfter);
+
+    useDataFolder(installed);
+    QSettings settings(m_dataFolder->filePath(QStringLiteral("verbaloom.conf")),
+                       QSettings::IniFormat);
+    if (!kept.isEmpty())
+        settings.setValue(QStringLiteral("language"), kept);
+    auto boxes = std::make_unique<ScriptedModalBoxes>();
+    const ScriptedModalBoxes& shownBoxes = *boxes;
+    TfrmMain window(std::move(boxes), nullptr, {&settings, run});
+    auto* languages = window.findChild<QComboBox*>(QStringLiteral("cbLanguage"));
+    if (!chosen.isEmpty())
+        languages->setCurrentText(chosen);
+
+    QCOMPARE(languages->currentText(), shown);
+    QCOMPARE(languages->isEnabled(), !shown.isEmpty());
+    QCOMPARE(window.language().tag(), tag);
+    QCOMPARE(settings.value(QStringLiteral("language")).toString(), keptAfter);
+    QVERIFY(shownBoxes.boxes().isEmpty());
 }
 
 void TestMainWindow::pictures_drawUnscaledCroppedAndCentred() {
@@ -412,16 +603,30 @@ void TestMainWindow::palette_everyTextReadsAtLeast4point5To1() {
         {"edit box", child<QWidget>(QStringLiteral("edWords")), QRect(3, 3, 200, 13)},
         {"button caption", child<QWidget>(QStringLiteral("btnGenerate")), QRect(28, 8, 55, 16)},
         {"level list", child<QWidget>(QStringLiteral("cbLevel")), QRect(3, 3, 50, 15)},
+        {"language caption", child<QWidget>(QStringLiteral("lbLanguage")), {}},
+        {"language list", child<QWidget>(QStringLiteral("cbLanguage")), QRect(3, 3, 40, 15)},
+        {"kind caption", child<QWidget>(QStringLiteral("lbKind")), {}},
+        {"kind list", child<QWidget>(QStringLiteral("cbKind")), QRect(3, 3, 50, 15)},
+        {"words caption", child<QWidget>(QStringLiteral("lbWords")), {}},
+        {"words list", child<QWidget>(QStringLiteral("cbWords")), QRect(3, 3, 70, 15)},
     };
     QStringList report;
-    for (const Text& text : texts) {
+    const auto measure = [&](const Text& text) {
         QImage image = text.widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
         if (!text.area.isEmpty())
             image = image.copy(text.area);
         const double ratio = measuredContrast(image);
         report << QStringLiteral("%1 %2:1").arg(QLatin1String(text.what)).arg(ratio, 0, 'f', 1);
-        QVERIFY2(ratio >= 4.5, qPrintable(report.last()));
-    }
+        return ratio;
+    };
+    for (const Text& text : texts)
+        QVERIFY2(measure(text) >= 4.5, qPrintable(report.last()));
+    // Greyed for a thesaurus without kinds, and still readable.
+    child<QComboBox>(QStringLiteral("cbLanguage"))->setCurrentText(QStringLiteral("Deutsch"));
+    QVERIFY(!child<QWidget>(QStringLiteral("cbKind"))->isEnabled());
+    QVERIFY2(measure({"kind list, greyed", child<QWidget>(QStringLiteral("cbKind")),
+                      QRect(3, 3, 50, 15)}) >= 4.5,
+             qPrintable(report.last()));
 
     // While the pointer is over the link.
     const QPointF inside(2, 2);
@@ -646,7 +851,8 @@ void TestMainWindow::layout_sharesClientWidthAmongColumnsInUse() {
     QTRY_COMPARE(m_window->size(), windowSize);
 
     const int clientHeight = windowSize.height() - 31;
-    const int top = 1 + 59 + 1;
+    // Below the toolbar as it sized itself: top 1, height 83.
+    const int top = 1 + 83 + 1;
     const int columnHeight = clientHeight - top - 1 - 13;
     for (int k = 1; k <= inUse; ++k) {
         const int left = width * (k - 1) + 1;
@@ -680,6 +886,66 @@ void TestMainWindow::layout_withoutColumnsInUse_onlyStretchesEditBox() {
         after << m_window->ColumnTable[k]->geometry() << m_window->HeaderTable[k]->geometry();
     QCOMPARE(after, before);
     QCOMPARE(child<QWidget>(QStringLiteral("Image1"))->geometry(), QRect(216, 224, 497, 233));
+}
+
+void TestMainWindow::layout_atTheSmallestSize_everyControlWholeAndApart() {
+    // At 150 % (test_window_150) the designed bounds do not fit the screen.
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    for (int k = 1; k <= 10; ++k) {
+        m_window->ColumnTable[k]->show();
+        m_window->HeaderTable[k]->show();
+    }
+    m_window->FormResize();
+    m_window->resize(WindowPlacement::MinimumOuterSize);
+    QTRY_COMPARE(m_window->size(), WindowPlacement::MinimumOuterSize);
+    const QString scale = QString::number(m_window->devicePixelRatioF());
+
+    // Whole: inside the panel's bevel, and as large as its text asks.
+    const auto place = [](const QWidget* control) {
+        const QRect r = control->geometry();
+        return QStringLiteral("%1 at %2,%3 %4x%5")
+            .arg(control->objectName())
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height());
+    };
+    for (const char* panelName : {"Panel", "Panel1", "ClientPanel"}) {
+        const auto* panel = child<QFrame>(QLatin1String(panelName));
+        QList<const QWidget*> shown;
+        for (const QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isVisibleTo(m_window.get()) || control->objectName() == u"Image1")
+                continue;
+            shown.append(control);
+            QVERIFY2(panel->rect().contains(control->geometry()),
+                     qPrintable(place(control) + QStringLiteral(" at scale ") + scale));
+            // Texts whole; drop-downs as high as the level drop-down was designed, 21.
+            const auto* label = qobject_cast<const QLabel*>(control);
+            if (qobject_cast<const QComboBox*>(control) || (label && !label->text().isEmpty()))
+                QVERIFY2(control->width() >= control->sizeHint().width() &&
+                             control->height() >= std::min(control->sizeHint().height(), 21),
+                         qPrintable(place(control) + QStringLiteral(" needs %1x%2")
+                                                         .arg(control->sizeHint().width())
+                                                         .arg(control->sizeHint().height())));
+        }
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            for (qsizetype j = i + 1; j < shown.size(); ++j) {
+                // The designed buttons share their edge pixel column.
+                const QRect shared = shown[i]->geometry() & shown[j]->geometry();
+                if (qobject_cast<const GlyphButton*>(shown[i]) &&
+                    qobject_cast<const GlyphButton*>(shown[j]) && shared.width() == 1)
+                    continue;
+                QVERIFY2(
+                    shared.isEmpty(),
+                    qPrintable(place(shown[i]) + QStringLiteral(" overlaps ") + place(shown[j])));
+            }
+        }
+    }
+    // The columns start below the toolbar.
+    const QWidget* toolbar = child<QWidget>(QStringLiteral("Panel"));
+    QCOMPARE(m_window->HeaderTable[1]->y(), toolbar->geometry().bottom() + 2);
+    QVERIFY(m_window->ColumnTable[1]->height() > 100);
 }
 
 void TestMainWindow::resize_belowLimits_isHeldAtTheLimit_data() {

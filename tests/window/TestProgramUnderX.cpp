@@ -12,6 +12,8 @@ class TestProgramUnderX : public QObject {
 private slots:
     void program_opensWindowOnTheScreenAndEndsWhenClosed_data();
     void program_opensWindowOnTheScreenAndEndsWhenClosed();
+    void languageNotServed_refusedWithoutAWindow_data();
+    void languageNotServed_refusedWithoutAWindow();
 };
 
 void TestProgramUnderX::program_opensWindowOnTheScreenAndEndsWhenClosed_data() {
@@ -66,6 +68,40 @@ void TestProgramUnderX::program_opensWindowOnTheScreenAndEndsWhenClosed() {
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     QCOMPARE(probe.findMappedWindow(QStringLiteral("Verbaloom")), 0UL);
+}
+
+void TestProgramUnderX::languageNotServed_refusedWithoutAWindow_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("said");
+
+    QTest::newRow("not a tag") << QStringLiteral("german")
+                               << QStringList{QStringLiteral("--language takes a language tag"),
+                                              QStringLiteral("\"german\"")};
+    QTest::newRow("not installed") << QStringLiteral("xx_YY")
+                                   << QStringList{QStringLiteral("th_xx_YY_v2.dat"),
+                                                  QStringLiteral("apt-get install mythes-xx")};
+}
+
+void TestProgramUnderX::languageNotServed_refusedWithoutAWindow() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, said);
+
+    // No display: the answer comes before the window would need one.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VERBALOOM_PROGRAM), {QStringLiteral("--language"), language});
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 2);
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(error.startsWith(QStringLiteral("verbaloom: ")), qPrintable(error));
+    for (const QString& part : said)
+        QVERIFY2(error.contains(part), qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(TestProgramUnderX)

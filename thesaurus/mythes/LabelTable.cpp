@@ -70,6 +70,8 @@ void LabelTable::read(const QByteArray& rows) {
             continue;
         if (fields[0] != "note" && reading.kinds)
             m_hasKinds = true;
+        if (reading.relation)
+            m_relations |= *reading.relation;
     }
 }
 

@@ -53,6 +53,11 @@ public:
     const QString& language() const { return m_language; }
     /** Whether any label of the language names a kind of word. */
     bool hasKinds() const { return m_hasKinds; }
+    /**
+     * The relations the language's labels and notes can name, with synonym,
+     * which a term is when nothing names another.
+     */
+    Relations relations() const { return m_relations | Relation::Synonym; }
     /** The rows read, as bytes: a compiled thesaurus depends on them. */
     const QByteArray& rows() const { return m_rows; }
 
@@ -68,6 +73,7 @@ private:
     QString m_language;
     QByteArray m_rows;
     bool m_hasKinds = false;
+    Relations m_relations;
     // By case-folded text.
     QHash<QString, Reading> m_labels;
     QHash<QString, Reading> m_leads;

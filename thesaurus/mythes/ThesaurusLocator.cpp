@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace {
 
@@ -41,18 +42,55 @@ QString idxBeside(const QString& datPath) {
 
 } // namespace
 
-QStringList ThesaurusLocator::searchPatterns(const QString& language) {
-    // LibreOffice keeps a language's dictionaries in an extension of its
-    // own: dict-en, dict-de, dict-pt-BR.
+namespace {
+
+// $XDG_DATA_HOME, then each of $XDG_DATA_DIRS, each with the folders a
+// distribution puts thesauri and dictionaries in.
+QStringList dataFolders(const QStringList& subfolders) {
+    QStringList folders;
+    const QStringList bases =
+        QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    for (const QString& base : bases) {
+        for (const QString& subfolder : subfolders)
+            folders.append(QDir::cleanPath(base + u'/' + subfolder));
+    }
+    folders.removeDuplicates();
+    return folders;
+}
+
+// LibreOffice keeps a language's dictionaries in an extension of its own:
+// dict-en, dict-de, dict-pt-BR.
+QStringList officeExtensions(const QString& language) {
     QString extension = QStringLiteral("dict-*");
     if (!language.isEmpty())
         extension = QStringLiteral("dict-%1*").arg(language.section(u'_', 0, 0));
-    return {QStringLiteral("/usr/share/mythes"),
-            QStringLiteral("/usr/share/myspell/dicts"),
-            QStringLiteral("/usr/share/hunspell"),
-            QStringLiteral("/usr/local/share/mythes"),
-            QStringLiteral("/usr/lib/libreoffice/share/extensions/") + extension,
+    return {QStringLiteral("/usr/lib/libreoffice/share/extensions/") + extension,
             QStringLiteral("/opt/libreoffice*/share/extensions/") + extension};
+}
+
+} // namespace
+
+QStringList ThesaurusLocator::searchPatterns(const QString& language) {
+    return dataFolders({QStringLiteral("mythes"), QStringLiteral("myspell/dicts"),
+                        QStringLiteral("myspell"), QStringLiteral("hunspell")}) +
+           officeExtensions(language);
+}
+
+QStringList ThesaurusLocator::dictionaryPatterns(const QString& language) {
+    return dataFolders({QStringLiteral("hunspell"), QStringLiteral("myspell"),
+                        QStringLiteral("myspell/dicts")}) +
+           officeExtensions(language);
+}
+
+QStringList ThesaurusLocator::directories(const QStringList& patterns) {
+    QStringList found;
+    for (const QString& pattern : patterns) {
+        for (const QString& dir : expand(pattern)) {
+            if (QFileInfo(dir).isDir())
+                found.append(dir);
+        }
+    }
+    return found;
 }
 
 bool ThesaurusLocator::isLanguageTag(const QString& tag) {

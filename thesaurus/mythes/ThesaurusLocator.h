@@ -20,9 +20,15 @@ struct InstalledThesaurus {
 };
 
 /**
- * Where MyThes thesauri lie: the usual locations and the file names Debian
- * gives them. A language is named by its tag, as the files are: "en_US",
- * "de_DE", "pt_BR".
+ * Where MyThes thesauri and Hunspell dictionaries lie: the usual locations
+ * and the file names Debian gives them. A language is named by its tag, as
+ * the files are: "en_US", "de_DE", "pt_BR".
+ *
+ * The locations are the data folders of the desktop's base directories
+ * ($XDG_DATA_HOME, then each of $XDG_DATA_DIRS: ~/.local/share,
+ * /usr/local/share and /usr/share unless set otherwise), each with its
+ * mythes, myspell/dicts, myspell and hunspell folders, then LibreOffice's
+ * extensions, which keep a language's files in one of their own.
  */
 class ThesaurusLocator {
 public:
@@ -34,6 +40,10 @@ public:
      * language, for any); a '*' stands for any directory name.
      */
     static QStringList searchPatterns(const QString& language);
+    /** Directories searched in order for language's Hunspell dictionaries, as searchPatterns. */
+    static QStringList dictionaryPatterns(const QString& language);
+    /** The directories that exist of those patterns name, in order. */
+    static QStringList directories(const QStringList& patterns);
     /** The .dat names looked for in each directory, preferred first. */
     static QStringList datFileNames(const QString& language);
 
