@@ -5,17 +5,8 @@
 #include "app/cli/ConsoleOutput.h"
 #include "thesaurus/HunspellStemmer.h"
 #include "thesaurus/ThesaurusClient.h"
-#include "thesaurus/BackgroundCompile.h"
 #include "thesaurus/ThesaurusLanguage.h"
 #include "thesaurus/compiled/CompiledThesaurus.h"
-
-#include <QDir>
-#include <QFile>
-
-#include <cerrno>
-#include <cstring>
-
-#include <unistd.h>
 
 SeedRunner::SeedRunner(const CliOptions& options)
     : m_options(options.generatorOptions()) {
@@ -40,11 +31,7 @@ SeedRunner::SeedRunner(const CliOptions& options)
     if (options.languageGiven)
         m_serverClass.labelLanguage = options.language.tag();
     if (!options.noCache)
-        m_serverClass.compiled = CompiledCache();
-    m_serverClass.started = [started = m_started](const ThesaurusFiles& files, bool fromCompiled) {
-        started->files = files;
-        started->fromText = !fromCompiled;
-    };
+        m_compiled = std::make_unique<CompiledUse>(m_serverClass);
     registerThesaurusServerClass(m_serverClass);
     m_client = std::make_unique<ThesaurusClient>(nullptr, m_notifier);
     m_client->setLanguageId(m_serverClass.languageId);
@@ -123,13 +110,8 @@ void SeedRunner::compileFirst() {
 }
 
 void SeedRunner::compileLater() {
-    if (!m_serverClass.compiled || !m_started->fromText || !m_started->files)
+    if (!m_compiled)
         return;
-    const QString folder = m_serverClass.compiled->folder();
-    if (!QDir().mkpath(folder) || ::access(QFile::encodeName(folder).constData(), W_OK) != 0) {
-        noteUnwritable(QStringLiteral("%1: %2").arg(folder, QString::fromLocal8Bit(
-                                                                std::strerror(errno))));
-        return;
-    }
-    BackgroundCompile::start(*m_started->files, m_serverClass.labelLanguage);
+    if (const QString why = m_compiled->compileLater(); !why.isEmpty())
+        noteUnwritable(why);
 }

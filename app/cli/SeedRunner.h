@@ -3,6 +3,7 @@
 
 #include "app/cli/StderrNotifier.h"
 #include "thesaurus/ColumnGenerator.h"
+#include "thesaurus/CompiledUse.h"
 #include "thesaurus/WordDetails.h"
 #include "thesaurus/automation/ThesaurusServerRegistration.h"
 
@@ -54,18 +55,12 @@ public:
     void setLine(qint64 line);
 
 private:
-    // What the server that started read: shared with its class, which the
-    // process keeps.
-    struct Started {
-        std::optional<ThesaurusFiles> files;
-        bool fromText = false;
-    };
     // Says once that compiled thesauri cannot be written, and why.
     void noteUnwritable(const QString& why);
 
     ColumnGenerator::Options m_options;
     ThesaurusServerClass m_serverClass;
-    std::shared_ptr<Started> m_started = std::make_shared<Started>();
+    std::unique_ptr<CompiledUse> m_compiled; // none with --no-cache
     bool m_notedUnwritable = false;
     qint64 m_line = 0;
     StderrNotifier m_notifier;
