@@ -63,9 +63,26 @@ std::optional<WordTable::Id> WordTable::findOwned(QStringView word) const {
     return *found;
 }
 
+std::optional<WordTable::Id> WordTable::findMapped(QStringView word) const {
+    if (!m_lastMapped.isNull() && word == m_lastMapped)
+        return m_lastFound;
+    m_lastMapped = word.toString();
+    m_utf8.clear();
+    for (const QChar c : word) {
+        if (c.unicode() >= 0x80) {
+            const QByteArray encoded = word.toUtf8();
+            m_utf8.assign(encoded.constData(), std::size_t(encoded.size()));
+            break;
+        }
+        m_utf8.push_back(char(c.unicode()));
+    }
+    m_lastFound = m_mapped.find(m_utf8);
+    return m_lastFound;
+}
+
 std::optional<WordTable::Id> WordTable::find(QStringView word) const {
     if (m_base > 0) {
-        if (const std::optional<Id> mapped = m_mapped.find(word.toUtf8().toStdString()))
+        if (const std::optional<Id> mapped = findMapped(word))
             return mapped;
     }
     return findOwned(word);
@@ -88,7 +105,7 @@ std::optional<WordTable::Id> WordTable::findFolded(QStringView word) const {
 
 WordTable::Id WordTable::intern(QStringView word) {
     if (m_base > 0) {
-        if (const std::optional<Id> mapped = m_mapped.find(word.toUtf8().toStdString()))
+        if (const std::optional<Id> mapped = findMapped(word))
             return *mapped;
     }
     bool added = false;

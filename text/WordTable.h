@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 /**
@@ -59,7 +60,13 @@ public:
         const Word& word = m_words[id - m_base];
         return {word.text, qsizetype(word.size)};
     }
-    QString text(Id id) const { return view(id).toString(); }
+    QString text(Id id) const {
+        if (id < m_base) {
+            const std::string_view bytes = m_mapped.utf8(id);
+            return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+        }
+        return view(id).toString();
+    }
     /**
      * The text of id as a compiled thesaurus holds it, in UTF-8, where it
      * does: written out as it is, it needs no decoding.
@@ -104,6 +111,8 @@ private:
     // A mapped word's text, decoded when first asked for.
     QStringView mappedView(Id id) const;
     std::optional<Id> findOwned(QStringView word) const;
+    // word among the mapped words, by its UTF-8 (encoded into m_utf8).
+    std::optional<Id> findMapped(QStringView word) const;
 
     MappedWords m_mapped;
     Id m_base = 0; // the mapped words' count: owned ids start here
@@ -114,6 +123,12 @@ private:
     // The mapped words asked for as text so far, decoded: a run shows a few
     // thousand of a thesaurus's words. Filled by a view, which changes no word.
     mutable absl::flat_hash_map<Id, Word> m_decoded;
+    // A word looked for among the mapped words, in UTF-8; kept from word to word.
+    mutable std::string m_utf8;
+    // The last word looked for there, and what was found: a seed is looked
+    // for as a headword, then for its answer.
+    mutable QString m_lastMapped;
+    mutable std::optional<Id> m_lastFound;
     // Text lives in chunks that are never reallocated, so views stay valid.
     // They double up to a huge page's size, as words keep coming.
     mutable std::vector<TableAllocator<char16_t>::Chunk> m_chunks;

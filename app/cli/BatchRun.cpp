@@ -157,8 +157,8 @@ int BatchRun::runOn(int fd, const QString& inputName) {
 }
 
 void BatchRun::answer(SeedRunner& runner, qint64 number, std::string_view bytes) {
-    const WordList seeds =
-        seedWords(breaksToSpaces(QString::fromUtf8(bytes.data(), qsizetype(bytes.size()))));
+    const WordList seeds = seedWords(
+        breaksToSpaces(QString::fromUtf8(bytes.data(), qsizetype(bytes.size()))), m_seedTable);
     if (seeds.count() > CliOptions::maxSeeds) {
         refuse(number, CliOptions::tooManySeeds(seeds.count()));
         return;
