@@ -6,6 +6,7 @@
 #include "text/FailureText.h"
 #include "thesaurus/compiled/CompiledCache.h"
 #include "thesaurus/compiled/CompiledThesaurus.h"
+#include "util/HugePages.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -66,6 +67,8 @@ int CompileRun::run(const CliOptions& options) {
             return CliOptions::exitOk;
     }
     cache.removeStale();
+    // The whole thesaurus is read: its tables' and heap's pages cost less whole.
+    HugePages::useEverywhere();
     try {
         const QString path = cache.compile(files, labelLanguage);
         if (!options.background)
