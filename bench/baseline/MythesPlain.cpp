@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+// A plainer yardstick for batches than mythes-expand: what a scripter's first
+// program on libmythes would do. Lines read with std::getline, each word's
+// synonyms merged into a std::unordered_set, and only "line", "seed" and
+// "words" written, without escaping. No Qt.
+// Usage: mythes-plain IDX DAT LEVEL FILE
+
+#include <cstdio> // mythes.hxx uses FILE without including it
+
+#include <mythes.hxx>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> synonyms(MyThes& thesaurus, const std::string& word) {
+    std::vector<std::string> found;
+    std::string key = word;
+    mentry* meanings = nullptr;
+    const int count = thesaurus.Lookup(key.data(), int(key.size()), &meanings);
+    for (int m = 0; m < count; ++m) {
+        for (int t = 0; t < meanings[m].count; ++t)
+            found.emplace_back(meanings[m].psyns[t]);
+    }
+    thesaurus.CleanUpAfterLookup(&meanings, count);
+    return found;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 5) {
+        std::cerr << "usage: mythes-plain IDX DAT LEVEL FILE\n";
+        return 2;
+    }
+    MyThes thesaurus(argv[1], argv[2]);
+    const int level = std::atoi(argv[3]);
+    std::ifstream input(argv[4]);
+    std::string line;
+    long number = 0;
+    while (std::getline(input, line)) {
+        ++number;
+        std::cout << "{\"line\": " << number << ", \"columns\": [";
+        std::istringstream seeds(line);
+        std::string seed;
+        bool firstColumn = true;
+        while (seeds >> seed) {
+            std::unordered_set<std::string> held;
+            std::vector<std::string> words;
+            std::vector<std::string> pass{seed};
+            for (int l = 0; l < level; ++l) {
+                std::vector<std::string> next;
+                for (const std::string& word : pass) {
+                    for (std::string& synonym : synonyms(thesaurus, word)) {
+                        if (held.insert(synonym).second) {
+                            words.push_back(synonym);
+                            next.push_back(std::move(synonym));
+                        }
+                    }
+                }
+                pass = std::move(next);
+            }
+            std::cout << (firstColumn ? "" : ", ") << "{\"seed\": \"" << seed << "\", \"words\": [";
+            for (std::size_t w = 0; w < words.size(); ++w)
+                std::cout << (w > 0 ? ", \"" : "\"") << words[w] << '"';
+            std::cout << "]}";
+            firstColumn = false;
+        }
+        std::cout << "]}\n";
+    }
+    return 0;
+}
