@@ -6,7 +6,6 @@
 #include "text/FailureText.h"
 #include "thesaurus/compiled/CompiledCache.h"
 #include "thesaurus/compiled/CompiledThesaurus.h"
-#include "util/HugePages.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -52,8 +51,8 @@ int CompileRun::run(const CliOptions& options) {
     } else if (const std::optional<ThesaurusFiles> found = options.language.thesaurusFiles()) {
         files = *found;
     } else {
-        writeErr(QStringLiteral("verbaloom-cli: %1\n")
-                     .arg(options.language.thesaurusNotFoundMessage()));
+        writeErr(
+            QStringLiteral("verbaloom-cli: %1\n").arg(options.language.thesaurusNotFoundMessage()));
         return CliOptions::exitUsage;
     }
     const QString labelLanguage = options.labelLanguage();
@@ -67,8 +66,6 @@ int CompileRun::run(const CliOptions& options) {
             return CliOptions::exitOk;
     }
     cache.removeStale();
-    // The whole thesaurus is read: its tables' and heap's pages cost less whole.
-    HugePages::useEverywhere();
     try {
         const QString path = cache.compile(files, labelLanguage);
         if (!options.background)
