@@ -9,8 +9,7 @@
 MappedWords::MappedWords(const Data& data)
     : m_data(data)
     , m_count(quint32(std::min<std::size_t>(data.folded.size(),
-                                            data.offsets.empty() ? 0 : data.offsets.size() - 1))) {
-}
+                                            data.offsets.empty() ? 0 : data.offsets.size() - 1))) {}
 
 std::string_view MappedWords::utf8(Id id) const {
     const quint32 begin = m_data.offsets[id];

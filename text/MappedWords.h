@@ -21,8 +21,8 @@ public:
     struct Data {
         std::span<const quint32> offsets; // words + 1
         std::span<const char> bytes;
-        std::span<const quint32> folded;  // words
-        std::span<const quint32> index;   // a power of two: id + 1, 0 empty
+        std::span<const quint32> folded; // words
+        std::span<const quint32> index;  // a power of two: id + 1, 0 empty
         quint64 hashSeed = 0;
         quint32 maxProbes = 0;
         /** The first ownFolds words are their own folded forms. */

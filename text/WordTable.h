@@ -47,9 +47,7 @@ public:
      * The id of the case-folded form of the word held as id (id itself when
      * the word is its own folded form). Equal ids mean equal words but for case.
      */
-    Id foldedId(Id id) const {
-        return id < m_base ? m_mapped.folded(id) : m_folded[id - m_base];
-    }
+    Id foldedId(Id id) const { return id < m_base ? m_mapped.folded(id) : m_folded[id - m_base]; }
     /** The folded id a word would have, when that form is held. */
     std::optional<Id> findFolded(QStringView word) const;
 
@@ -118,7 +116,8 @@ private:
     Id m_base = 0; // the mapped words' count: owned ids start here
     KeyedHash m_hash;
     std::vector<Word, TableAllocator<Word>> m_words; // by id - m_base
-    std::vector<Id, TableAllocator<Id>> m_folded;    // by id - m_base: dense, as merging reads little else
+    std::vector<Id, TableAllocator<Id>>
+        m_folded; // by id - m_base: dense, as merging reads little else
     absl::flat_hash_set<Id, WordHash, WordEqual, TableAllocator<Id>> m_ids;
     // The mapped words asked for as text so far, decoded: a run shows a few
     // thousand of a thesaurus's words. Filled by a view, which changes no word.

@@ -67,7 +67,7 @@ std::shared_ptr<const SynonymAnswer> ThesaurusClient::LoadAnswerAt(const WordLis
 }
 
 std::optional<std::optional<LentAnswer>> ThesaurusClient::answerAt(const WordList& words,
-                                                                  qsizetype index) {
+                                                                   qsizetype index) {
     return retried(
         [&] { return m_wordApp->AnswerById(words.table(), words.idAt(index), m_languageId); },
         [&](const std::exception& failure) {

@@ -72,7 +72,8 @@ void writeWhole(const QString& folder, const QString& path, const QByteArray& by
         throw unwritable(errno);
     qint64 written = 0;
     while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + written, std::size_t(bytes.size() - written));
+        const ssize_t n =
+            ::write(fd, bytes.constData() + written, std::size_t(bytes.size() - written));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -137,7 +138,8 @@ QString CompiledCache::pathFor(const ThesaurusFiles& files, const QString& label
     QString stem = QFileInfo(files.datPath).completeBaseName();
     stem.replace(u'.', u'_');
     return QStringLiteral("%1/%2.%3.%4.%5%6")
-        .arg(m_folder, stem, table->language().isEmpty() ? QStringLiteral("all") : table->language(),
+        .arg(m_folder, stem,
+             table->language().isEmpty() ? QStringLiteral("all") : table->language(),
              QString::number(place, 16).rightJustified(16, u'0'), versionOf(*table), extension);
 }
 
@@ -176,8 +178,7 @@ QString CompiledCache::compile(const ThesaurusFiles& files, const QString& label
     MyThesReader reader(files.datPath, files.idxPath, MyThesReader::EntryAccess::Mapping,
                         labelLanguage);
     const QByteArray bytes = ThesaurusCompiler::compile(
-        reader, sources,
-        tablesDigest(*LabelTable::forThesaurus(labelLanguage, files.datPath)));
+        reader, sources, tablesDigest(*LabelTable::forThesaurus(labelLanguage, files.datPath)));
     const QString path = pathFor(files, labelLanguage);
     writeWhole(m_folder, path, bytes);
     return path;

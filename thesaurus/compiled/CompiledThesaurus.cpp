@@ -7,7 +7,6 @@
 
 #include <QFile>
 
-
 #include <cstring>
 #include <span>
 #include <vector>
@@ -70,13 +69,13 @@ void CompiledThesaurus::Mapping::readSenses() {
     }
     for (quint32 n = 1; n < header.notes && (n + 1) * notesFields <= notes.size(); ++n) {
         const quint32* field = notes.data() + n * notesFields;
-        senses->addNotes({text(field[0], field[1]).split(u'|'),
-                          Relations::fromInt(int(field[2] & 63))});
+        senses->addNotes(
+            {text(field[0], field[1]).split(u'|'), Relations::fromInt(int(field[2] & 63))});
     }
 }
 
-std::optional<CompiledThesaurus::Mapping::Read> CompiledThesaurus::Mapping::answerOf(
-    WordTable::Id folded) {
+std::optional<CompiledThesaurus::Mapping::Read>
+CompiledThesaurus::Mapping::answerOf(WordTable::Id folded) {
     const quint32 offset = folded < answerOf_.size() ? answerOf_[folded] : 0;
     if (offset == 0)
         return std::nullopt;
