@@ -130,22 +130,6 @@ char* PieceWriter::encodeJson(char* at, QStringView text) {
 
 namespace {
 
-constexpr quint64 everyByte = 0x0101010101010101ULL;
-constexpr quint64 highBits = 0x8080808080808080ULL;
-
-// A high bit in each byte of x that is zero (and maybe in bytes above one
-// that is): a word's test for a byte in one step.
-constexpr quint64 zeroBytes(quint64 x) {
-    return (x - everyByte) & ~x & highBits;
-}
-
-// Whether any of eight bytes needs more than a copy into a JSON string: a
-// control character, a quote, a backslash, or a byte beyond ASCII.
-constexpr bool needsCare(quint64 x) {
-    return ((x & highBits) | ((x - 0x20 * everyByte) & ~x & highBits) |
-            zeroBytes(x ^ (0x22 * everyByte)) | zeroBytes(x ^ (0x5C * everyByte))) != 0;
-}
-
 char* escapeByte(char* at, unsigned char byte) {
     switch (byte) {
     case '"':
@@ -173,40 +157,16 @@ char* escapeByte(char* at, unsigned char byte) {
 
 } // namespace
 
-// Eight bytes at a time while none needs care: the words of a compiled
-// thesaurus mostly need none. Against a byte at a time, W's JSON took
-// FIGURE.
 char* PieceWriter::encodeJson(char* at, std::string_view utf8) {
-    const char* p = utf8.data();
-    const char* const end = p + utf8.size();
     // Words of a compiled thesaurus are UTF-8 when it is whole; a damaged one
     // must not make the output anything else.
-    quint64 all = 0;
-    const char* q = p;
-    for (; end - q >= 8; q += 8) {
-        quint64 x;
-        std::memcpy(&x, q, 8);
-        all |= x;
-    }
-    for (; q < end; ++q)
-        all |= static_cast<unsigned char>(*q);
-    if ((all & highBits) != 0 && !QByteArrayView(p, end - p).isValidUtf8())
-        return encodeJson(at, QString::fromUtf8(p, end - p));
+    if (!QByteArrayView(utf8.data(), qsizetype(utf8.size())).isValidUtf8())
+        return encodeJson(at, QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
     *at++ = '"';
-    while (p < end) {
-        if (end - p >= 8) {
-            quint64 x;
-            std::memcpy(&x, p, 8);
-            if (!needsCare(x)) {
-                std::memcpy(at, p, 8);
-                at += 8;
-                p += 8;
-                continue;
-            }
-        }
-        const auto byte = static_cast<unsigned char>(*p++);
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
         if (byte >= 0x20 && byte != '"' && byte != '\\')
-            *at++ = char(byte);
+            *at++ = c;
         else
             at = escapeByte(at, byte);
     }
