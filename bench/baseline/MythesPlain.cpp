@@ -9,6 +9,7 @@
 
 #include <mythes.hxx>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -19,14 +20,27 @@
 
 namespace {
 
+// A word's terms, each without its note in parentheses at the end ("motor
+// vehicle (generic term)"), antonyms left out, so that a level 2 looks up
+// the words verbaloom-cli and mythes-expand look up.
 std::vector<std::string> synonyms(MyThes& thesaurus, const std::string& word) {
     std::vector<std::string> found;
     std::string key = word;
+    for (char& c : key)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
     mentry* meanings = nullptr;
     const int count = thesaurus.Lookup(key.data(), int(key.size()), &meanings);
     for (int m = 0; m < count; ++m) {
-        for (int t = 0; t < meanings[m].count; ++t)
-            found.emplace_back(meanings[m].psyns[t]);
+        for (int t = 0; t < meanings[m].count; ++t) {
+            std::string term = meanings[m].psyns[t];
+            if (term.ends_with(" (antonym)"))
+                continue;
+            if (term.ends_with(')')) {
+                if (const std::size_t open = term.rfind(" ("); open != std::string::npos)
+                    term.resize(open);
+            }
+            found.push_back(std::move(term));
+        }
     }
     thesaurus.CleanUpAfterLookup(&meanings, count);
     return found;
