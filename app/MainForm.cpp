@@ -18,6 +18,7 @@
 #include "text/SplitFns.h"
 
 #include "thesaurus/ColumnGenerator.h"
+#include "thesaurus/CompiledUse.h"
 #include "thesaurus/HunspellStemmer.h"
 #include "thesaurus/ThesaurusLanguage.h"
 #include "thesaurus/automation/ThesaurusServerRegistration.h"
@@ -107,7 +108,9 @@ void TfrmMain::useLanguage() {
 }
 
 void TfrmMain::registerLanguage() {
-    registerThesaurusServerClass(m_language.serverClass());
+    ThesaurusServerClass serverClass = m_language.serverClass();
+    m_compiled = std::make_unique<CompiledUse>(serverClass);
+    registerThesaurusServerClass(serverClass);
 }
 
 void TfrmMain::cbLanguageChange(int index) {
@@ -252,6 +255,9 @@ void TfrmMain::btnGenerateClick() {
         HeaderTable[i]->show();
     }
     FormResize();
+    // Compiling would take more memory than the window may: a process of its own does it.
+    if (m_compiled)
+        m_compiled->compileLater();
 }
 
 void TfrmMain::refuseTooManySeeds(qsizetype typed) {

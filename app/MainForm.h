@@ -16,6 +16,7 @@
 
 #include <memory>
 
+class CompiledUse;
 class HunspellStemmer;
 class LanguageList;
 class QIODevice;
@@ -117,6 +118,8 @@ private:
     std::unique_ptr<HunspellStemmer> m_stemmer;
     // Why the words of the last Generate's columns are there.
     std::unique_ptr<WordToolTips> m_toolTips;
+    // The thesaurus read from its compiled copy, compiled after a Generate when there is none.
+    std::unique_ptr<CompiledUse> m_compiled;
     bool m_closeRequested = false;
     WindowPlacement m_placement{this};
     std::unique_ptr<WindowColours> m_colours;

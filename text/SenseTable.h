@@ -35,6 +35,8 @@ public:
 
     quint32 addLabel(Label label);
     quint32 addNotes(Notes notes);
+    quint32 labelCount() const { return quint32(m_labels.size()); }
+    quint32 notesCount() const { return quint32(m_notes.size()); }
     const Label& label(quint32 number) const { return m_labels[number]; }
     const Notes& notes(quint32 number) const { return m_notes[number]; }
     WordKinds kinds(quint32 label) const { return m_labels[label].kinds; }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "text/SplitFns.h"
 
+#include <algorithm>
+
 QString ExtractToken(const QString& text, QChar delimiter, qsizetype& pos) {
     const qsizetype length = text.size();
     while (pos <= length && text.at(pos - 1) == delimiter)
@@ -22,6 +24,13 @@ void SplitWords(const QString& text, QChar delimiter, WordList& list) {
 }
 
 QString breaksToSpaces(const QString& text) {
+    // Most texts hold no break at all, and are taken as they are.
+    const auto isBreak = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'\t' && u <= u'\r') || u == 0x85 || u == 0x2028 || u == 0x2029;
+    };
+    if (std::none_of(text.begin(), text.end(), isBreak))
+        return text;
     QString spaced;
     spaced.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -57,8 +66,8 @@ QString trimBlanks(const QString& text) {
     return text.sliced(begin, end - begin);
 }
 
-WordList seedWords(const QString& text) {
-    WordList seeds;
+WordList seedWords(const QString& text, std::shared_ptr<WordTable> table) {
+    WordList seeds(std::move(table));
     SplitWords(trimBlanks(text), u' ', seeds);
     return seeds;
 }

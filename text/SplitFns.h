@@ -33,6 +33,7 @@ QString trimBlanks(const QString& text);
 
 /**
  * The seed words of a text as the user typed it: blanks at both ends
- * dropped, the rest split at spaces.
+ * dropped, the rest split at spaces; held in table when one is given (a
+ * batch's, from line to line), else in one of their own.
  */
-WordList seedWords(const QString& text);
+WordList seedWords(const QString& text, std::shared_ptr<WordTable> table = {});

@@ -39,6 +39,8 @@ public:
         , m_mergedCount(mergedCount) {}
 
     const std::shared_ptr<WordTable>& table() const { return *m_table; }
+    /** What tells two answers apart: the same for every copy of one answer. */
+    const void* identity() const { return m_data; }
     const SenseTable& senses() const { return *m_senses; }
     int meaningCount() const { return m_meanings; }
     /** The ids of meaning 1..meaningCount(), in file order. */
@@ -88,4 +90,13 @@ private:
     int m_meanings;
     std::size_t m_idCount;
     std::size_t m_mergedCount;
+};
+
+/**
+ * An answer lent out as it is, with what keeps its data alive: handed over
+ * without an allocation, where a shared answer would need one.
+ */
+struct LentAnswer {
+    SynonymAnswer answer;
+    std::shared_ptr<const void> lender;
 };

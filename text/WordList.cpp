@@ -128,6 +128,19 @@ bool WordList::appendIfAbsent(const WordList& source, qsizetype index) {
 void WordList::appendAllIfAbsent(const WordList& source, std::vector<quint32>* appendedFrom) {
     if (source.isEmpty())
         return;
+    if (isEmpty() && source.m_lender) {
+        // A list lent whole holds no two words alike: this one borrows it too.
+        m_table = source.m_table;
+        m_ids.clear();
+        m_present.clear();
+        m_lent = source.m_lent;
+        m_lender = source.m_lender;
+        if (appendedFrom) {
+            for (quint32 i = 0; i < quint32(source.count()); ++i)
+                appendedFrom->push_back(i);
+        }
+        return;
+    }
     own();
     if (m_ids.empty() && m_table != source.m_table) {
         m_table = source.m_table;

@@ -46,6 +46,10 @@ public:
     /** The word at a zero-based position. */
     QString at(qsizetype index) const { return m_table->text(idAt(index)); }
     QStringView viewAt(qsizetype index) const { return m_table->view(idAt(index)); }
+    /** The word's text in UTF-8 where its table holds it so (a compiled thesaurus's). */
+    std::optional<std::string_view> utf8At(qsizetype index) const {
+        return m_table->utf8(idAt(index));
+    }
     Id idAt(qsizetype index) const { return ids()[size_t(index)]; }
     /** The table the ids belong to; null until the first word. */
     const std::shared_ptr<WordTable>& table() const { return m_table; }

@@ -51,11 +51,51 @@ WordTable::WordTable(std::size_t expectedWords)
     m_folded.reserve(expectedWords);
 }
 
-std::optional<WordTable::Id> WordTable::find(QStringView word) const {
+WordTable::WordTable(const MappedWords& mapped)
+    : m_mapped(mapped)
+    , m_base(mapped.count())
+    , m_ids(0, WordHash{this}, WordEqual{this}) {}
+
+std::optional<WordTable::Id> WordTable::findOwned(QStringView word) const {
     const auto found = m_ids.find(word);
     if (found == m_ids.end())
         return std::nullopt;
     return *found;
+}
+
+std::optional<WordTable::Id> WordTable::findMapped(QStringView word) const {
+    if (!m_lastMapped.isNull() && word == m_lastMapped)
+        return m_lastFound;
+    m_lastMapped = word.toString();
+    m_utf8.clear();
+    for (const QChar c : word) {
+        if (c.unicode() >= 0x80) {
+            const QByteArray encoded = word.toUtf8();
+            m_utf8.assign(encoded.constData(), std::size_t(encoded.size()));
+            break;
+        }
+        m_utf8.push_back(char(c.unicode()));
+    }
+    m_lastFound = m_mapped.find(m_utf8);
+    return m_lastFound;
+}
+
+std::optional<WordTable::Id> WordTable::find(QStringView word) const {
+    if (m_base > 0) {
+        if (const std::optional<Id> mapped = findMapped(word))
+            return mapped;
+    }
+    return findOwned(word);
+}
+
+QStringView WordTable::mappedView(Id id) const {
+    auto [held, added] = m_decoded.try_emplace(id);
+    if (added) {
+        const std::string_view bytes = m_mapped.utf8(id);
+        const QString text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+        held->second = {store(text), quint32(text.size())};
+    }
+    return {held->second.text, qsizetype(held->second.size)};
 }
 
 std::optional<WordTable::Id> WordTable::findFolded(QStringView word) const {
@@ -64,10 +104,14 @@ std::optional<WordTable::Id> WordTable::findFolded(QStringView word) const {
 }
 
 WordTable::Id WordTable::intern(QStringView word) {
+    if (m_base > 0) {
+        if (const std::optional<Id> mapped = findMapped(word))
+            return *mapped;
+    }
     bool added = false;
     const Id id = *m_ids.lazy_emplace(word, [&](const auto& construct) {
         added = true;
-        const Id next = Id(m_words.size());
+        const Id next = m_base + Id(m_words.size());
         m_words.push_back({store(word), quint32(word.size())});
         m_folded.push_back(next);
         construct(next);
@@ -75,12 +119,12 @@ WordTable::Id WordTable::intern(QStringView word) {
     if (added && !isLowerAscii(word)) {
         const QString folded = foldedForm(word);
         if (!folded.isNull())
-            m_folded[id] = intern(folded);
+            m_folded[id - m_base] = intern(folded);
     }
     return id;
 }
 
-const char16_t* WordTable::store(QStringView word) {
+const char16_t* WordTable::store(QStringView word) const {
     const size_t size = size_t(word.size());
     if (size > m_freeSize) {
         m_chunkSize = m_chunkSize == 0

@@ -38,24 +38,15 @@ WordList ThesaurusClient::LoadSynonyms(const QString& word, const MeaningFilter&
                 filter);
 }
 
-namespace {
-
-// The information on words.at(index): by id where the server handed it out.
-std::shared_ptr<ISynonymInfo> infoAt(TWordApplication& wordApp, const WordList& words,
-                                     qsizetype index, const QVariant& language) {
-    // After a retry the fresh server has a table of its own, and gets the text.
-    std::shared_ptr<ISynonymInfo> info =
-        wordApp.SynonymInfoById(words.table(), words.idAt(index), language);
-    return info ? info : wordApp.SynonymInfo(words.at(index), language);
-}
-
-} // namespace
-
 WordList ThesaurusClient::LoadSynonymsAt(const WordList& words, qsizetype index,
                                          const MeaningFilter& filter) {
-    return load(
-        [&](const QVariant& language) { return infoAt(*m_wordApp, words, index, language); },
-        filter);
+    const std::optional<std::optional<LentAnswer>> lent = answerAt(words, index);
+    if (!lent)
+        return WordList();
+    // After a retry the fresh server has a table of its own, and gets the text.
+    if (!*lent)
+        return LoadSynonyms(words.at(index), filter);
+    return wordsOf((*lent)->answer, (*lent)->lender, filter);
 }
 
 std::shared_ptr<const SynonymAnswer> ThesaurusClient::LoadAnswer(const QString& word) {
@@ -66,9 +57,40 @@ std::shared_ptr<const SynonymAnswer> ThesaurusClient::LoadAnswer(const QString& 
 
 std::shared_ptr<const SynonymAnswer> ThesaurusClient::LoadAnswerAt(const WordList& words,
                                                                    qsizetype index) {
-    const auto info =
-        ask([&](const QVariant& language) { return infoAt(*m_wordApp, words, index, language); });
-    return info ? (*info)->WholeAnswer() : nullptr;
+    const std::optional<std::optional<LentAnswer>> lent = answerAt(words, index);
+    if (!lent)
+        return nullptr;
+    if (!*lent)
+        return LoadAnswer(words.at(index));
+    auto held = std::make_shared<LentAnswer>(std::move(**lent));
+    return std::shared_ptr<const SynonymAnswer>(held, &held->answer);
+}
+
+std::optional<std::optional<LentAnswer>> ThesaurusClient::answerAt(const WordList& words,
+                                                                   qsizetype index) {
+    return retried(
+        [&] { return m_wordApp->AnswerById(words.table(), words.idAt(index), m_languageId); },
+        [&](const std::exception& failure) {
+            m_notifier.showMessage(wordApplicationProblem(failureMessage(failure)),
+                                   QStringLiteral("Error"));
+        });
+}
+
+WordList ThesaurusClient::wordsOf(const SynonymAnswer& answer,
+                                  const std::shared_ptr<const void>& lender,
+                                  const MeaningFilter& filter) {
+    if (filter.isDefault())
+        return WordList::borrowing(answer.table(), answer.merged(), lender);
+    m_taken.clear();
+    const int withoutKind = answer.take(filter, m_taken);
+    if (withoutKind > 0 && m_countedWithoutKind.insert(answer.identity()).second)
+        m_meaningsWithoutKind += withoutKind;
+    m_merger.merge(*answer.table(), m_taken, m_merged);
+    WordList result(answer.table());
+    result.reserve(qsizetype(m_merged.size()));
+    for (const WordTable::Id id : m_merged)
+        result.appendId(id);
+    return result;
 }
 
 template <typename Call, typename OnRetryFailed>
@@ -111,20 +133,8 @@ WordList ThesaurusClient::load(Info&& synonymInfo, const MeaningFilter& filter) 
     const std::shared_ptr<ISynonymInfo>& info = *found;
 
     // The in-process server's answer is taken whole: its meanings, merged, are kept with it.
-    if (const std::shared_ptr<const SynonymAnswer> answer = info->WholeAnswer()) {
-        if (filter.isDefault())
-            return WordList::borrowing(answer->table(), answer->merged(), answer);
-        m_taken.clear();
-        const int withoutKind = answer->take(filter, m_taken);
-        if (withoutKind > 0 && m_countedWithoutKind.insert(answer.get()).second)
-            m_meaningsWithoutKind += withoutKind;
-        m_merger.merge(*answer->table(), m_taken, m_merged);
-        WordList result(answer->table());
-        result.reserve(qsizetype(m_merged.size()));
-        for (const WordTable::Id id : m_merged)
-            result.appendId(id);
-        return result;
-    }
+    if (const std::shared_ptr<const SynonymAnswer> answer = info->WholeAnswer())
+        return wordsOf(*answer, answer, filter);
 
     // Any other server answers meaning by meaning, each a list of strings: its
     // words are synonyms, of meanings that name no kind of word.

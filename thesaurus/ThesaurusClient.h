@@ -105,6 +105,13 @@ private:
     template <typename Info> std::optional<std::shared_ptr<ISynonymInfo>> ask(Info&& info);
     // LoadSynonyms with info(), asked on WordApp.
     template <typename Info> WordList load(Info&& info, const MeaningFilter& filter);
+    // The whole answer of words.at(index), by id: none when it failed again
+    // after a retry (its message shown); an empty one when the server does
+    // not know the list's table.
+    std::optional<std::optional<LentAnswer>> answerAt(const WordList& words, qsizetype index);
+    // answer's words that filter takes, merged.
+    WordList wordsOf(const SynonymAnswer& answer, const std::shared_ptr<const void>& lender,
+                     const MeaningFilter& filter);
 
     std::unique_ptr<QObject> m_ownOwner; // only when no owner was given
     QObject* m_owner;
@@ -115,7 +122,7 @@ private:
     std::vector<WordTable::Id> m_taken;
     std::vector<WordTable::Id> m_merged;
     qint64 m_meaningsWithoutKind = 0;
-    std::unordered_set<const SynonymAnswer*> m_countedWithoutKind;
+    std::unordered_set<const void*> m_countedWithoutKind;
 };
 
 /** "Problem with MS Word application", CR LF, then the failure's message. */

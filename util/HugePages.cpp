@@ -2,26 +2,12 @@
 #include "util/HugePages.h"
 
 #include <array>
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
 #include <mutex>
 
 #include <sys/mman.h>
-#include <unistd.h>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-// mallinfo2() tells what is left at the heap's top. A sanitizer's allocator
-// serves blocks from mappings of its own.
-#if __GLIBC_PREREQ(2, 33) && defined(MADV_HUGEPAGE) && !defined(__SANITIZE_ADDRESS__)
-#define HEAP_ON_HUGE_PAGES 1
-#endif
-#endif
 
 namespace {
-
-std::atomic<std::size_t> hugePagesFrom{std::size_t(1) << 20};
 
 struct KeptBlock {
     void* block = nullptr;
@@ -34,7 +20,6 @@ struct Kept {
     std::array<KeptBlock, HugePages::keptBytes / HugePages::pieceBytes> blocks;
     std::size_t count = 0;
     std::size_t bytes = 0;
-    void* filler = nullptr; // the part of the heap's top below its advised pieces
 };
 
 // Never destroyed: tables held by other statics give their blocks back while
@@ -70,57 +55,6 @@ bool keep(void* block, std::size_t whole) {
 
 } // namespace
 
-std::size_t HugePages::hugeFrom() {
-    return hugePagesFrom.load(std::memory_order_relaxed);
-}
-
-void HugePages::setHugeFrom(std::size_t bytes) {
-    hugePagesFrom.store(bytes, std::memory_order_relaxed);
-}
-
-void HugePages::useEverywhere() {
-    setHugeFrom(mapFrom);
-    putHeapOnHugePages();
-}
-
-void HugePages::putHeapOnHugePages() {
-#ifdef HEAP_ON_HUGE_PAGES
-    static std::once_flag once;
-    std::call_once(once, [] {
-        // Blocks of up to a step come from the heap, where freed ones are
-        // used again, instead of each being mapped and faulted in afresh.
-        mallopt(M_MMAP_THRESHOLD, int(heapStep));
-        // The heap grows by a step now, for a block larger than what is left
-        // at its top (and under the mapping threshold). Unpadded, the top's
-        // new header lands in the last page, outside the advised pieces: a
-        // piece with a page written before the advice stays on 4 KB pages.
-        mallopt(M_TOP_PAD, 0);
-        const std::size_t left = mallinfo2().keepcost;
-        const auto top = reinterpret_cast<std::uintptr_t>(sbrk(0)) - left;
-        void* volatile probe = // volatile: not optimised away
-            left < pieceBytes ? std::malloc(left + heapStep - pieceBytes) : nullptr;
-        const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
-        // Padded again before the block is freed, or the heap would shrink back.
-        mallopt(M_TOP_PAD, int(heapStep));
-        const std::uintptr_t from = (top + pieceBytes - 1) / pieceBytes * pieceBytes;
-        const std::uintptr_t to = end / pieceBytes * pieceBytes;
-        if (to > from)
-            madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE); // a hint, as in map()
-        std::free(probe);
-        if (to <= from)
-            return;
-        // The top's part below the first piece would serve the next blocks
-        // on 4 KB pages. When no free block elsewhere is as large, a block
-        // taken now comes from there; it is kept, and its pages never
-        // touched. With its size word, and rounded, its chunk is the part.
-        const struct mallinfo2 heap = mallinfo2();
-        const std::size_t below = from - top;
-        if (below >= 4 * sizeof(std::size_t) && heap.fordblks - heap.keepcost < below)
-            kept().filler = std::malloc(below - 2 * sizeof(std::size_t));
-    });
-#endif
-}
-
 void* HugePages::map(std::size_t bytes) {
     const std::size_t whole = wholePieces(bytes);
     void* block = takeKept(whole);
@@ -139,7 +73,7 @@ void* HugePages::map(std::size_t bytes) {
         block = reinterpret_cast<void*>(aligned);
     }
 #ifdef MADV_HUGEPAGE
-    if (bytes >= hugeFrom())
+    if (bytes >= hugeFrom)
         madvise(block, whole, MADV_HUGEPAGE); // a hint; without it, 4 KB pages serve
 #endif
     return block;

@@ -19,23 +19,8 @@ public:
     static constexpr std::size_t pieceBytes = std::size_t(2) << 20;
     /** Freed blocks kept for reuse, at most. */
     static constexpr std::size_t keptBytes = std::size_t(8) << 20;
-    /** The step the C library's heap grows by after useEverywhere(). */
-    static constexpr std::size_t heapStep = std::size_t(32) << 20;
-
-    /**
-     * For the whole process, from now on, for a run that will meet most of a
-     * thesaurus and then end, to which its memory is cheaper than its page
-     * faults: every mapped block asks for huge pages (hugeFrom() is mapFrom),
-     * and the C library's heap grows in steps of heapStep, serves blocks up
-     * to heapStep as well, and has the step it takes now lie on huge pages.
-     * The heap's part only where the C library is glibc.
-     */
-    static void useEverywhere();
-
-    /** Mapped blocks from this size on ask for huge pages: a megabyte unless set. */
-    static std::size_t hugeFrom();
-    /** For the whole process; useEverywhere() sets mapFrom, tests set it for a while. */
-    static void setHugeFrom(std::size_t bytes);
+    /** Mapped blocks from this size on ask for huge pages. */
+    static constexpr std::size_t hugeFrom = std::size_t(1) << 20;
 
     /** A block of at least bytes (at least mapFrom), aligned to a piece; nullptr when none. */
     static void* map(std::size_t bytes);
@@ -43,7 +28,6 @@ public:
     static void unmap(void* block, std::size_t bytes) noexcept;
 
 private:
-    static void putHeapOnHugePages();
     static std::size_t wholePieces(std::size_t bytes) {
         return (bytes + pieceBytes - 1) / pieceBytes * pieceBytes;
     }

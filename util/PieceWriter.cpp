@@ -2,6 +2,7 @@
 #include "util/PieceWriter.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <cstring>
 
@@ -125,4 +126,57 @@ char* PieceWriter::encodeJson(char* at, QStringView text) {
     }
     *at++ = '"';
     return at;
+}
+
+namespace {
+
+char* escapeByte(char* at, unsigned char byte) {
+    switch (byte) {
+    case '"':
+    case '\\':
+        *at++ = '\\';
+        *at++ = char(byte);
+        return at;
+    case '\n':
+        *at++ = '\\';
+        *at++ = 'n';
+        return at;
+    case '\r':
+        *at++ = '\\';
+        *at++ = 'r';
+        return at;
+    case '\t':
+        *at++ = '\\';
+        *at++ = 't';
+        return at;
+    default:
+        std::snprintf(at, 7, "\\u%04x", unsigned(byte));
+        return at + 6;
+    }
+}
+
+} // namespace
+
+char* PieceWriter::encodeJson(char* at, std::string_view utf8) {
+    // Words of a compiled thesaurus are UTF-8 when it is whole; a damaged one
+    // must not make the output anything else.
+    if (!QByteArrayView(utf8.data(), qsizetype(utf8.size())).isValidUtf8())
+        return encodeJson(at, QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+    *at++ = '"';
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != '"' && byte != '\\')
+            *at++ = c;
+        else
+            at = escapeByte(at, byte);
+    }
+    *at++ = '"';
+    return at;
+}
+
+void PieceWriter::putJson(std::string_view prefix, std::string_view utf8) {
+    char* at = room(prefix.size() + jsonBound(utf8));
+    if (!prefix.empty())
+        std::memcpy(at, prefix.data(), prefix.size());
+    wrote(encodeJson(at + prefix.size(), utf8));
 }

@@ -48,6 +48,15 @@ public:
     static std::size_t jsonBound(QStringView text) { return 6 * std::size_t(text.size()) + 2; }
     /** text as a JSON string in UTF-8 at at; returns the end of what was written. */
     static char* encodeJson(char* at, QStringView text);
+    /** The most bytes encodeJson() writes for UTF-8 text. */
+    static std::size_t jsonBound(std::string_view utf8) { return 6 * utf8.size() + 2; }
+    /**
+     * UTF-8 text as a JSON string at at, copied as it is but for what JSON
+     * escapes; text that is not UTF-8 is decoded with replacement characters.
+     */
+    static char* encodeJson(char* at, std::string_view utf8);
+    /** utf8 as a JSON string, after prefix. */
+    void putJson(std::string_view prefix, std::string_view utf8);
     /** Hands what is held to the stream, and the stream to the system. */
     void flush();
 

@@ -20,7 +20,7 @@
  *
  * A run that meets much of a thesaurus then takes few page faults: batch (a)
  * 790 instead of 1,891 against a build whose TableAllocator takes every block
- * from malloc, with the heap on huge pages in both (HugePages::useEverywhere).
+ * from malloc (measured with a batch's heap on huge pages in both).
  * A huge page is whole in memory once touched: (b) peaks at 60 MB instead of
  * 48. Paired against that build, W ran at 1.016 of its CPU time (quartiles
  * 0.929 to 1.110, 150 pairs, `script/bench --before` that build), batch (a)
@@ -73,7 +73,7 @@ public:
      * touched, and the rest of it would serve nothing.
      */
     static std::size_t chunkRoomFor(std::size_t size) {
-        if (size * sizeof(T) < std::max(HugePages::mapFrom, HugePages::hugeFrom()))
+        if (size * sizeof(T) < HugePages::hugeFrom)
             return size;
         return (size + perPiece - 1) / perPiece * perPiece;
     }

@@ -10,7 +10,6 @@
 #include "app/cli/StopSignals.h"
 #include "text/FailureText.h"
 #include "text/SplitFns.h"
-#include "util/HugePages.h"
 
 #include <QFile>
 
@@ -41,15 +40,6 @@ BatchRun::BatchRun(const CliOptions& options)
 BatchRun::~BatchRun() = default;
 
 int BatchRun::run() {
-    // A batch meets much of the thesaurus before it ends: its tables' pages,
-    // and its heap's, taken whole cost it fewer faults than one by one, (b)
-    // 785 instead of 3,074, (a) 790 instead of 6,125, and more memory, (b)
-    // 60 MB at its peak instead of 46. Paired against the same build without
-    // this call, (b) ran at 0.969 of its CPU time (quartiles 0.914 to 1.027),
-    // (a) at 1.003 (0.915 to 1.079), and 2,000 lines that each write a note
-    // at 1.048 (1.000 to 1.103), 100 pairs (`script/bench --batch --before`
-    // that build).
-    HugePages::useEverywhere();
     const bool standardInput = m_options.batch == QStringLiteral("-");
     const QString inputName = standardInput ? QStringLiteral("standard input") : m_options.batch;
     const int fd = standardInput ? STDIN_FILENO
@@ -74,6 +64,8 @@ int BatchRun::run() {
 
 int BatchRun::runOn(int fd, const QString& inputName) {
     SeedRunner runner(m_options);
+    // A batch meets most of the thesaurus: compiled first, it is read once.
+    runner.compileFirst();
     // A thesaurus that cannot be opened would fail every line alike.
     try {
         runner.open();
@@ -155,8 +147,8 @@ int BatchRun::runOn(int fd, const QString& inputName) {
 }
 
 void BatchRun::answer(SeedRunner& runner, qint64 number, std::string_view bytes) {
-    const WordList seeds =
-        seedWords(breaksToSpaces(QString::fromUtf8(bytes.data(), qsizetype(bytes.size()))));
+    const WordList seeds = seedWords(
+        breaksToSpaces(QString::fromUtf8(bytes.data(), qsizetype(bytes.size()))), m_seedTable);
     if (seeds.count() > CliOptions::maxSeeds) {
         refuse(number, CliOptions::tooManySeeds(seeds.count()));
         return;

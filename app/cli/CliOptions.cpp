@@ -25,6 +25,7 @@ const char* CliOptions::helpText() {
            "                     (--text \"SEED TEXT\" | WORD...)\n"
            "       verbaloom-cli [OPTION...] --batch FILE [--quiet]\n"
            "       verbaloom-cli --list-languages\n"
+           "       verbaloom-cli --compile [--language LL_CC | --thesaurus FILE.dat]\n"
            "\n"
            "Looks up the synonyms of up to ten seed words in a thesaurus (English unless\n"
            "--language names another) and prints one column of words per seed word, in\n"
@@ -96,6 +97,11 @@ const char* CliOptions::helpText() {
            "                      standard error shows lines done, lines a second and\n"
            "                      the time left.\n"
            "  --quiet             no progress line.\n"
+           "  --compile           compiles the thesaurus --language or --thesaurus names\n"
+           "                      into the cache folder now, and prints where the\n"
+           "                      compiled file went.\n"
+           "  --no-cache          answers from the thesaurus's text: no compiled file\n"
+           "                      is read or made.\n"
            "  --kind LIST         only meanings of these kinds of word are answered and\n"
            "                      followed, at every level: noun, verb, adjective,\n"
            "                      adverb, or WordNet's letters n, v, a, r, comma-\n"
@@ -128,11 +134,20 @@ const char* CliOptions::helpText() {
            "  -h, --help          shows this text.\n"
            "  -v, --version       shows the version.\n"
            "\n"
+           "Compiled thesauri: the first run on a thesaurus answers from its text and\n"
+           "leaves a detached, low-priority verbaloom-cli --compile to write a compiled\n"
+           "copy of it to $XDG_CACHE_HOME/verbaloom (~/.cache/verbaloom); later runs,\n"
+           "of the window too, read that copy without parsing the text. --batch\n"
+           "compiles first. A thesaurus that changed is compiled again. The folder may\n"
+           "be removed at any time; where it cannot be written, runs answer from the\n"
+           "text and say so once on standard error.\n"
+           "\n"
            "Examples: verbaloom-cli --language de_DE --level 2 Haus schnell\n"
            "          verbaloom-cli --relation antonym hot     (the opposites of hot)\n"
            "          verbaloom-cli --kind verb --level 2 run  (only verbs)\n"
            "          verbaloom-cli --order shared --max 20 --level 2 quick fast rapid\n"
            "          verbaloom-cli --batch keywords.txt --format json > columns.jsonl\n"
+           "          verbaloom-cli --compile --language de_DE\n"
            "\n"
            "Exit status: 0 when every lookup answered; 1 when a lookup failed (its\n"
            "message goes to standard error); 2 for a usage error (unknown option, level\n"
@@ -172,13 +187,17 @@ CliOptions CliOptions::parse(const QStringList& arguments) {
     const QCommandLineOption orderOption(QStringLiteral("order"), QString(),
                                          QStringLiteral("file|shared"));
     const QCommandLineOption maxOption(QStringLiteral("max"), QString(), QStringLiteral("N"));
+    const QCommandLineOption compileOption(QStringLiteral("compile"));
+    const QCommandLineOption noCacheOption(QStringLiteral("no-cache"));
+    const QCommandLineOption backgroundOption(QStringLiteral("background"));
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption versionOption(
         QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOptions({levelOption, formatOption, thesaurusOption, languageOption, listOption,
-                       textOption, exactOption, dictionaryOption, batchOption, quietOption,
-                       kindOption, relationOption, detailsOption, orderOption, maxOption,
-                       helpOption, versionOption});
+    parser.addOptions({levelOption,   formatOption,     thesaurusOption, languageOption,
+                       listOption,    textOption,       exactOption,     dictionaryOption,
+                       batchOption,   quietOption,      kindOption,      relationOption,
+                       detailsOption, orderOption,      maxOption,       compileOption,
+                       noCacheOption, backgroundOption, helpOption,      versionOption});
     parser.addPositionalArgument(QStringLiteral("words"), QString(), QStringLiteral("WORD..."));
 
     if (!parser.parse(arguments))
@@ -229,6 +248,19 @@ CliOptions CliOptions::parse(const QStringList& arguments) {
 
     const QStringList words = parser.positionalArguments();
     options.quiet = parser.isSet(quietOption);
+    options.noCache = parser.isSet(noCacheOption);
+    options.background = parser.isSet(backgroundOption);
+    if (parser.isSet(compileOption)) {
+        if (!words.isEmpty() || parser.isSet(textOption) || parser.isSet(batchOption))
+            return refused(QStringLiteral("--compile takes no seed words: it compiles the "
+                                          "thesaurus --language or --thesaurus names"));
+        if (options.noCache)
+            return refused(QStringLiteral("give either --compile or --no-cache, not both"));
+        options.action = Action::Compile;
+        return options;
+    }
+    if (options.background)
+        return refused(QStringLiteral("--background goes with --compile"));
     if (parser.isSet(batchOption)) {
         if (!words.isEmpty() || parser.isSet(textOption))
             return refused(QStringLiteral("give the seed words either with --batch or on the "

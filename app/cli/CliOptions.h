@@ -11,7 +11,7 @@
 
 /** What verbaloom-cli was asked to do, read from its arguments. */
 struct CliOptions {
-    enum class Action { Run, Help, Version, ListLanguages, UsageError };
+    enum class Action { Run, Compile, Help, Version, ListLanguages, UsageError };
     enum class Format { Tsv, Json };
 
     Action action = Action::Run;
@@ -48,6 +48,10 @@ struct CliOptions {
     QString batch;
     /** No progress line, even on a terminal. */
     bool quiet = false;
+    /** Answer from the thesaurus's text, never from its compiled copy. */
+    bool noCache = false;
+    /** With --compile: quietly, at low priority, giving way to a compile already running. */
+    bool background = false;
 
     static CliOptions parse(const QStringList& arguments);
     /** The text of --help. */

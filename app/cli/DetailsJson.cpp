@@ -62,8 +62,14 @@ std::string_view DetailsJson::wordJson(const std::shared_ptr<WordTable>& table, 
     if (m_words.size() <= id)
         m_words.resize(std::max<std::size_t>(id + 1, std::size_t(table->size())));
     std::string& json = m_words[id];
-    if (json.empty())
-        json = encoded(table->view(id));
+    if (json.empty()) {
+        if (const std::optional<std::string_view> utf8 = table->utf8(id)) {
+            json.resize(PieceWriter::jsonBound(*utf8));
+            json.resize(std::size_t(PieceWriter::encodeJson(json.data(), *utf8) - json.data()));
+        } else {
+            json = encoded(table->view(id));
+        }
+    }
     return json;
 }
 

@@ -28,8 +28,12 @@ void SeedColumns::writeJson(PieceWriter& out, std::string_view firstMembers, int
         } else if (wordJson) {
             wordJson->write(out, words);
         } else {
-            for (qsizetype w = 0; w < words.count(); ++w)
-                out.putJson(w > 0 ? ", " : "", words.viewAt(w));
+            for (qsizetype w = 0; w < words.count(); ++w) {
+                if (const std::optional<std::string_view> utf8 = words.utf8At(w))
+                    out.putJson(w > 0 ? ", " : "", *utf8);
+                else
+                    out.putJson(w > 0 ? ", " : "", words.viewAt(w));
+            }
         }
         out.put("]}");
     }
@@ -49,8 +53,13 @@ void SeedColumns::writeTsv(PieceWriter& out, const std::vector<SeedColumn>& colu
         for (std::size_t c = 0; c < columns.size(); ++c) {
             if (c > 0)
                 out.put("\t");
-            if (r < columns[c].words.count())
-                out.put(columns[c].words.viewAt(r));
+            const WordList& words = columns[c].words;
+            if (r >= words.count())
+                continue;
+            if (const std::optional<std::string_view> utf8 = words.utf8At(r))
+                out.put(*utf8);
+            else
+                out.put(words.viewAt(r));
         }
         out.put("\n");
     }

@@ -6,6 +6,7 @@
 #include "thesaurus/HunspellStemmer.h"
 #include "thesaurus/ThesaurusClient.h"
 #include "thesaurus/ThesaurusLanguage.h"
+#include "thesaurus/compiled/CompiledThesaurus.h"
 
 SeedRunner::SeedRunner(const CliOptions& options)
     : m_options(options.generatorOptions()) {
@@ -25,13 +26,15 @@ SeedRunner::SeedRunner(const CliOptions& options)
     }
     // One run, many entries: mapped, the thesaurus costs no system call per
     // entry, and the process ends before the pages it keeps matter.
-    ThesaurusServerClass serverClass =
+    m_serverClass =
         options.language.serverClass(options.thesaurus, MyThesReader::EntryAccess::Mapping);
     if (options.languageGiven)
-        serverClass.labelLanguage = options.language.tag();
-    registerThesaurusServerClass(serverClass);
+        m_serverClass.labelLanguage = options.language.tag();
+    if (!options.noCache)
+        m_compiled = std::make_unique<CompiledUse>(m_serverClass);
+    registerThesaurusServerClass(m_serverClass);
     m_client = std::make_unique<ThesaurusClient>(nullptr, m_notifier);
-    m_client->setLanguageId(serverClass.languageId);
+    m_client->setLanguageId(m_serverClass.languageId);
     m_client->CreateWordApp();
     m_generator = std::make_unique<ColumnGenerator>(*m_client, m_notifier, m_stemmer.get());
 }
@@ -74,4 +77,41 @@ void SeedRunner::noteMeaningsWithoutKind() {
                                 "kind of word\n")
                      .arg(count)
                      .arg(count == 1 ? QString() : QStringLiteral("s")));
+}
+
+void SeedRunner::noteUnwritable(const QString& why) {
+    if (m_notedUnwritable)
+        return;
+    m_notedUnwritable = true;
+    writeErr(QStringLiteral("verbaloom-cli: the compiled thesaurus cannot be written (%1): "
+                            "answering from the text\n")
+                 .arg(why));
+}
+
+void SeedRunner::compileFirst() {
+    if (!m_serverClass.compiled)
+        return;
+    ThesaurusFiles files;
+    try {
+        files = m_serverClass.locate();
+    } catch (const std::exception&) {
+        return; // opening says why, as without a compiled copy
+    }
+    const CompiledCache& cache = *m_serverClass.compiled;
+    if (cache.open(files, m_serverClass.labelLanguage))
+        return;
+    try {
+        cache.compile(files, m_serverClass.labelLanguage);
+    } catch (const CompiledCache::Unwritable& failure) {
+        noteUnwritable(QString::fromUtf8(failure.what()));
+    } catch (const std::exception&) {
+        // A thesaurus that cannot be read whole: its text says where, line by line.
+    }
+}
+
+void SeedRunner::compileLater() {
+    if (!m_compiled)
+        return;
+    if (const QString why = m_compiled->compileLater(); !why.isEmpty())
+        noteUnwritable(why);
 }

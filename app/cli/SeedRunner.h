@@ -3,7 +3,9 @@
 
 #include "app/cli/StderrNotifier.h"
 #include "thesaurus/ColumnGenerator.h"
+#include "thesaurus/CompiledUse.h"
 #include "thesaurus/WordDetails.h"
+#include "thesaurus/automation/ThesaurusServerRegistration.h"
 
 #include <memory>
 #include <vector>
@@ -37,13 +39,29 @@ public:
     int messageCount() const { return m_notifier.messageCount(); }
     /** Says on standard error how many meanings --kind left out for naming no kind, if any. */
     void noteMeaningsWithoutKind();
+    /**
+     * For a run that meets most of the thesaurus: compiles it now, unless its
+     * compiled copy is there or caching is off, and answers from the copy.
+     */
+    void compileFirst();
+    /**
+     * For a run that answered from the text for want of a compiled copy:
+     * leaves compiling it to a process of its own.
+     */
+    void compileLater();
     /** Opens the thesaurus now rather than at the first lookup; throws what opening throws. */
     void open();
     /** The batch line the seeds that follow come from, named in their notes; 0 for none. */
     void setLine(qint64 line);
 
 private:
+    // Says once that compiled thesauri cannot be written, and why.
+    void noteUnwritable(const QString& why);
+
     ColumnGenerator::Options m_options;
+    ThesaurusServerClass m_serverClass;
+    std::unique_ptr<CompiledUse> m_compiled; // none with --no-cache
+    bool m_notedUnwritable = false;
     qint64 m_line = 0;
     StderrNotifier m_notifier;
     std::unique_ptr<HunspellStemmer> m_stemmer;

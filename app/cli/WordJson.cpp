@@ -9,10 +9,16 @@
 const WordJson::Span& WordJson::spanOf(WordTable::Id id) {
     Span& span = m_spans[id];
     if (span.size == 0) {
-        const QStringView word = m_table->view(id);
         const std::size_t begin = m_text.size();
-        m_text.resize(begin + PieceWriter::jsonBound(word));
-        const char* end = PieceWriter::encodeJson(m_text.data() + begin, word);
+        const char* end;
+        if (const std::optional<std::string_view> utf8 = m_table->utf8(id)) {
+            m_text.resize(begin + PieceWriter::jsonBound(*utf8));
+            end = PieceWriter::encodeJson(m_text.data() + begin, *utf8);
+        } else {
+            const QStringView word = m_table->view(id);
+            m_text.resize(begin + PieceWriter::jsonBound(word));
+            end = PieceWriter::encodeJson(m_text.data() + begin, word);
+        }
         m_text.resize(std::size_t(end - m_text.data()));
         span = {quint32(begin), quint32(m_text.size() - begin)};
     }

@@ -5,10 +5,12 @@
 
 #include "app/cli/BatchRun.h"
 #include "app/cli/CliOptions.h"
+#include "app/cli/CompileRun.h"
 #include "app/cli/ConsoleOutput.h"
 #include "app/cli/DetailsJson.h"
 #include "app/cli/SeedColumns.h"
 #include "app/cli/SeedRunner.h"
+#include "app/cli/WordJson.h"
 #include "text/FailureText.h"
 #include "thesaurus/ThesaurusLanguage.h"
 #include "thesaurus/mythes/LabelTable.h"
@@ -73,6 +75,8 @@ int main(int argc, char* argv[]) {
     case CliOptions::Action::ListLanguages:
         listLanguages();
         return exitOk;
+    case CliOptions::Action::Compile:
+        return CompileRun::run(options);
     case CliOptions::Action::Run:
         break;
     }
@@ -106,9 +110,10 @@ int main(int argc, char* argv[]) {
     if (options.format == CliOptions::Format::Json) {
         std::vector<ColumnDetails> details;
         DetailsJson detailsJson;
+        WordJson wordJson;
         if (options.details)
             details = runner.detailsOf(columns);
-        SeedColumns::writeJson(out, {}, options.level, columns, nullptr,
+        SeedColumns::writeJson(out, {}, options.level, columns, &wordJson,
                                options.details ? &details : nullptr, &detailsJson);
         out.put("\n");
     } else {
@@ -116,5 +121,6 @@ int main(int argc, char* argv[]) {
     }
     out.flush();
     runner.noteMeaningsWithoutKind();
+    runner.compileLater();
     return runner.messageCount() > 0 ? exitLookupFailed : exitOk;
 }

@@ -10,6 +10,8 @@
 #include "thesaurus/automation/AutomationInterfaces.h"
 #include "thesaurus/automation/ThesaurusServer.h"
 #include "thesaurus/automation/ThesaurusServerRegistration.h"
+#include "thesaurus/compiled/CompiledCache.h"
+#include "thesaurus/compiled/CompiledThesaurus.h"
 #include "thesaurus/mythes/MyThesReader.h"
 #include "thesaurus/mythes/ThesaurusLocator.h"
 
@@ -18,6 +20,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QTemporaryDir>
 
 #include <cstring>
 #include <memory>
@@ -231,6 +235,39 @@ void BM_OpenLanguage(benchmark::State& state, const ThesaurusFiles& files) {
     state.counters["entries"] = double(reader.entryCount());
 }
 
+// The compiled copies opened below, compiled once per run into a folder of the run's own.
+QString compiledCopy(const ThesaurusFiles& files, const QString& language) {
+    static QTemporaryDir folder;
+    static QHash<QString, QString> compiled;
+    QString& path = compiled[files.datPath];
+    if (path.isEmpty())
+        path = CompiledCache(folder.path()).compile(files, language);
+    return path;
+}
+
+// Opening a compiled copy: the header and the sections' places checked, the
+// file mapped; words are not touched until the first lookup.
+void BM_OpenCompiled(benchmark::State& state, const ThesaurusFiles& files,
+                     const QString& language) {
+    const QString path = compiledCopy(files, language);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CompiledThesaurus::open(path));
+    state.counters["bytes"] = double(QFileInfo(path).size());
+}
+
+// Compiling English whole, as verbaloom-cli --compile does after its start.
+void BM_CompileEnglish(benchmark::State& state) {
+    if (skipWithoutThesaurus(state))
+        return;
+    const ThesaurusFiles files = *installedThesaurus();
+    QTemporaryDir folder;
+    for (auto _ : state) {
+        QFile::remove(CompiledCache(folder.path()).pathFor(files, QStringLiteral("en_US")));
+        benchmark::DoNotOptimize(
+            CompiledCache(folder.path()).compile(files, QStringLiteral("en_US")));
+    }
+}
+
 void registerEveryLanguage() {
     QStringList opened;
     // Installed, or unpacked from its package without installing it (script/test
@@ -246,6 +283,11 @@ void registerEveryLanguage() {
             ("BM_OpenLanguage/" + thesaurus.language.toStdString()).c_str(),
             [files](benchmark::State& state) { BM_OpenLanguage(state, files); })
             ->Unit(benchmark::kMillisecond);
+        const QString language = thesaurus.language;
+        benchmark::RegisterBenchmark(
+            ("BM_OpenCompiled/" + language.toStdString()).c_str(),
+            [files, language](benchmark::State& state) { BM_OpenCompiled(state, files, language); })
+            ->Unit(benchmark::kMicrosecond);
     }
 }
 
@@ -257,6 +299,7 @@ BENCHMARK(BM_LibmythesLookups)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibmythesLookupsAsLists)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Workload)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstLookup)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompileEnglish)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     registerEveryLanguage();
     benchmark::Initialize(&argc, argv);

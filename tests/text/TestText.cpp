@@ -5,7 +5,6 @@
 #include "text/TextCodec.h"
 #include "text/WordList.h"
 #include "text/WordTable.h"
-#include "util/HugePages.h"
 
 #include <QTest>
 
@@ -37,7 +36,6 @@ private slots:
     void textCodec_refusesWhatItCannotRead_data();
     void textCodec_refusesWhatItCannotRead();
     void textCodec_badBytesAndMissingCharacters();
-    void wordTable_keepsEveryWordAsItGrows_data();
     void wordTable_keepsEveryWordAsItGrows();
 };
 
@@ -370,18 +368,8 @@ void TestText::textCodec_badBytesAndMissingCharacters() {
     QCOMPARE(japanese->encode(QStringLiteral("क")), std::nullopt);
 }
 
-void TestText::wordTable_keepsEveryWordAsItGrows_data() {
-    QTest::addColumn<bool>("batch");
-    QTest::newRow("huge pages from a megabyte") << false;
-    QTest::newRow("huge pages from every mapped block") << true;
-}
-
 void TestText::wordTable_keepsEveryWordAsItGrows() {
     // Far past the first text chunk, the reserved ids and the mapping threshold.
-    QFETCH(bool, batch);
-    const std::size_t hugeFrom = HugePages::hugeFrom();
-    if (batch)
-        HugePages::setHugeFrom(HugePages::mapFrom);
     constexpr int count = 300'000;
     const auto wordOf = [](int n) {
         return (n % 3 == 0 ? QStringLiteral("Word%1-%2") : QStringLiteral("word%1-%2"))
@@ -403,7 +391,6 @@ void TestText::wordTable_keepsEveryWordAsItGrows() {
         }
         QVERIFY(same);
     }
-    HugePages::setHugeFrom(hugeFrom);
 }
 
 #include "TestText.moc"

@@ -131,7 +131,7 @@ void TestDifferential::everyHeadword_matchesLibmythes() {
         QSKIP("th_en_US_v2.dat and .idx are not installed in /usr/share/mythes (mythes-en-us)");
 
     ThesaurusServer server(files->datPath, files->idxPath, WordServerIdentity::ClassId);
-    MyThesReader& reader = server.reader();
+    MyThesReader reader(files->datPath, files->idxPath);
     QVERIFY(reader.encoding().isUtf8());
     MyThes oracle(QFile::encodeName(files->idxPath).constData(),
                   QFile::encodeName(files->datPath).constData());

@@ -29,9 +29,7 @@ inline constexpr int LanguageUsEnglish = 1033;
  * MeaningCount and SynonymList are the designed route, which every server
  * answers: a list of strings per meaning. A server in this process may also
  * hand its answer over whole (WholeAnswer): its meanings as ids, merged once
- * for every later lookup, with no variant and no list made per meaning. With SynonymInfoById, it
- * saves a fifth of the command line's time at level 3 of ten seeds (CPU
- * medians 81.0 ms against 101.2 ms without either: script/bench --before).
+ * for every later lookup, with no variant and no list made per meaning.
  */
 class ISynonymInfo {
 public:
@@ -64,17 +62,20 @@ public:
         return std::nullopt;
     }
     /**
-     * SynonymInfo of a word this server handed out, named by its id in the
-     * server's word table, so that it goes back without its text; nullptr
-     * when table is not this server's (the caller then asks by text).
+     * The whole answer of a word this server handed out, named by its id in
+     * the server's word table, so that it goes back without its text and
+     * comes back without an information object; none when table is not this
+     * server's (the caller then asks by text). The expansion's lookups go
+     * this way: W from a compiled thesaurus took 0.656 of the CPU time of
+     * asking by text (quartiles 0.619 to 0.694, 30 pairs, `script/bench
+     * --before` a build that asks by text).
      */
-    virtual std::shared_ptr<ISynonymInfo> SynonymInfoById(const std::shared_ptr<WordTable>& table,
-                                                          WordTable::Id id,
-                                                          const QVariant& languageId) {
+    virtual std::optional<LentAnswer> AnswerById(const std::shared_ptr<WordTable>& table,
+                                                 WordTable::Id id, const QVariant& languageId) {
         Q_UNUSED(table);
         Q_UNUSED(id);
         Q_UNUSED(languageId);
-        return nullptr;
+        return std::nullopt;
     }
 };
 

@@ -37,7 +37,12 @@ private:
 ThesaurusServer::ThesaurusServer(const QString& datPath, const QString& idxPath,
                                  const QUuid& classId, MyThesReader::EntryAccess access,
                                  const QVariant& languageId, const QString& labelLanguage)
-    : m_reader(std::make_unique<MyThesReader>(datPath, idxPath, access, labelLanguage))
+    : ThesaurusServer(std::make_unique<MyThesReader>(datPath, idxPath, access, labelLanguage),
+                      classId, languageId) {}
+
+ThesaurusServer::ThesaurusServer(std::unique_ptr<ThesaurusAnswers> answers, const QUuid& classId,
+                                 const QVariant& languageId)
+    : m_reader(std::move(answers))
     , m_classId(classId)
     , m_languageId(languageId) {}
 
@@ -49,9 +54,7 @@ std::shared_ptr<IWordApplication> ThesaurusServer::QueryApplication(const QUuid&
     return shared_from_this();
 }
 
-template <typename Answer>
-std::shared_ptr<ISynonymInfo> ThesaurusServer::synonymInfo(const QVariant& languageId,
-                                                           Answer&& answer) {
+void ThesaurusServer::checkLanguage(const QVariant& languageId) const {
     // The window passes an int; the command line names another language by
     // its tag. Anything else is converted to the kind this server answers to.
     if (m_languageId.metaType() == QMetaType::fromType<QString>()) {
@@ -72,7 +75,12 @@ std::shared_ptr<ISynonymInfo> ThesaurusServer::synonymInfo(const QVariant& langu
                     .arg(m_languageId.toInt()),
                 OleError::InvalidArgument);
     }
+}
 
+template <typename Answer>
+std::shared_ptr<ISynonymInfo> ThesaurusServer::synonymInfo(const QVariant& languageId,
+                                                           Answer&& answer) {
+    checkLanguage(languageId);
     std::shared_ptr<const SynonymAnswer> found;
     try {
         found = answer();
@@ -87,12 +95,17 @@ std::shared_ptr<ISynonymInfo> ThesaurusServer::SynonymInfo(const QString& word,
     return synonymInfo(languageId, [&] { return m_reader->answer(word); });
 }
 
-std::shared_ptr<ISynonymInfo>
-ThesaurusServer::SynonymInfoById(const std::shared_ptr<WordTable>& table, WordTable::Id id,
-                                 const QVariant& languageId) {
+std::optional<LentAnswer> ThesaurusServer::AnswerById(const std::shared_ptr<WordTable>& table,
+                                                      WordTable::Id id,
+                                                      const QVariant& languageId) {
     if (table != m_reader->wordTable() || id >= WordTable::Id(table->size()))
-        return nullptr;
-    return synonymInfo(languageId, [&] { return m_reader->answerOf(id); });
+        return std::nullopt;
+    checkLanguage(languageId);
+    try {
+        return m_reader->lendAnswerOf(id);
+    } catch (const ThesaurusFileError& failure) {
+        outOfService(failure);
+    }
 }
 
 void ThesaurusServer::outOfService(const ThesaurusFileError& failure) {

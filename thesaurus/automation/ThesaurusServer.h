@@ -36,6 +36,9 @@ public:
                     MyThesReader::EntryAccess access = MyThesReader::EntryAccess::Reads,
                     const QVariant& languageId = QVariant::fromValue<qint32>(LanguageUsEnglish),
                     const QString& labelLanguage = QString());
+    /** Answers from answers: a thesaurus opened already, as text or compiled. */
+    ThesaurusServer(std::unique_ptr<ThesaurusAnswers> answers, const QUuid& classId,
+                    const QVariant& languageId = QVariant::fromValue<qint32>(LanguageUsEnglish));
     ~ThesaurusServer() override;
 
     std::shared_ptr<IWordApplication> QueryApplication(const QUuid& iid) override;
@@ -45,19 +48,20 @@ public:
 
     std::optional<QString> HeadwordOf(const QString& word) override;
 
-    std::shared_ptr<ISynonymInfo> SynonymInfoById(const std::shared_ptr<WordTable>& table,
-                                                  WordTable::Id id,
-                                                  const QVariant& languageId) override;
+    std::optional<LentAnswer> AnswerById(const std::shared_ptr<WordTable>& table, WordTable::Id id,
+                                         const QVariant& languageId) override;
 
-    MyThesReader& reader() { return *m_reader; }
+    ThesaurusAnswers& answers() { return *m_reader; }
 
 private:
+    // Throws the call failure of a language this server does not answer to.
+    void checkLanguage(const QVariant& languageId) const;
     template <typename Answer>
     std::shared_ptr<ISynonymInfo> synonymInfo(const QVariant& languageId, Answer&& answer);
     // A damaged file met while answering: off the running table, and a call failure.
     [[noreturn]] void outOfService(const ThesaurusFileError& failure);
 
-    std::unique_ptr<MyThesReader> m_reader;
+    std::unique_ptr<ThesaurusAnswers> m_reader;
     QUuid m_classId;
     QVariant m_languageId; // an int, or a language tag
 };

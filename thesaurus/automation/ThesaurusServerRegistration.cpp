@@ -5,6 +5,7 @@
 #include "thesaurus/automation/OleErrors.h"
 #include "thesaurus/automation/RunningObjectTable.h"
 #include "thesaurus/automation/ThesaurusServer.h"
+#include "thesaurus/compiled/CompiledThesaurus.h"
 #include "thesaurus/mythes/ThesaurusFileError.h"
 
 #include <QFileInfo>
@@ -23,6 +24,17 @@ void registerThesaurusServerClass(const ThesaurusServerClass& serverClass) {
     const QUuid classId = WordServerIdentity::ClassId;
     table.registerClass(classId, [serverClass, classId]() -> std::shared_ptr<IAutomationServer> {
         const ThesaurusFiles files = serverClass.locate();
+        if (serverClass.compiled) {
+            if (std::unique_ptr<CompiledThesaurus> compiled =
+                    serverClass.compiled->open(files, serverClass.labelLanguage)) {
+                if (serverClass.started)
+                    serverClass.started(files, true);
+                return std::make_shared<ThesaurusServer>(std::move(compiled), classId,
+                                                         serverClass.languageId);
+            }
+        }
+        if (serverClass.started)
+            serverClass.started(files, false);
         try {
             return std::make_shared<ThesaurusServer>(files.datPath, files.idxPath, classId,
                                                      serverClass.access, serverClass.languageId,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "thesaurus/automation/AutomationInterfaces.h"
+#include "thesaurus/compiled/CompiledCache.h"
 #include "thesaurus/mythes/MyThesReader.h"
 #include "thesaurus/mythes/ThesaurusLocator.h"
 
@@ -9,6 +10,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 /** What the thesaurus servers of a process read, and the language they answer to. */
 struct ThesaurusServerClass {
@@ -24,6 +26,10 @@ struct ThesaurusServerClass {
     MyThesReader::EntryAccess access = MyThesReader::EntryAccess::Reads;
     /** The language whose labels and notes the thesaurus has; empty: the one its file names. */
     QString labelLanguage;
+    /** Where its compiled copy is looked for; none: it is always read as text. */
+    std::optional<CompiledCache> compiled;
+    /** Told when a server has started on files, whether it answers from a compiled copy. */
+    std::function<void(const ThesaurusFiles& files, bool fromCompiled)> started;
 
     /** datPath, with the .idx of the same stem beside it if there is one. */
     static std::function<ThesaurusFiles()> file(const QString& datPath);

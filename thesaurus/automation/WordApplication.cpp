@@ -43,11 +43,11 @@ std::shared_ptr<ISynonymInfo> TWordApplication::SynonymInfo(const QString& word,
     return m_application->SynonymInfo(word, languageId);
 }
 
-std::shared_ptr<ISynonymInfo>
-TWordApplication::SynonymInfoById(const std::shared_ptr<WordTable>& table, WordTable::Id id,
-                                  const QVariant& languageId) {
+std::optional<LentAnswer> TWordApplication::AnswerById(const std::shared_ptr<WordTable>& table,
+                                                       WordTable::Id id,
+                                                       const QVariant& languageId) {
     Connect();
-    return m_application->SynonymInfoById(table, id, languageId);
+    return m_application->AnswerById(table, id, languageId);
 }
 
 std::optional<QString> TWordApplication::HeadwordOf(const QString& word) {

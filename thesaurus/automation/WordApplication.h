@@ -43,12 +43,12 @@ public:
     std::optional<QString> HeadwordOf(const QString& word);
 
     /**
-     * _Application.SynonymInfoById, connecting first when needed: nullptr
-     * when the server does not know table (it is not this process's server,
-     * or not the one that handed the word out).
+     * _Application.AnswerById, connecting first when needed: none when the
+     * server does not know table (it is not this process's server, or not
+     * the one that handed the word out).
      */
-    std::shared_ptr<ISynonymInfo> SynonymInfoById(const std::shared_ptr<WordTable>& table,
-                                                  WordTable::Id id, const QVariant& languageId);
+    std::optional<LentAnswer> AnswerById(const std::shared_ptr<WordTable>& table, WordTable::Id id,
+                                         const QVariant& languageId);
 
 private:
     std::shared_ptr<IWordApplication> m_application;

@@ -33,6 +33,11 @@ public:
     qsizetype size() const { return qsizetype(m_entries.size()); }
     /** The headword added n-th (from 0). */
     std::string_view headword(qsizetype n) const { return m_entries[std::size_t(n)].headword; }
+    /** Where the entry added n-th lies. */
+    EntryLocation location(qsizetype n) const {
+        const Entry& entry = m_entries[std::size_t(n)];
+        return {entry.offset, entry.indexLine, 0, 0, entry.headword};
+    }
 
 private:
     static constexpr quint32 noEntry = ~quint32(0);

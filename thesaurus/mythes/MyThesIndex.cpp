@@ -285,3 +285,20 @@ QStringList MyThesIndex::headwords() const {
     }
     return words;
 }
+
+void MyThesIndex::entries(std::vector<EntryLocation>& all) const {
+    all.clear();
+    if (!m_searchable) {
+        for (qsizetype n = 0; n < m_table->size(); ++n)
+            all.push_back(m_table->location(n));
+        return;
+    }
+    FileLines lines(m_map->data(), m_marks.empty() ? m_size : m_marks[0].start, m_size, maxLine);
+    std::string_view line;
+    while (lines.next(line) == FileLines::Result::Line) {
+        std::string_view key;
+        quint64 offset = 0;
+        if (splitKeyNumber(line, key, offset) && !key.empty())
+            all.push_back({offset, -1, lines.lineStart(), 0, key});
+    }
+}

@@ -55,6 +55,8 @@ public:
     QString placeOf(const EntryLocation& location, const QString& datPath) const;
     /** Every headword in the order of the index. */
     QStringList headwords() const;
+    /** Where every entry with a headword lies, in the order of the index, into all. */
+    void entries(std::vector<EntryLocation>& all) const;
 
     /** Files beyond this size are refused before anything is read. */
     static constexpr qint64 maxSize = qint64(256) << 20;

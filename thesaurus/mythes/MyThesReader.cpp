@@ -72,49 +72,10 @@ std::shared_ptr<const SynonymAnswer> MyThesReader::answerOf(WordTable::Id asked)
     const WordTable::Id folded = m_table->foldedId(asked);
     if (const SynonymAnswer* kept = m_kept->find(folded))
         return m_kept->share(*kept);
-    m_ids.clear();
-    m_notes.clear();
-    m_ends.clear();
-    m_labels.clear();
-    // Every entry of the word, meaning after meaning, as one entry's are.
-    bool antonyms = false;
-    readEntries(m_table->view(asked), folded, [&](std::string_view line) {
-        const MeaningTerms::Fields fields = MeaningTerms::fields(line);
-        const quint32 label = m_senseIds->label(fields.label);
-        antonyms = antonyms || m_senses->labelIsAntonym(label);
-        m_labels.push_back(label);
-        MeaningTerms::forEach(fields.terms, [&](std::string_view term) {
-            std::string_view words = term;
-            quint32 notes = 0;
-            const std::size_t open = term.find('(');
-            if (open != std::string_view::npos && !withoutNotes(term, open, words, notes))
-                return;
-            const TermIds::Term ids = m_terms->idOf(words);
-            if (ids.id == TermIds::none)
-                return;
-            m_ids.push_back(ids.id);
-            antonyms = antonyms || m_senses->notesAreAntonym(notes);
-            m_notes.push_back(notes);
-        });
-        m_ends.push_back(quint32(m_ids.size()));
-    });
+    findEntries(m_table->view(asked), folded);
+    readAnswer(m_found);
     if (m_ends.empty())
         return m_kept->share(m_kept->keepNone(folded));
-    // The merged list every lookup of the word asks for, worked out once:
-    // the related words, antonyms left out. Most answers have none.
-    std::span<const WordTable::Id> related = m_ids;
-    if (antonyms) {
-        m_taken.clear();
-        std::size_t term = 0;
-        for (std::size_t meaning = 0; meaning < m_ends.size(); ++meaning) {
-            for (; term < m_ends[meaning]; ++term) {
-                if (m_senses->relation(m_labels[meaning], m_notes[term]) != Relation::Antonym)
-                    m_taken.push_back(m_ids[term]);
-            }
-        }
-        related = m_taken;
-    }
-    m_merger.merge(*m_table, related, m_merged);
     return m_kept->share(m_kept->keep(folded, m_ids, m_notes, m_ends, m_labels, m_merged));
 }
 
@@ -135,6 +96,117 @@ bool MyThesReader::withoutNotes(std::string_view term, std::size_t open, std::st
     const bool kept = MeaningTerms::clean(term, open, m_termBytes, m_noteBytes, words, noteBytes);
     notes = m_senseIds->notes(noteBytes);
     return kept;
+}
+
+void MyThesReader::readAnswer(const std::vector<EntryLocation>& locations) {
+    m_ids.clear();
+    m_notes.clear();
+    m_ends.clear();
+    m_labels.clear();
+    // Every entry of the word, meaning after meaning, as one entry's are.
+    bool antonyms = false;
+    const auto onLine = [&](std::string_view line) {
+        const MeaningTerms::Fields fields = MeaningTerms::fields(line);
+        const quint32 label = m_senseIds->label(fields.label);
+        antonyms = antonyms || m_senses->labelIsAntonym(label);
+        m_labels.push_back(label);
+        MeaningTerms::forEach(fields.terms, [&](std::string_view term) {
+            std::string_view words = term;
+            quint32 notes = 0;
+            const std::size_t open = term.find('(');
+            if (open != std::string_view::npos && !withoutNotes(term, open, words, notes))
+                return;
+            const TermIds::Term ids = m_terms->idOf(words);
+            if (ids.id == TermIds::none)
+                return;
+            m_ids.push_back(ids.id);
+            antonyms = antonyms || m_senses->notesAreAntonym(notes);
+            m_notes.push_back(notes);
+        });
+        m_ends.push_back(quint32(m_ids.size()));
+    };
+    for (const EntryLocation& location : locations)
+        m_entries.read(
+            location.headword, location, [&] { return m_index->placeOf(location, datPath()); },
+            onLine);
+    // The merged list every lookup of the word asks for, worked out once:
+    // the related words, antonyms left out. Most answers have none.
+    std::span<const WordTable::Id> related = m_ids;
+    if (antonyms) {
+        m_taken.clear();
+        std::size_t term = 0;
+        for (std::size_t meaning = 0; meaning < m_ends.size(); ++meaning) {
+            for (; term < m_ends[meaning]; ++term) {
+                if (m_senses->relation(m_labels[meaning], m_notes[term]) != Relation::Antonym)
+                    m_taken.push_back(m_ids[term]);
+            }
+        }
+        related = m_taken;
+    }
+    m_merger.merge(*m_table, related, m_merged);
+}
+
+void MyThesReader::forEachAnswer(
+    const std::function<void(WordTable::Id folded, WordTable::Id headword,
+                             const SynonymAnswer& answer)>& onAnswer) {
+    std::vector<EntryLocation> all;
+    m_index->entries(all);
+    // Each entry under its headword's folded form; those alike together, in
+    // the order of the .dat, as a lookup of any of them reads them.
+    struct Entry {
+        WordTable::Id folded;
+        WordTable::Id headword;
+        quint64 offset;
+        std::size_t at;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const WordTable::Id headword = m_table->intern(encoding().decode(all[i].headword));
+        entries.push_back({m_table->foldedId(headword), headword, all[i].offset, i});
+    }
+    // By folded id, in one pass over their counts (ids are dense), then
+    // each headword's few entries by offset.
+    std::vector<quint32> starts(std::size_t(m_table->size()) + 1, 0);
+    for (const Entry& entry : entries)
+        ++starts[entry.folded + 1];
+    for (std::size_t id = 1; id < starts.size(); ++id)
+        starts[id] += starts[id - 1];
+    std::vector<Entry> byFolded(entries.size());
+    for (const Entry& entry : entries)
+        byFolded[starts[entry.folded]++] = entry;
+    entries = std::move(byFolded);
+    for (std::size_t first = 0; first < entries.size();) {
+        std::size_t end = first + 1;
+        while (end < entries.size() && entries[end].folded == entries[first].folded)
+            ++end;
+        if (end - first > 1)
+            std::stable_sort(entries.begin() + std::ptrdiff_t(first),
+                             entries.begin() + std::ptrdiff_t(end),
+                             [](const Entry& a, const Entry& b) { return a.offset < b.offset; });
+        first = end;
+    }
+    std::vector<EntryLocation> locations;
+    std::vector<quint32> data;
+    for (std::size_t first = 0; first < entries.size();) {
+        std::size_t end = first;
+        locations.clear();
+        for (; end < entries.size() && entries[end].folded == entries[first].folded; ++end)
+            locations.push_back(all[entries[end].at]);
+        readAnswer(locations);
+        // Laid out as a kept answer is, in a buffer of its own.
+        const bool apart = m_merged.size() != m_ids.size();
+        data.assign(m_ends.begin(), m_ends.end());
+        data.insert(data.end(), m_labels.begin(), m_labels.end());
+        data.insert(data.end(), m_ids.begin(), m_ids.end());
+        data.insert(data.end(), m_notes.begin(), m_notes.end());
+        if (apart)
+            data.insert(data.end(), m_merged.begin(), m_merged.end());
+        const SynonymAnswer answer(m_table, m_senses.get(), data.data(), int(m_ends.size()),
+                                   m_ids.size(), m_merged.size());
+        onAnswer(entries[first].folded, entries[first].headword, answer);
+        first = end;
+    }
 }
 
 std::vector<QStringList> MyThesReader::lookup(const QString& word) {

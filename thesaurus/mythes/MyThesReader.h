@@ -5,12 +5,14 @@
 
 #include "text/MeaningMerger.h"
 #include "text/SynonymAnswer.h"
+#include "text/ThesaurusAnswers.h"
 #include "text/WordTable.h"
 #include "thesaurus/mythes/EntryFile.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,7 +40,7 @@ class TermIds;
  * a ThesaurusFileError, never a crash. Every failure is a ThesaurusFileError
  * naming file and line, quoting at most a short excerpt of the file.
  */
-class MyThesReader {
+class MyThesReader : public ThesaurusAnswers {
 public:
     using EntryAccess = EntryFile::Access;
 
@@ -50,7 +52,7 @@ public:
      */
     MyThesReader(const QString& datPath, const QString& idxPath,
                  EntryAccess access = EntryAccess::Reads, const QString& language = QString());
-    ~MyThesReader();
+    ~MyThesReader() override;
     MyThesReader(const MyThesReader&) = delete;
     MyThesReader& operator=(const MyThesReader&) = delete;
 
@@ -62,9 +64,11 @@ public:
     QStringList headwords() const;
 
     /** The words every answer of this thesaurus names by id. */
-    const std::shared_ptr<WordTable>& wordTable() const { return m_table; }
+    const std::shared_ptr<WordTable>& wordTable() const override { return m_table; }
     /** The table its labels and notes are read with. */
     const LabelTable& labelTable() const;
+    /** The labels and notes its answers name by number. */
+    const SenseTable& senses() const { return *m_senses; }
 
     /**
      * Every meaning of word, from every entry whose headword is word ignoring
@@ -74,13 +78,21 @@ public:
      * meaning when it is not a headword. Throws ThesaurusFileError when an
      * entry is malformed.
      */
-    std::shared_ptr<const SynonymAnswer> answer(const QString& word);
+    std::shared_ptr<const SynonymAnswer> answer(const QString& word) override;
     /** answer() of the word held as id in wordTable(). */
-    std::shared_ptr<const SynonymAnswer> answerOf(WordTable::Id id);
+    std::shared_ptr<const SynonymAnswer> answerOf(WordTable::Id id) override;
     /** answer() as text: each meaning's words related to word, antonyms left out. */
     std::vector<QStringList> lookup(const QString& word);
+    /**
+     * Every headword's answer, once for all the entries whose headwords fold
+     * alike: onAnswer(folded id, the headword of its first entry, answer),
+     * the answer valid during the call. For reading a thesaurus whole, once:
+     * nothing is kept. Throws ThesaurusFileError when an entry is malformed.
+     */
+    void forEachAnswer(const std::function<void(WordTable::Id folded, WordTable::Id headword,
+                                                const SynonymAnswer& answer)>& onAnswer);
     /** The headword of word's first entry, spelled as the thesaurus has it; none when absent. */
-    std::optional<QString> headwordOf(const QString& word);
+    std::optional<QString> headwordOf(const QString& word) override;
     /** The raw meaning lines of word's entry; none when it is not a headword. */
     std::vector<QByteArray> meaningLines(const QString& word);
 
@@ -97,6 +109,9 @@ private:
     // words, and the number of its notes; false when nothing is left of it.
     bool withoutNotes(std::string_view term, std::size_t open, std::string_view& words,
                       quint32& notes);
+    // The entries at locations, meaning after meaning, into the working
+    // answer (m_ids to m_merged).
+    void readAnswer(const std::vector<EntryLocation>& locations);
     // Where the entries of word lie, into m_found; found again only for
     // another folded id than last time.
     void findEntries(QStringView word, std::optional<WordTable::Id> folded);

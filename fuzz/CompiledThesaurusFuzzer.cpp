@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+// A compiled thesaurus's bytes, as a damaged or hostile file may hold them:
+// opening checks the header and the sections' places; every word, answer,
+// label and note read after that is checked as it is read. Nothing may read
+// outside the file, crash or loop without end.
+
+#include "thesaurus/compiled/CompiledThesaurus.h"
+
+#include <QString>
+#include <QTemporaryFile>
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    QTemporaryFile file;
+    if (!file.open() ||
+        file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
+        std::abort();
+    file.flush();
+    const std::unique_ptr<CompiledThesaurus> compiled = CompiledThesaurus::open(file.fileName());
+    if (!compiled)
+        return 0;
+    (void)compiled->datPath();
+    (void)compiled->idxPath();
+    // Its own words, by id and by text, and some no thesaurus has.
+    const std::shared_ptr<WordTable>& table = compiled->wordTable();
+    const WordTable::Id words = WordTable::Id(std::min<qsizetype>(table->size(), 64));
+    for (WordTable::Id id = 0; id < words; ++id) {
+        const QString text = table->text(id);
+        for (const std::shared_ptr<const SynonymAnswer>& answer :
+             {compiled->answerOf(id), compiled->answer(text)}) {
+            const SenseTable& senses = answer->senses();
+            for (int m = 1; m <= answer->meaningCount(); ++m) {
+                (void)senses.label(answer->label(m)).text;
+                (void)answer->meaning(m);
+                for (const WordTable::Id* term = answer->begin(m); term != answer->end(m); ++term)
+                    (void)senses.notes(answer->notes(term)).notes;
+            }
+            for (const WordTable::Id merged : answer->merged())
+                (void)table->view(merged);
+        }
+        (void)compiled->headwordOf(text);
+    }
+    (void)compiled->answer(QStringLiteral("nowhere at all"));
+    return 0;
+}

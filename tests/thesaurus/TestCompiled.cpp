@@ -1,0 +1,361 @@
+// SPDX-License-Identifier: MIT
+// Compiled thesauri: the same answers as the text, made again when their
+// sources change or they are damaged, written so that nothing half-made
+// is ever found, and never in the way of a run.
+
+#include "tests/ProgramRun.h"
+#include "tests/TestFiles.h"
+#include "thesaurus/compiled/CompiledCache.h"
+#include "thesaurus/compiled/CompiledThesaurus.h"
+#include "thesaurus/mythes/MyThesReader.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString english = QStringLiteral("/usr/share/mythes/th_en_US_v2.dat");
+
+// Every meaning of an answer as text: its label, then each word with its notes.
+QStringList described(const SynonymAnswer& answer) {
+    QStringList meanings;
+    const SenseTable& senses = answer.senses();
+    for (int m = 1; m <= answer.meaningCount(); ++m) {
+        QStringList words{senses.label(answer.label(m)).text};
+        for (const WordTable::Id* id = answer.begin(m); id != answer.end(m); ++id)
+            words.append(answer.table()->text(*id) + u'/' +
+                         senses.notes(answer.notes(id)).notes.join(u'+'));
+        meanings.append(words.join(u'|'));
+    }
+    QStringList merged;
+    for (const WordTable::Id id : answer.merged())
+        merged.append(answer.table()->text(id));
+    meanings.append(merged.join(u' '));
+    return meanings;
+}
+
+QStringList compiledFiles(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+QProcessEnvironment cacheAt(const QString& folder) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), folder);
+    return environment;
+}
+
+ProgramRun runCli(const QString& cache, const QStringList& arguments,
+                  const QByteArray& input = QByteArray()) {
+    return runProgram(QStringLiteral(VERBALOOM_CLI), arguments, cacheAt(cache), {}, 120000, input);
+}
+
+// A copy of a fixture thesaurus in folder, so that it can be changed.
+ThesaurusFiles copied(const QString& name, const QString& folder) {
+    const ThesaurusFiles files{folder + QStringLiteral("/th_xx_XX.dat"),
+                               folder + QStringLiteral("/th_xx_XX.idx")};
+    writeFile(files.datPath, readFile(fixture(name + QStringLiteral(".dat"))));
+    writeFile(files.idxPath, readFile(fixture(name + QStringLiteral(".idx"))));
+    return files;
+}
+
+// Waits, a little at a time, until done() or the time is up.
+bool within(int milliseconds, const std::function<bool()>& done) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > milliseconds)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+} // namespace
+
+class TestCompiled : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyHeadword_answersAsTheText_data();
+    void everyHeadword_answersAsTheText();
+    void englishSample_detailsAsTheText();
+    void changedSource_isCompiledAgainIntoTheSameFile();
+    void damagedFile_isNotOpened_data();
+    void damagedFile_isNotOpened();
+    void hostileContent_givesWordsNeverACrash();
+    void readOnlyFolder_answersFromTheTextAndSaysSoOnce_data();
+    void readOnlyFolder_answersFromTheTextAndSaysSoOnce();
+    void twoCompilesAtOnce_leaveOneWholeFile();
+    void runWithoutCompiledCopy_compilesItInTheBackground();
+    void killedCompile_leavesNothingBehind();
+    void compileAndNoCache_doWhatTheySay();
+};
+
+void TestCompiled::everyHeadword_answersAsTheText_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name :
+         {"th_fixture_utf8", "th_fixture_latin1", "th_fixture_koi8r", "th_fixture_iso8859_2",
+          "th_fixture_shapes", "th_fixture_meanings", "th_fixture_bom", "th_fixture_lowercase"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestCompiled::everyHeadword_answersAsTheText() {
+    QFETCH(QString, name);
+    QTemporaryDir cache;
+    QVERIFY(cache.isValid());
+    const ThesaurusFiles files{fixture(name + QStringLiteral(".dat")),
+                               fixture(name + QStringLiteral(".idx"))};
+    const CompiledCache compiled(cache.path());
+    QVERIFY(!compiled.open(files, QString()));
+    compiled.compile(files, QString());
+    std::unique_ptr<CompiledThesaurus> fromFile = compiled.open(files, QString());
+    QVERIFY(fromFile);
+
+    MyThesReader text(files.datPath, files.idxPath);
+    QStringList asked = text.headwords();
+    // Words that are no headword, one only in another case, and one no thesaurus has.
+    asked << QStringLiteral("CAIRO") << QStringLiteral("Bright") << QStringLiteral("nowhere");
+    for (const QString& word : asked) {
+        QCOMPARE(fromFile->headwordOf(word), text.headwordOf(word));
+        QCOMPARE(described(*fromFile->answer(word)), described(*text.answer(word)));
+    }
+}
+
+void TestCompiled::englishSample_detailsAsTheText() {
+    if (!QFile::exists(english))
+        QSKIP("the English thesaurus is not installed (mythes-en-us)");
+    QTemporaryDir cache;
+    QVERIFY(cache.isValid());
+    QByteArray lines;
+    const QStringList headwords =
+        MyThesReader(english,
+                     QString(english).replace(QStringLiteral(".dat"), QStringLiteral(".idx")))
+            .headwords();
+    for (qsizetype i = 0, taken = 0; i < headwords.size() && taken < 2000; i += 71, ++taken)
+        lines += headwords[i].toUtf8() + '\n';
+    const QStringList arguments{QStringLiteral("--thesaurus"), english,
+                                QStringLiteral("--level"),     QStringLiteral("2"),
+                                QStringLiteral("--format"),    QStringLiteral("json"),
+                                QStringLiteral("--details"),   QStringLiteral("--quiet"),
+                                QStringLiteral("--batch"),     QStringLiteral("-")};
+    const ProgramRun fromText =
+        runCli(cache.path(), arguments + QStringList{QStringLiteral("--no-cache")}, lines);
+    QCOMPARE(fromText.exitCode, 0);
+    // A batch compiles first, then answers from the compiled copy.
+    const ProgramRun fromCompiled = runCli(cache.path(), arguments, lines);
+    QCOMPARE(fromCompiled.exitCode, 0);
+    QCOMPARE(compiledFiles(cache.path() + QStringLiteral("/verbaloom")).size(), 1);
+    QCOMPARE(fromCompiled.err, fromText.err);
+    QVERIFY(fromCompiled.out == fromText.out);
+}
+
+void TestCompiled::changedSource_isCompiledAgainIntoTheSameFile() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const ThesaurusFiles files = copied(QStringLiteral("th_fixture_utf8"), dir.path());
+    const CompiledCache cache(dir.filePath(QStringLiteral("cache")));
+    const QString path = cache.compile(files, QString());
+    QVERIFY(cache.open(files, QString()));
+
+    // A new entry at the end: the same size would do too, as the time changes.
+    QFile dat(files.datPath);
+    QVERIFY(dat.open(QIODevice::Append));
+    dat.write("zebra|1\n(noun)|striped horse\n");
+    dat.close();
+    QVERIFY2(!cache.open(files, QString()), "a compiled copy of the old text was taken");
+    QCOMPARE(cache.compile(files, QString()), path);
+    QVERIFY(cache.open(files, QString()));
+    QCOMPARE(compiledFiles(cache.folder()), QStringList{QFileInfo(path).fileName()});
+}
+
+void TestCompiled::damagedFile_isNotOpened_data() {
+    QTest::addColumn<qint64>("keep"); // bytes kept; -1: all, with a byte changed
+    QTest::addColumn<qint64>("changed");
+    QTest::newRow("empty") << qint64(0) << qint64(-1);
+    QTest::newRow("cut in its header") << qint64(40) << qint64(-1);
+    QTest::newRow("cut in its sections") << qint64(-2) << qint64(-1);
+    QTest::newRow("its magic changed") << qint64(-1) << qint64(0);
+    QTest::newRow("its version changed") << qint64(-1) << qint64(8);
+    QTest::newRow("a section's place changed")
+        << qint64(-1) << qint64(offsetof(CompiledFormat::CompiledHeader, sections) + 3);
+}
+
+void TestCompiled::damagedFile_isNotOpened() {
+    QFETCH(qint64, keep);
+    QFETCH(qint64, changed);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const ThesaurusFiles files = copied(QStringLiteral("th_fixture_utf8"), dir.path());
+    const CompiledCache cache(dir.filePath(QStringLiteral("cache")));
+    const QString path = cache.compile(files, QString());
+    QByteArray bytes = readFile(path);
+    if (keep == -2)
+        bytes.chop(bytes.size() / 3);
+    else if (keep >= 0)
+        bytes.truncate(keep);
+    if (changed >= 0)
+        bytes[changed] = char(bytes[changed] ^ 0x5a);
+    writeFile(path, bytes);
+    QVERIFY(!cache.open(files, QString()));
+    // The run compiles it again.
+    cache.compile(files, QString());
+    QVERIFY(cache.open(files, QString()));
+}
+
+// Every byte after the header changed in turn: what is read is checked as
+// it is read, so the answers are wrong at worst.
+void TestCompiled::hostileContent_givesWordsNeverACrash() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const ThesaurusFiles files = copied(QStringLiteral("th_fixture_meanings"), dir.path());
+    const CompiledCache cache(dir.filePath(QStringLiteral("cache")));
+    const QString path = cache.compile(files, QString());
+    const QByteArray whole = readFile(path);
+    const QStringList asked = MyThesReader(files.datPath, files.idxPath).headwords();
+    for (qsizetype at = qsizetype(sizeof(CompiledFormat::CompiledHeader)); at < whole.size();
+         at += 3) {
+        for (const char value : {char(0xff), char(0x00), char(0x7f)}) {
+            QByteArray bytes = whole;
+            bytes[at] = value;
+            writeFile(path, bytes);
+            std::unique_ptr<CompiledThesaurus> compiled = CompiledThesaurus::open(path);
+            if (!compiled)
+                continue;
+            for (const QString& word : asked) {
+                const std::shared_ptr<const SynonymAnswer> answer = compiled->answer(word);
+                (void)described(*answer);
+                (void)compiled->headwordOf(word);
+            }
+        }
+    }
+}
+
+// A folder that cannot be made (a file stands in its place), as one that is
+// read-only or full: the superuser, who writes anywhere, sees it too.
+void TestCompiled::readOnlyFolder_answersFromTheTextAndSaysSoOnce() {
+    QTemporaryDir cache;
+    QVERIFY(cache.isValid());
+    writeFile(cache.filePath(QStringLiteral("verbaloom")), "not a folder");
+    QFETCH(QStringList, arguments);
+    const ProgramRun run = runCli(
+        cache.path(),
+        QStringList{QStringLiteral("--thesaurus"), fixture(QStringLiteral("th_fixture_utf8.dat"))} +
+            arguments,
+        "bright\ndark\n");
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.contains("brilliant"));
+    QCOMPARE(run.err.count("cannot be written"), 1);
+}
+
+void TestCompiled::readOnlyFolder_answersFromTheTextAndSaysSoOnce_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("a batch, which compiles first")
+        << QStringList{QStringLiteral("--batch"), QStringLiteral("-")};
+    QTest::newRow("a run, which leaves it for later")
+        << QStringList{QStringLiteral("bright"), QStringLiteral("dark")};
+}
+
+void TestCompiled::twoCompilesAtOnce_leaveOneWholeFile() {
+    if (!QFile::exists(english))
+        QSKIP("the English thesaurus is not installed (mythes-en-us)");
+    QTemporaryDir cache;
+    QVERIFY(cache.isValid());
+    const QStringList arguments{QStringLiteral("--compile"), QStringLiteral("--thesaurus"),
+                                english};
+    QProcess first;
+    QProcess second;
+    for (QProcess* process : {&first, &second}) {
+        process->setProcessEnvironment(cacheAt(cache.path()));
+        process->start(QStringLiteral(VERBALOOM_CLI), arguments);
+    }
+    for (QProcess* process : {&first, &second}) {
+        QVERIFY(process->waitForFinished(120000));
+        QCOMPARE(process->exitCode(), 0);
+    }
+    const QString folder = cache.filePath(QStringLiteral("verbaloom"));
+    QCOMPARE(compiledFiles(folder).size(), 1);
+    QVERIFY(CompiledCache(folder).open(ThesaurusLocator::forDatFile(english), QString()));
+}
+
+void TestCompiled::runWithoutCompiledCopy_compilesItInTheBackground() {
+    QTemporaryDir cache;
+    QVERIFY(cache.isValid());
+    const QString dat = fixture(QStringLiteral("th_fixture_utf8.dat"));
+    const ProgramRun run =
+        runCli(cache.path(), {QStringLiteral("--thesaurus"), dat, QStringLiteral("bright")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray());
+    const CompiledCache compiled(cache.filePath(QStringLiteral("verbaloom")));
+    QVERIFY2(within(30000,
+                    [&] {
+                        return compiled.open(ThesaurusLocator::forDatFile(dat), QString()) !=
+                               nullptr;
+                    }),
+             "no compiled copy appeared");
+    // The next run answers from it, alike.
+    const ProgramRun again =
+        runCli(cache.path(), {QStringLiteral("--thesaurus"), dat, QStringLiteral("bright")});
+    QCOMPARE(again.out, run.out);
+}
+
+void TestCompiled::killedCompile_leavesNothingBehind() {
+    if (!QFile::exists(english))
+        QSKIP("the English thesaurus is not installed (mythes-en-us)");
+    QTemporaryDir cache;
+    QVERIFY(cache.isValid());
+    QProcess compile;
+    compile.setProcessEnvironment(cacheAt(cache.path()));
+    compile.start(QStringLiteral(VERBALOOM_CLI),
+                  {QStringLiteral("--compile"), QStringLiteral("--background"),
+                   QStringLiteral("--thesaurus"), english});
+    QVERIFY(compile.waitForStarted());
+    QTest::qWait(150);
+    ::kill(pid_t(compile.processId()), SIGKILL);
+    QVERIFY(compile.waitForFinished());
+    const QString folder = cache.filePath(QStringLiteral("verbaloom"));
+    QCOMPARE(compiledFiles(folder), QStringList());
+    // And the next compile is not kept from running.
+    const ProgramRun after =
+        runCli(cache.path(), {QStringLiteral("--compile"), QStringLiteral("--thesaurus"), english});
+    QCOMPARE(after.exitCode, 0);
+    QCOMPARE(compiledFiles(folder).size(), 1);
+}
+
+void TestCompiled::compileAndNoCache_doWhatTheySay() {
+    QTemporaryDir cache;
+    QVERIFY(cache.isValid());
+    const QString dat = fixture(QStringLiteral("th_fixture_utf8.dat"));
+    const ProgramRun compiled =
+        runCli(cache.path(), {QStringLiteral("--compile"), QStringLiteral("--thesaurus"), dat});
+    QCOMPARE(compiled.exitCode, 0);
+    const QString path = compiled.outText().trimmed();
+    QVERIFY2(path.startsWith(cache.filePath(QStringLiteral("verbaloom/"))), qPrintable(path));
+    QVERIFY(QFileInfo(path).isFile());
+
+    // With --no-cache the text answers, alike, and nothing is left to be compiled.
+    QTemporaryDir other;
+    QVERIFY(other.isValid());
+    const ProgramRun fromText =
+        runCli(other.path(), {QStringLiteral("--no-cache"), QStringLiteral("--thesaurus"), dat,
+                              QStringLiteral("bright")});
+    const ProgramRun fromCompiled =
+        runCli(cache.path(), {QStringLiteral("--thesaurus"), dat, QStringLiteral("bright")});
+    QCOMPARE(fromText.out, fromCompiled.out);
+    QTest::qWait(500);
+    QVERIFY(!QFileInfo::exists(other.filePath(QStringLiteral("verbaloom"))));
+
+    const ProgramRun refused =
+        runCli(cache.path(), {QStringLiteral("--compile"), QStringLiteral("bright")});
+    QCOMPARE(refused.exitCode, 2);
+}
+
+QTEST_GUILESS_MAIN(TestCompiled)
+#include "TestCompiled.moc"

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "text/SynonymAnswer.h"
+#include "text/WordTable.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+/**
+ * An open thesaurus as its server asks it: each word's answer, and the
+ * headword a word is found under. The text of a MyThes thesaurus answers so
+ * (MyThesReader), and so does its compiled copy (CompiledThesaurus).
+ */
+class ThesaurusAnswers {
+public:
+    virtual ~ThesaurusAnswers() = default;
+
+    /** The words every answer names by id. */
+    virtual const std::shared_ptr<WordTable>& wordTable() const = 0;
+    /** Every meaning of word, from every entry whose headword is word ignoring case. */
+    virtual std::shared_ptr<const SynonymAnswer> answer(const QString& word) = 0;
+    /** answer() of the word held as id in wordTable(). */
+    virtual std::shared_ptr<const SynonymAnswer> answerOf(WordTable::Id id) = 0;
+    /** answerOf(id), lent: by a reader that needs no allocation to hand an answer over. */
+    virtual LentAnswer lendAnswerOf(WordTable::Id id) {
+        std::shared_ptr<const SynonymAnswer> answer = answerOf(id);
+        return {*answer, std::move(answer)};
+    }
+    /** The headword of word's first entry, spelled as the thesaurus has it; none when absent. */
+    virtual std::optional<QString> headwordOf(const QString& word) = 0;
+};

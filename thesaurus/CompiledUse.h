@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "thesaurus/automation/ThesaurusServerRegistration.h"
+
+#include <QSet>
+#include <QString>
+
+#include <memory>
+
+/**
+ * How a front end reads its thesaurus: from the compiled copy when one is
+ * there, else from the text, and then, once the run has answered, leaves the
+ * compiling to a process of its own (BackgroundCompile), once per thesaurus.
+ * Nobody waits for a compile.
+ */
+class CompiledUse {
+public:
+    /** serverClass's servers look for compiled copies in cache, and tell this what they read. */
+    CompiledUse(ThesaurusServerClass& serverClass, const CompiledCache& cache = CompiledCache());
+
+    /**
+     * After a run: starts compiling the thesaurus its server read as text.
+     * Returns why nothing can be compiled when the cache folder cannot be
+     * written; empty otherwise.
+     */
+    QString compileLater();
+    /** Whether the last server started read a compiled copy. */
+    bool readCompiled() const { return m_started->files && !m_started->fromText; }
+
+private:
+    struct Started {
+        std::optional<ThesaurusFiles> files;
+        bool fromText = false;
+    };
+    std::shared_ptr<Started> m_started = std::make_shared<Started>();
+    CompiledCache m_cache;
+    QString m_labelLanguage;
+    QSet<QString> m_compiling; // .dat files whose compile was started
+};

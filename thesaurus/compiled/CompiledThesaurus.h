@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "text/ThesaurusAnswers.h"
+#include "thesaurus/compiled/CompiledFormat.h"
+
+#include <QString>
+
+#include <memory>
+
+/**
+ * A compiled thesaurus, mapped read-only and answered from where its bytes
+ * lie: a word's answer is found by its folded form's id and read in place,
+ * with no text parsed and no table of its own beyond the answers handed out.
+ * Nothing it reads is trusted: a damaged or hostile file gives wrong words at
+ * worst (see CompiledFormat).
+ */
+class CompiledThesaurus : public ThesaurusAnswers {
+public:
+    ~CompiledThesaurus() override;
+
+    /**
+     * Maps path and checks its header and the places of its sections; none,
+     * with why in problem, when it is not a compiled thesaurus of this format
+     * or does not hold what its header says.
+     */
+    static std::unique_ptr<CompiledThesaurus> open(const QString& path, QString* problem = nullptr);
+
+    const CompiledFormat::CompiledHeader& header() const;
+    /** The resolved paths of the .dat and the .idx it was compiled from. */
+    QString datPath() const;
+    QString idxPath() const;
+
+    const std::shared_ptr<WordTable>& wordTable() const override;
+    std::shared_ptr<const SynonymAnswer> answer(const QString& word) override;
+    std::shared_ptr<const SynonymAnswer> answerOf(WordTable::Id id) override;
+    LentAnswer lendAnswerOf(WordTable::Id id) override;
+    std::optional<QString> headwordOf(const QString& word) override;
+
+private:
+    struct Mapping;
+    explicit CompiledThesaurus(std::shared_ptr<Mapping> mapping);
+
+    std::shared_ptr<Mapping> m_mapping;
+};

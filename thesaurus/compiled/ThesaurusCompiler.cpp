@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: MIT
+#include "thesaurus/compiled/ThesaurusCompiler.h"
+
+#include "text/MappedWords.h"
+#include "text/SenseTable.h"
+#include "thesaurus/mythes/MyThesReader.h"
+
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <vector>
+
+using namespace CompiledFormat;
+
+namespace {
+
+// The sections as they are built, each a run of bytes.
+class Sections {
+public:
+    std::vector<char>& operator[](Section section) { return m_bytes[section]; }
+
+    void putU32(Section section, quint32 value) {
+        const char* bytes = reinterpret_cast<const char*>(&value);
+        m_bytes[section].insert(m_bytes[section].end(), bytes, bytes + 4);
+    }
+    void putU32s(Section section, std::span<const quint32> values) {
+        const char* bytes = reinterpret_cast<const char*>(values.data());
+        m_bytes[section].insert(m_bytes[section].end(), bytes, bytes + 4 * values.size());
+    }
+    void putBytes(Section section, const QByteArray& text) {
+        m_bytes[section].insert(m_bytes[section].end(), text.begin(), text.end());
+    }
+
+    // The header, then every section on an 8-byte boundary.
+    QByteArray file(CompiledHeader header) const {
+        quint64 offset = sizeof(CompiledHeader);
+        for (std::size_t s = 0; s < SectionCount; ++s) {
+            offset = (offset + 7) / 8 * 8;
+            header.sections[s] = {offset, m_bytes[s].size()};
+            offset += m_bytes[s].size();
+        }
+        QByteArray file(qsizetype(offset), '\0');
+        std::memcpy(file.data(), &header, sizeof header);
+        for (std::size_t s = 0; s < SectionCount; ++s) {
+            if (!m_bytes[s].empty())
+                std::memcpy(file.data() + header.sections[s].offset, m_bytes[s].data(),
+                            m_bytes[s].size());
+        }
+        return file;
+    }
+
+private:
+    std::array<std::vector<char>, SectionCount> m_bytes;
+};
+
+// The open-addressing index of every word by its text, with a seed under
+// which no word's search needs more than maxProbes slots.
+std::vector<quint32> wordSlots(const std::vector<std::string_view>& texts, quint64& seed,
+                               quint32& probes) {
+    std::size_t slotCount = 16;
+    while (slotCount < 2 * texts.size())
+        slotCount *= 2;
+    for (int attempt = 0;; ++attempt) {
+        seed = QRandomGenerator::global()->generate64();
+        std::vector<quint32> table(slotCount, 0);
+        probes = 1;
+        bool fits = true;
+        for (std::size_t id = 0; id < texts.size() && fits; ++id) {
+            const std::string_view text = texts[id];
+            std::size_t at = std::size_t(MappedWords::hash(text, seed)) & (slotCount - 1);
+            quint32 probe = 1;
+            while (table[at] != 0) {
+                at = (at + 1) & (slotCount - 1);
+                ++probe;
+            }
+            table[at] = quint32(id + 1);
+            probes = std::max(probes, probe);
+            fits = probe <= maxProbes;
+        }
+        if (fits)
+            return table;
+        if (attempt % 2 == 1)
+            slotCount *= 2; // a seed that clusters twice: room, not luck
+    }
+}
+
+// word in UTF-8 after bytes: most words are ASCII, copied a character a byte.
+void appendUtf8(std::vector<char>& bytes, QStringView word) {
+    bool ascii = true;
+    for (const QChar c : word)
+        ascii = ascii && c.unicode() < 0x80;
+    if (!ascii) {
+        const QByteArray encoded = word.toUtf8();
+        bytes.insert(bytes.end(), encoded.begin(), encoded.end());
+        return;
+    }
+    for (const QChar c : word)
+        bytes.push_back(char(c.unicode()));
+}
+
+} // namespace
+
+QByteArray ThesaurusCompiler::compile(MyThesReader& reader, const Sources& sources,
+                                      quint64 tablesDigest) {
+    Sections sections;
+    // Every headword's answer, laid out as the file holds it but with the
+    // reader's ids: read first, as reading adds the words the answers name.
+    const std::shared_ptr<WordTable>& table = reader.wordTable();
+    struct Headword {
+        WordTable::Id folded;
+        std::size_t at; // of its answer in read
+    };
+    std::vector<Headword> headwords;
+    std::vector<quint32> read;
+    reader.forEachAnswer(
+        [&](WordTable::Id folded, WordTable::Id headword, const SynonymAnswer& answer) {
+            headwords.push_back({folded, read.size()});
+            const int meanings = answer.meaningCount();
+            const std::size_t terms =
+                meanings > 0 ? std::size_t(answer.end(meanings) - answer.begin(1)) : 0;
+            const std::span<const WordTable::Id> merged = answer.merged();
+            const bool apart = merged.size() != terms;
+            read.insert(read.end(), {headword, quint32(meanings), quint32(terms),
+                                     quint32(apart ? merged.size() : terms)});
+            for (int m = 1; m <= meanings; ++m)
+                read.push_back(quint32(answer.end(m) - answer.begin(1)));
+            for (int m = 1; m <= meanings; ++m)
+                read.push_back(answer.label(m));
+            if (terms > 0) {
+                read.insert(read.end(), answer.begin(1), answer.end(meanings));
+                for (const WordTable::Id* id = answer.begin(1); id != answer.end(meanings); ++id)
+                    read.push_back(answer.notes(id));
+            }
+            if (apart)
+                read.insert(read.end(), merged.begin(), merged.end());
+        });
+
+    // Words that are their own folded form first: a lookup of one's folded
+    // form is then a comparison, not a read from a table as large as the
+    // thesaurus's words (most words are; every word an answer names is
+    // merged by its folded form). Within each part, the words answers name
+    // most come first, so that what a run reads of the words, and of the
+    // tables it keeps by word, lies close together.
+    const auto words = quint32(table->size());
+    std::vector<quint32> uses(words, 0);
+    for (const Headword& headword : headwords) {
+        const quint32* head = read.data() + headword.at;
+        const quint32* ids = head + answerHead + 2 * std::size_t(head[1]);
+        for (quint32 t = 0; t < head[2]; ++t)
+            ++uses[table->foldedId(ids[t])];
+    }
+    // Sorted by a key made once: own folds first, then by uses, then by id.
+    std::vector<quint64> order(words);
+    for (WordTable::Id id = 0; id < words; ++id) {
+        const WordTable::Id folded = table->foldedId(id);
+        order[id] = quint64(folded != id) << 63 | quint64(~uses[folded] & 0x7fffffffu) << 32 | id;
+    }
+    std::sort(order.begin(), order.end());
+    std::vector<WordTable::Id> oldId(words);
+    std::vector<quint32> newId(words);
+    quint32 ownFolds = 0;
+    for (quint32 n = 0; n < words; ++n) {
+        oldId[n] = WordTable::Id(order[n] & 0xffffffffu);
+        newId[oldId[n]] = n;
+        ownFolds += (order[n] >> 63) == 0;
+    }
+    // Answers in the words' order too: the answers a run reads lie together.
+    constexpr std::size_t noAnswer = ~std::size_t(0);
+    std::vector<std::size_t> answerAt(words, noAnswer);
+    for (const Headword& headword : headwords)
+        answerAt[newId[headword.folded]] = headword.at;
+
+    std::vector<quint32> answerOf(words, 0);
+    std::vector<quint32> answers;
+    answers.reserve(read.size());
+    for (quint32 n = 0; n < words; ++n) {
+        if (answerAt[n] == noAnswer)
+            continue;
+        answerOf[n] = quint32(answers.size()) + 1;
+        const quint32* head = read.data() + answerAt[n];
+        const std::size_t meanings = head[1];
+        const std::size_t terms = head[2];
+        const std::size_t merged = head[3] != terms ? head[3] : 0;
+        answers.push_back(newId[head[0]]);
+        answers.insert(answers.end(), head + 1, head + answerHead + 2 * meanings);
+        const quint32* ids = head + answerHead + 2 * meanings;
+        for (std::size_t t = 0; t < terms; ++t)
+            answers.push_back(newId[ids[t]]);
+        answers.insert(answers.end(), ids + terms, ids + 2 * terms);
+        for (std::size_t k = 0; k < merged; ++k)
+            answers.push_back(newId[ids[2 * terms + k]]);
+    }
+    sections.putU32s(Answers, answers);
+
+    std::vector<quint32> offsets;
+    std::vector<quint32> folded;
+    offsets.reserve(words + 1);
+    folded.reserve(words);
+    std::vector<char>& bytes = sections[WordBytes];
+    for (const WordTable::Id id : oldId) {
+        offsets.push_back(quint32(bytes.size()));
+        appendUtf8(bytes, table->view(id));
+        folded.push_back(newId[table->foldedId(id)]);
+    }
+    offsets.push_back(quint32(bytes.size()));
+    sections.putU32s(WordOffsets, offsets);
+    sections.putU32s(Folded, folded);
+    std::vector<std::string_view> texts;
+    texts.reserve(words);
+    for (quint32 n = 0; n < words; ++n)
+        texts.emplace_back(bytes.data() + offsets[n], offsets[n + 1] - offsets[n]);
+    CompiledHeader header;
+    header.magic = magic;
+    header.version = formatVersion;
+    header.tablesDigest = tablesDigest;
+    header.words = words;
+    header.ownFolds = ownFolds;
+    sections.putU32s(WordSlots, wordSlots(texts, header.hashSeed, header.maxProbes));
+    header.slotCount = quint32(sections[WordSlots].size() / 4);
+    sections.putU32s(AnswerOf, answerOf);
+
+    const SenseTable& senses = reader.senses();
+    for (quint32 n = 0; n < senses.labelCount(); ++n) {
+        const SenseTable::Label& label = senses.label(n);
+        const QByteArray text = label.text.toUtf8();
+        sections.putU32(Labels, quint32(sections[Strings].size()));
+        sections.putU32(Labels, quint32(text.size()));
+        sections.putBytes(Strings, text);
+        sections.putU32(Labels, quint32(label.kinds.toInt()));
+        sections.putU32(Labels, quint32(label.relation.toInt()));
+    }
+    for (quint32 n = 0; n < senses.notesCount(); ++n) {
+        const SenseTable::Notes& notes = senses.notes(n);
+        const QByteArray text = notes.notes.join(u'|').toUtf8();
+        sections.putU32(Notes, quint32(sections[Strings].size()));
+        sections.putU32(Notes, quint32(text.size()));
+        sections.putBytes(Strings, text);
+        sections.putU32(Notes, quint32(notes.relation.toInt()));
+    }
+    header.labels = senses.labelCount();
+    header.notes = senses.notesCount();
+
+    const QByteArray datPath = sources.datPath.toUtf8();
+    const QByteArray idxPath = sources.idxPath.toUtf8();
+    header.dat = sources.dat;
+    header.idx = sources.idx;
+    header.dat.pathBytes = quint64(datPath.size());
+    header.idx.pathBytes = quint64(idxPath.size());
+    sections.putBytes(Paths, datPath);
+    sections.putBytes(Paths, idxPath);
+    return sections.file(header);
+}
