@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Takes the README's screenshots of the built program on a virtual X server:
 # the window as it opens, after a Generate with ticked rows and a word's
-# tooltip, the same in qt6ct's dark "darker" scheme, and a German Generate.
+# tooltip, the same in qt6ct's dark "darker" scheme, and a German Generate;
+# then the window at its smallest after a Generate, at scale 1 and 1.5.
 # Needs Xvfb, xdotool, ImageMagick and qt6ct, and the English and German
 # thesauri (mythes-en-us, mythes-de).
 set -euo pipefail
@@ -77,3 +78,28 @@ xdotool mousemove 1200 1000
 sleep 0.5
 shoot window-german.png
 stop
+
+# The smallest window after a Generate, at scale 1 and 1.5: every control whole.
+smallest() { # file scale
+    QT_SCALE_FACTOR=$2 start ''
+    local window
+    window=$(xdotool search --name '^Verbaloom$' | head -n 1)
+    # No window manager holds the window to its minimum: sized to it here.
+    xdotool windowsize --sync "$window" "$(awk "BEGIN { print int(701 * $2) }")" \
+        "$(awk "BEGIN { print int(301 * $2) }")" || true
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove "$(awk "BEGIN { print int($X + 230 * $2) }")" \
+        "$(awk "BEGIN { print int($Y + 13 * $2) }")" click 1
+    sleep 0.3
+    xdotool key ctrl+a type 'happy light zzyzx'
+    xdotool key Return
+    sleep 1.5
+    xdotool mousemove 1270 1010
+    sleep 0.5
+    import -window "$window" "$1"
+    stop
+}
+
+smallest window-smallest.png 1
+smallest window-smallest-150.png 1.5

@@ -58,10 +58,10 @@ QString systemMessage(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// bytes as the file at path, or nothing: written without a name first, so
-// that a compile stopped midway leaves nothing, then named beside path and
-// renamed onto it.
-void writeWhole(const QString& folder, const QString& path, const QByteArray& bytes) {
+// The file at path, or nothing: written without a name first, so that a
+// compile stopped midway leaves nothing, then named beside path and renamed
+// onto it.
+void writeWhole(const QString& folder, const QString& path, const CompiledSections& file) {
     const QByteArray where = QFile::encodeName(folder);
     const auto unwritable = [&](int error) {
         return CompiledCache::Unwritable(
@@ -70,18 +70,19 @@ void writeWhole(const QString& folder, const QString& path, const QByteArray& by
     const int fd = ::open(where.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
     if (fd < 0)
         throw unwritable(errno);
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n =
-            ::write(fd, bytes.constData() + written, std::size_t(bytes.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const int error = n < 0 ? errno : ENOSPC;
-            ::close(fd);
-            throw unwritable(error);
+    for (const std::span<const char> piece : file.pieces()) {
+        std::size_t written = 0;
+        while (written < piece.size()) {
+            const ssize_t n = ::write(fd, piece.data() + written, piece.size() - written);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                const int error = n < 0 ? errno : ENOSPC;
+                ::close(fd);
+                throw unwritable(error);
+            }
+            written += std::size_t(n);
         }
-        written += n;
     }
     if (::fsync(fd) != 0) {
         const int error = errno;
@@ -177,10 +178,10 @@ QString CompiledCache::compile(const ThesaurusFiles& files, const QString& label
     // Mapped: every entry is read once, and the process ends soon after.
     MyThesReader reader(files.datPath, files.idxPath, MyThesReader::EntryAccess::Mapping,
                         labelLanguage);
-    const QByteArray bytes = ThesaurusCompiler::compile(
+    const CompiledSections file = ThesaurusCompiler::compile(
         reader, sources, tablesDigest(*LabelTable::forThesaurus(labelLanguage, files.datPath)));
     const QString path = pathFor(files, labelLanguage);
-    writeWhole(m_folder, path, bytes);
+    writeWhole(m_folder, path, file);
     return path;
 }
 

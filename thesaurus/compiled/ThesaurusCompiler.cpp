@@ -16,45 +16,6 @@ using namespace CompiledFormat;
 
 namespace {
 
-// The sections as they are built, each a run of bytes.
-class Sections {
-public:
-    std::vector<char>& operator[](Section section) { return m_bytes[section]; }
-
-    void putU32(Section section, quint32 value) {
-        const char* bytes = reinterpret_cast<const char*>(&value);
-        m_bytes[section].insert(m_bytes[section].end(), bytes, bytes + 4);
-    }
-    void putU32s(Section section, std::span<const quint32> values) {
-        const char* bytes = reinterpret_cast<const char*>(values.data());
-        m_bytes[section].insert(m_bytes[section].end(), bytes, bytes + 4 * values.size());
-    }
-    void putBytes(Section section, const QByteArray& text) {
-        m_bytes[section].insert(m_bytes[section].end(), text.begin(), text.end());
-    }
-
-    // The header, then every section on an 8-byte boundary.
-    QByteArray file(CompiledHeader header) const {
-        quint64 offset = sizeof(CompiledHeader);
-        for (std::size_t s = 0; s < SectionCount; ++s) {
-            offset = (offset + 7) / 8 * 8;
-            header.sections[s] = {offset, m_bytes[s].size()};
-            offset += m_bytes[s].size();
-        }
-        QByteArray file(qsizetype(offset), '\0');
-        std::memcpy(file.data(), &header, sizeof header);
-        for (std::size_t s = 0; s < SectionCount; ++s) {
-            if (!m_bytes[s].empty())
-                std::memcpy(file.data() + header.sections[s].offset, m_bytes[s].data(),
-                            m_bytes[s].size());
-        }
-        return file;
-    }
-
-private:
-    std::array<std::vector<char>, SectionCount> m_bytes;
-};
-
 // The open-addressing index of every word by its text, with a seed under
 // which no word's search needs more than maxProbes slots.
 std::vector<quint32> wordSlots(const std::vector<std::string_view>& texts, quint64& seed,
@@ -102,9 +63,9 @@ void appendUtf8(std::vector<char>& bytes, QStringView word) {
 
 } // namespace
 
-QByteArray ThesaurusCompiler::compile(MyThesReader& reader, const Sources& sources,
-                                      quint64 tablesDigest) {
-    Sections sections;
+CompiledSections ThesaurusCompiler::compile(MyThesReader& reader, const Sources& sources,
+                                            quint64 tablesDigest) {
+    CompiledSections sections;
     // Every headword's answer, laid out as the file holds it but with the
     // reader's ids: read first, as reading adds the words the answers name.
     const std::shared_ptr<WordTable>& table = reader.wordTable();
@@ -114,6 +75,9 @@ QByteArray ThesaurusCompiler::compile(MyThesReader& reader, const Sources& sourc
     };
     std::vector<Headword> headwords;
     std::vector<quint32> read;
+    // Room to spare, but only as addresses: a page is touched when written.
+    // Grown by doubling instead, the answers were copied and faulted in twice.
+    read.reserve(std::size_t(sources.dat.size / 2));
     reader.forEachAnswer(
         [&](WordTable::Id folded, WordTable::Id headword, const SynonymAnswer& answer) {
             headwords.push_back({folded, read.size()});
@@ -192,21 +156,20 @@ QByteArray ThesaurusCompiler::compile(MyThesReader& reader, const Sources& sourc
         for (std::size_t k = 0; k < merged; ++k)
             answers.push_back(newId[ids[2 * terms + k]]);
     }
-    sections.putU32s(Answers, answers);
+    read = {};
+    sections.take(Answers, std::move(answers));
 
     std::vector<quint32> offsets;
     std::vector<quint32> folded;
     offsets.reserve(words + 1);
     folded.reserve(words);
-    std::vector<char>& bytes = sections[WordBytes];
+    std::vector<char>& bytes = sections.bytes(WordBytes);
     for (const WordTable::Id id : oldId) {
         offsets.push_back(quint32(bytes.size()));
         appendUtf8(bytes, table->view(id));
         folded.push_back(newId[table->foldedId(id)]);
     }
     offsets.push_back(quint32(bytes.size()));
-    sections.putU32s(WordOffsets, offsets);
-    sections.putU32s(Folded, folded);
     std::vector<std::string_view> texts;
     texts.reserve(words);
     for (quint32 n = 0; n < words; ++n)
@@ -217,15 +180,18 @@ QByteArray ThesaurusCompiler::compile(MyThesReader& reader, const Sources& sourc
     header.tablesDigest = tablesDigest;
     header.words = words;
     header.ownFolds = ownFolds;
-    sections.putU32s(WordSlots, wordSlots(texts, header.hashSeed, header.maxProbes));
-    header.slotCount = quint32(sections[WordSlots].size() / 4);
-    sections.putU32s(AnswerOf, answerOf);
+    std::vector<quint32> index = wordSlots(texts, header.hashSeed, header.maxProbes);
+    header.slotCount = quint32(index.size());
+    sections.take(WordSlots, std::move(index));
+    sections.take(WordOffsets, std::move(offsets));
+    sections.take(Folded, std::move(folded));
+    sections.take(AnswerOf, std::move(answerOf));
 
     const SenseTable& senses = reader.senses();
     for (quint32 n = 0; n < senses.labelCount(); ++n) {
         const SenseTable::Label& label = senses.label(n);
         const QByteArray text = label.text.toUtf8();
-        sections.putU32(Labels, quint32(sections[Strings].size()));
+        sections.putU32(Labels, quint32(sections.size(Strings)));
         sections.putU32(Labels, quint32(text.size()));
         sections.putBytes(Strings, text);
         sections.putU32(Labels, quint32(label.kinds.toInt()));
@@ -234,7 +200,7 @@ QByteArray ThesaurusCompiler::compile(MyThesReader& reader, const Sources& sourc
     for (quint32 n = 0; n < senses.notesCount(); ++n) {
         const SenseTable::Notes& notes = senses.notes(n);
         const QByteArray text = notes.notes.join(u'|').toUtf8();
-        sections.putU32(Notes, quint32(sections[Strings].size()));
+        sections.putU32(Notes, quint32(sections.size(Strings)));
         sections.putU32(Notes, quint32(text.size()));
         sections.putBytes(Strings, text);
         sections.putU32(Notes, quint32(notes.relation.toInt()));
@@ -250,5 +216,6 @@ QByteArray ThesaurusCompiler::compile(MyThesReader& reader, const Sources& sourc
     header.idx.pathBytes = quint64(idxPath.size());
     sections.putBytes(Paths, datPath);
     sections.putBytes(Paths, idxPath);
-    return sections.file(header);
+    sections.finish(header);
+    return sections;
 }

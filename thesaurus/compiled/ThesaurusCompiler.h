@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "thesaurus/compiled/CompiledFormat.h"
+#include "thesaurus/compiled/CompiledSections.h"
 
-#include <QByteArray>
 #include <QString>
 
 class MyThesReader;
@@ -24,8 +23,9 @@ public:
     };
 
     /**
-     * The compiled file of the thesaurus reader reads, whole. Throws
-     * ThesaurusFileError when an entry cannot be read.
+     * The compiled file of the thesaurus reader reads, in its sections.
+     * Throws ThesaurusFileError when an entry cannot be read.
      */
-    static QByteArray compile(MyThesReader& reader, const Sources& sources, quint64 tablesDigest);
+    static CompiledSections compile(MyThesReader& reader, const Sources& sources,
+                                    quint64 tablesDigest);
 };

@@ -269,20 +269,12 @@ QString MyThesIndex::placeOf(const EntryLocation& location, const QString& datPa
 }
 
 QStringList MyThesIndex::headwords() const {
+    std::vector<EntryLocation> all;
+    entries(all);
     QStringList words;
-    if (!m_searchable) {
-        for (qsizetype n = 0; n < m_table->size(); ++n)
-            words.append(m_encoding.decode(m_table->headword(n)));
-        return words;
-    }
-    FileLines lines(m_map->data(), m_marks.empty() ? m_size : m_marks[0].start, m_size, maxLine);
-    std::string_view line;
-    while (lines.next(line) == FileLines::Result::Line) {
-        std::string_view key;
-        quint64 offset = 0;
-        if (splitKeyNumber(line, key, offset) && !key.empty())
-            words.append(m_encoding.decode(key));
-    }
+    words.reserve(qsizetype(all.size()));
+    for (const EntryLocation& entry : all)
+        words.append(m_encoding.decode(entry.headword));
     return words;
 }
 
