@@ -125,7 +125,8 @@ private:
     // A word looked for among the mapped words, in UTF-8; kept from word to word.
     mutable std::string m_utf8;
     // The last word looked for there, and what was found: a seed is looked
-    // for as a headword, then for its answer.
+    // for as a headword, then for its answer. Batch (a') took 0.926 of the
+    // CPU time without it (quartiles 0.877 to 1.003, 10 pairs).
     mutable QString m_lastMapped;
     mutable std::optional<Id> m_lastFound;
     // Text lives in chunks that are never reallocated, so views stay valid.

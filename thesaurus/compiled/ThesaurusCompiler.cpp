@@ -104,33 +104,27 @@ CompiledSections ThesaurusCompiler::compile(MyThesReader& reader, const Sources&
     // Words that are their own folded form first: a lookup of one's folded
     // form is then a comparison, not a read from a table as large as the
     // thesaurus's words (most words are; every word an answer names is
-    // merged by its folded form). Within each part, the words answers name
-    // most come first, so that what a run reads of the words, and of the
-    // tables it keeps by word, lies close together.
+    // merged by its folded form). Against a file whose every word's folded
+    // form is read from the table, W took 0.959 of the CPU time (quartiles
+    // 0.926 to 1.044, 20 pairs) and batch (b) 0.949 (0.922 to 0.997, 10).
+    // Each part in the reader's order: the words answers name most first
+    // gave W 0.958, (b) 1.017 and (a') 1.054.
     const auto words = quint32(table->size());
-    std::vector<quint32> uses(words, 0);
-    for (const Headword& headword : headwords) {
-        const quint32* head = read.data() + headword.at;
-        const quint32* ids = head + answerHead + 2 * std::size_t(head[1]);
-        for (quint32 t = 0; t < head[2]; ++t)
-            ++uses[table->foldedId(ids[t])];
-    }
-    // Sorted by a key made once: own folds first, then by uses, then by id.
-    std::vector<quint64> order(words);
+    std::vector<WordTable::Id> oldId;
+    oldId.reserve(words);
     for (WordTable::Id id = 0; id < words; ++id) {
-        const WordTable::Id folded = table->foldedId(id);
-        order[id] = quint64(folded != id) << 63 | quint64(~uses[folded] & 0x7fffffffu) << 32 | id;
+        if (table->foldedId(id) == id)
+            oldId.push_back(id);
     }
-    std::sort(order.begin(), order.end());
-    std::vector<WordTable::Id> oldId(words);
+    const auto ownFolds = quint32(oldId.size());
+    for (WordTable::Id id = 0; id < words; ++id) {
+        if (table->foldedId(id) != id)
+            oldId.push_back(id);
+    }
     std::vector<quint32> newId(words);
-    quint32 ownFolds = 0;
-    for (quint32 n = 0; n < words; ++n) {
-        oldId[n] = WordTable::Id(order[n] & 0xffffffffu);
+    for (quint32 n = 0; n < words; ++n)
         newId[oldId[n]] = n;
-        ownFolds += (order[n] >> 63) == 0;
-    }
-    // Answers in the words' order too: the answers a run reads lie together.
+    // Answers in the words' order too.
     constexpr std::size_t noAnswer = ~std::size_t(0);
     std::vector<std::size_t> answerAt(words, noAnswer);
     for (const Headword& headword : headwords)

@@ -46,6 +46,10 @@ public:
 private:
     // The last few texts met, before the maps: a thesaurus uses a handful of
     // labels and notes for most of its lines (English: four of each).
+    // Compiling English took 0.938 and 0.931 of the CPU time without them
+    // (quartiles 0.888 to 0.995, 0.867 to 1.074; 12 and 16 pairs of
+    // hyperfine); every headword at level 1 from the text, 1.016 (0.977 to
+    // 1.054, 12 pairs).
     struct Recent {
         std::string bytes;
         quint32 number = 0;
