@@ -5,6 +5,7 @@
 #include "thesaurus/compiled/ThesaurusCompiler.h"
 #include "thesaurus/mythes/LabelTable.h"
 #include "thesaurus/mythes/MyThesReader.h"
+#include "util/WholeFileWriter.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -17,7 +18,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #define XXH_INLINE_ALL
 #include <xxhash.h>
@@ -27,7 +27,6 @@ using namespace CompiledFormat;
 namespace {
 
 const QString extension = QStringLiteral(".compiled");
-const QString leftoverMark = QStringLiteral(".part-");
 constexpr qint64 unusedDays = 30;
 
 QString resolved(const QString& path) {
@@ -56,54 +55,6 @@ bool sameStamp(const SourceStamp& a, const SourceStamp& b) {
 
 QString systemMessage(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// The file at path, or nothing: written without a name first, so that a
-// compile stopped midway leaves nothing, then named beside path and renamed
-// onto it.
-void writeWhole(const QString& folder, const QString& path, const CompiledSections& file) {
-    const QByteArray where = QFile::encodeName(folder);
-    const auto unwritable = [&](int error) {
-        return CompiledCache::Unwritable(
-            QStringLiteral("%1: %2").arg(folder, systemMessage(error)).toStdString());
-    };
-    const int fd = ::open(where.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
-    if (fd < 0)
-        throw unwritable(errno);
-    for (const std::span<const char> piece : file.pieces()) {
-        std::size_t written = 0;
-        while (written < piece.size()) {
-            const ssize_t n = ::write(fd, piece.data() + written, piece.size() - written);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                const int error = n < 0 ? errno : ENOSPC;
-                ::close(fd);
-                throw unwritable(error);
-            }
-            written += std::size_t(n);
-        }
-    }
-    if (::fsync(fd) != 0) {
-        const int error = errno;
-        ::close(fd);
-        throw unwritable(error);
-    }
-    // A name of its own first: a rename replaces a file another compile put
-    // there meanwhile, where a link would fail.
-    const QString part = path + leftoverMark + QString::number(::getpid());
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    const bool named = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD,
-                                QFile::encodeName(part).constData(), AT_SYMLINK_FOLLOW) == 0;
-    const int error = errno;
-    ::close(fd);
-    if (!named)
-        throw unwritable(error);
-    if (::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
-        const int renameError = errno;
-        ::unlink(QFile::encodeName(part).constData());
-        throw unwritable(renameError);
-    }
 }
 
 // The format's version and the label table's digest: "v1-0a1b2c3d".
@@ -181,7 +132,9 @@ QString CompiledCache::compile(const ThesaurusFiles& files, const QString& label
     const CompiledSections file = ThesaurusCompiler::compile(
         reader, sources, tablesDigest(*LabelTable::forThesaurus(labelLanguage, files.datPath)));
     const QString path = pathFor(files, labelLanguage);
-    writeWhole(m_folder, path, file);
+    if (const int error = WholeFileWriter::write(path, file.pieces()); error != 0)
+        throw Unwritable(
+            QStringLiteral("%1: %2").arg(m_folder, systemMessage(error)).toStdString());
     return path;
 }
 
@@ -189,7 +142,7 @@ void CompiledCache::removeStale() const {
     const QDateTime now = QDateTime::currentDateTime();
     for (const QFileInfo& file : QDir(m_folder).entryInfoList(QDir::Files | QDir::Hidden)) {
         const QString name = file.fileName();
-        if (name.contains(extension + leftoverMark)) {
+        if (name.contains(extension + WholeFileWriter::partMark)) {
             // Named but never renamed: its compile was stopped between the two.
             if (file.lastModified().secsTo(now) > 3600)
                 QFile::remove(file.filePath());

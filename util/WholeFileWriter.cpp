@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#include "util/WholeFileWriter.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+int WholeFileWriter::write(const QString& path, const std::vector<std::span<const char>>& pieces) {
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno;
+    const auto failed = [fd](int error) {
+        ::close(fd);
+        return error;
+    };
+    for (const std::span<const char> piece : pieces) {
+        std::size_t written = 0;
+        while (written < piece.size()) {
+            const ssize_t n = ::write(fd, piece.data() + written, piece.size() - written);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return failed(n < 0 ? errno : ENOSPC);
+            written += std::size_t(n);
+        }
+    }
+    if (::fsync(fd) != 0)
+        return failed(errno);
+    const QByteArray part = QFile::encodeName(path + partMark + QString::number(::getpid()));
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, part.constData(), AT_SYMLINK_FOLLOW) != 0)
+        return failed(errno);
+    ::close(fd);
+    if (::rename(part.constData(), QFile::encodeName(path).constData()) != 0) {
+        const int error = errno;
+        ::unlink(part.constData());
+        return error;
+    }
+    return 0;
+}
