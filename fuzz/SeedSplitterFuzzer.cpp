@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (nonEmpty != text.split(delimiter, Qt::SkipEmptyParts))
         std::abort();
 
-    const QString trimmed = trimBlanks(text);
+    const QStringView trimmed = trimBlanks(text);
     if (!text.contains(trimmed) ||
         (!trimmed.isEmpty() && (trimmed.front().unicode() <= 32 || trimmed.back().unicode() <= 32)))
         std::abort();

@@ -4,23 +4,28 @@
 #include <algorithm>
 
 QString ExtractToken(const QString& text, QChar delimiter, qsizetype& pos) {
+    return extractTokenView(text, delimiter, pos).toString();
+}
+
+QStringView extractTokenView(QStringView text, QChar delimiter, qsizetype& pos) {
     const qsizetype length = text.size();
     while (pos <= length && text.at(pos - 1) == delimiter)
         ++pos;
     if (pos > length)
-        return QString();
+        return QStringView();
     qsizetype i = pos;
     while (i <= length && text.at(i - 1) != delimiter)
         ++i;
-    QString token = text.mid(pos - 1, i - pos);
+    const QStringView token = text.sliced(pos - 1, i - pos);
     pos = i + 1;
     return token;
 }
 
-void SplitWords(const QString& text, QChar delimiter, WordList& list) {
+void SplitWords(QStringView text, QChar delimiter, WordList& list) {
+    // Tokens are views: the list holds its words in its table, a copy each.
     qsizetype pos = 1;
     while (pos <= text.size())
-        list.append(ExtractToken(text, delimiter, pos));
+        list.append(extractTokenView(text, delimiter, pos));
 }
 
 QString breaksToSpaces(const QString& text) {
@@ -56,7 +61,7 @@ QString breaksToSpaces(const QString& text) {
     return spaced;
 }
 
-QString trimBlanks(const QString& text) {
+QStringView trimBlanks(QStringView text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && text.at(begin).unicode() <= 32)

@@ -12,13 +12,15 @@
  * token is empty and pos stays where the skipping left it.
  */
 QString ExtractToken(const QString& text, QChar delimiter, qsizetype& pos);
+/** ExtractToken without a copy: the token is a view of text. */
+QStringView extractTokenView(QStringView text, QChar delimiter, qsizetype& pos);
 
 /**
  * Appends every token of text to list, in order. Repeated delimiters inside
  * the text give no empty tokens, but two or more trailing delimiters give one
  * empty token at the end. Only the one delimiter separates tokens.
  */
-void SplitWords(const QString& text, QChar delimiter, WordList& list);
+void SplitWords(QStringView text, QChar delimiter, WordList& list);
 
 /**
  * The text with every tab and line break turned into a space, a CR LF pair
@@ -29,7 +31,7 @@ void SplitWords(const QString& text, QChar delimiter, WordList& list);
 QString breaksToSpaces(const QString& text);
 
 /** The text without the characters of code 32 or below at either end. */
-QString trimBlanks(const QString& text);
+QStringView trimBlanks(QStringView text);
 
 /**
  * The seed words of a text as the user typed it: blanks at both ends

@@ -64,9 +64,10 @@ std::optional<WordTable::Id> WordTable::findOwned(QStringView word) const {
 }
 
 std::optional<WordTable::Id> WordTable::findMapped(QStringView word) const {
-    if (!m_lastMapped.isNull() && word == m_lastMapped)
+    if (m_lastAsked && word == QStringView(m_lastMapped))
         return m_lastFound;
-    m_lastMapped = word.toString();
+    m_lastAsked = true;
+    m_lastMapped.assign(word.utf16(), std::size_t(word.size()));
     m_utf8.clear();
     for (const QChar c : word) {
         if (c.unicode() >= 0x80) {

@@ -127,7 +127,8 @@ private:
     // The last word looked for there, and what was found: a seed is looked
     // for as a headword, then for its answer. Batch (a') took 0.926 of the
     // CPU time without it (quartiles 0.877 to 1.003, 10 pairs).
-    mutable QString m_lastMapped;
+    mutable std::u16string m_lastMapped; // its room kept from word to word
+    mutable bool m_lastAsked = false;
     mutable std::optional<Id> m_lastFound;
     // Text lives in chunks that are never reallocated, so views stay valid.
     // They double up to a huge page's size, as words keep coming.

@@ -13,7 +13,9 @@ void SeedColumns::writeJson(PieceWriter& out, std::string_view firstMembers, int
                             std::vector<ColumnDetails>* details, DetailsJson* detailsJson) {
     out.put("{");
     out.put(firstMembers);
-    out.put("\"level\": " + std::to_string(level) + ", \"columns\": [");
+    out.put("\"level\": ");
+    out.put(std::to_string(level));
+    out.put(", \"columns\": [");
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const std::optional<QString>& headword = columns[i].headword;
         out.putJson(i > 0 ? ", {\"seed\": " : "{\"seed\": ", columns[i].seed);
