@@ -26,6 +26,11 @@
 namespace {
 
 constexpr std::chrono::seconds flushEvery(1);
+// A line's seed words are needed for that line only: the batch starts a new
+// table of them when this many are held, so that it stays small. Against one
+// table for the whole batch, (a') took 0.905 of the CPU time (quartiles 0.824
+// to 1.105, 10 pairs) and peaked at 32.5 MB instead of 40.3; (a) 0.923.
+constexpr qsizetype seedTableWords = 4096;
 
 QString systemMessage(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -147,6 +152,8 @@ int BatchRun::runOn(int fd, const QString& inputName) {
 }
 
 void BatchRun::answer(SeedRunner& runner, qint64 number, std::string_view bytes) {
+    if (m_seedTable->size() >= seedTableWords)
+        m_seedTable = std::make_shared<WordTable>();
     const WordList seeds = seedWords(
         breaksToSpaces(QString::fromUtf8(bytes.data(), qsizetype(bytes.size()))), m_seedTable);
     if (seeds.count() > CliOptions::maxSeeds) {

@@ -47,7 +47,7 @@ private:
     PieceWriter m_out;
     WordJson m_wordJson;
     DetailsJson m_detailsJson;
-    // The seed words of every line, each held once.
+    // The seed words of the last lines, each held once.
     std::shared_ptr<WordTable> m_seedTable = std::make_shared<WordTable>();
     Clock::time_point m_flushed;
     bool m_failed = false;
