@@ -17,8 +17,9 @@ class WordList;
  *
  * Paired against a build whose batch encodes every word as it writes it,
  * batch (b) ran at 0.941 of its CPU time (quartiles 0.889 to 0.996, 100
- * pairs, `script/bench --batch --before` that build). A single run, W among
- * them, writes each column once and encodes as it writes.
+ * pairs, `script/bench --batch --before` that build). A single run writes
+ * through it too: W encoding each word as it wrote it took 1.023 of the CPU
+ * time (quartiles 0.929 to 1.147, 60 pairs).
  */
 class WordJson {
 public:
