@@ -27,6 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::shared_ptr<WordTable>& table = compiled->wordTable();
     const WordTable::Id words = WordTable::Id(std::min<qsizetype>(table->size(), 64));
     for (WordTable::Id id = 0; id < words; ++id) {
+        // Hints read where answers start: a hostile offset is never followed.
+        compiled->prefetchAnswerOf(id);
         const QString text = table->text(id);
         for (const std::shared_ptr<const SynonymAnswer>& answer :
              {compiled->answerOf(id), compiled->answer(text)}) {

@@ -42,6 +42,8 @@ public:
         const Id form = m_data.folded[id];
         return form < m_count ? form : id;
     }
+    /** A hint that utf8(id) is asked for soon; id must be below count(). */
+    void prefetch(Id id) const { __builtin_prefetch(&m_data.offsets[id]); }
     /** The id of the word utf8 spells; none when it is not held. */
     std::optional<Id> find(std::string_view utf8) const;
 

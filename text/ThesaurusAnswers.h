@@ -29,6 +29,9 @@ public:
         std::shared_ptr<const SynonymAnswer> answer = answerOf(id);
         return {*answer, std::move(answer)};
     }
+    /** A hint that answerOf(id) comes soon: a reader that answers from memory may start loading it.
+     */
+    virtual void prefetchAnswerOf(WordTable::Id id) { Q_UNUSED(id); }
     /** The headword of word's first entry, spelled as the thesaurus has it; none when absent. */
     virtual std::optional<QString> headwordOf(const QString& word) = 0;
 };

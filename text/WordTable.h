@@ -75,6 +75,11 @@ public:
         return std::nullopt;
     }
     qsizetype size() const { return qsizetype(m_base + m_words.size()); }
+    /** A hint that the text of id is asked for soon. */
+    void prefetchText(Id id) const {
+        if (id < m_base)
+            m_mapped.prefetch(id);
+    }
 
 private:
     // Sixteen bytes: four words to a cache line, as output and lookups reach

@@ -6,6 +6,16 @@
 #include "thesaurus/ThesaurusClient.h"
 #include "thesaurus/automation/OleErrors.h"
 
+namespace {
+
+// How many lookups ahead a pass hints at the words it looks up next: the
+// answers of a compiled thesaurus lie all over its file, and a lookup would
+// otherwise wait on memory. Without the hints W took 1.136 of the CPU time
+// (quartiles 1.077 to 1.188, 100 pairs); 4 or 16 ahead did as well as 8.
+constexpr qsizetype prefetchAhead = 8;
+
+} // namespace
+
 void MergeNewWords(WordList& target, const WordList& source) {
     target.appendAllIfAbsent(source);
 }
@@ -16,6 +26,8 @@ WordList LoadSynonymsList(SynonymLookup& lookup, MessageNotifier& notifier, cons
     QString failure;
     try {
         for (qsizetype i = 0; i < words.count(); ++i) {
+            if (i + prefetchAhead < words.count())
+                lookup.prefetchAt(words, i + prefetchAhead);
             const qsizetype before = result.count();
             MergeNewWords(result, lookup.LoadSynonymsAt(words, i, filter));
             if (vias)

@@ -49,6 +49,11 @@ WordList ThesaurusClient::LoadSynonymsAt(const WordList& words, qsizetype index,
     return wordsOf((*lent)->answer, (*lent)->lender, filter);
 }
 
+void ThesaurusClient::prefetchAt(const WordList& words, qsizetype index) {
+    if (m_wordApp)
+        m_wordApp->PrefetchAnswer(words.table(), words.idAt(index));
+}
+
 std::shared_ptr<const SynonymAnswer> ThesaurusClient::LoadAnswer(const QString& word) {
     const auto info =
         ask([&](const QVariant& language) { return m_wordApp->SynonymInfo(word, language); });

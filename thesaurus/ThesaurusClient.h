@@ -35,6 +35,11 @@ public:
                                     const MeaningFilter& filter) {
         return LoadSynonyms(words.at(index), filter);
     }
+    /** A hint that LoadSynonymsAt(words, index, ...) is asked soon. */
+    virtual void prefetchAt(const WordList& words, qsizetype index) {
+        Q_UNUSED(words);
+        Q_UNUSED(index);
+    }
     /** The synonyms of word: the words related to it, antonyms left out. */
     WordList LoadSynonyms(const QString& word) { return LoadSynonyms(word, MeaningFilter()); }
 };
@@ -70,6 +75,7 @@ public:
     /** LoadSynonyms; a word the in-process server handed out goes back by its id. */
     WordList LoadSynonymsAt(const WordList& words, qsizetype index,
                             const MeaningFilter& filter) override;
+    void prefetchAt(const WordList& words, qsizetype index) override;
 
     /**
      * word's answer whole, its meanings' labels and its terms' relations and

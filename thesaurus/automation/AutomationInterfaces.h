@@ -77,6 +77,15 @@ public:
         Q_UNUSED(languageId);
         return std::nullopt;
     }
+    /**
+     * A hint that AnswerById(table, id) is asked soon, so that a server that
+     * answers from memory may start loading the answer; it answers nothing
+     * and fails never.
+     */
+    virtual void PrefetchAnswer(const std::shared_ptr<WordTable>& table, WordTable::Id id) {
+        Q_UNUSED(table);
+        Q_UNUSED(id);
+    }
 };
 
 /**

@@ -50,6 +50,10 @@ public:
 
     std::optional<LentAnswer> AnswerById(const std::shared_ptr<WordTable>& table, WordTable::Id id,
                                          const QVariant& languageId) override;
+    void PrefetchAnswer(const std::shared_ptr<WordTable>& table, WordTable::Id id) override {
+        if (table == m_reader->wordTable() && id < WordTable::Id(table->size()))
+            m_reader->prefetchAnswerOf(id);
+    }
 
     ThesaurusAnswers& answers() { return *m_reader; }
 

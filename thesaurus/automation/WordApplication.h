@@ -50,6 +50,12 @@ public:
     std::optional<LentAnswer> AnswerById(const std::shared_ptr<WordTable>& table, WordTable::Id id,
                                          const QVariant& languageId);
 
+    /** _Application.PrefetchAnswer when connected: a hint, which never connects nor fails. */
+    void PrefetchAnswer(const std::shared_ptr<WordTable>& table, WordTable::Id id) {
+        if (m_application)
+            m_application->PrefetchAnswer(table, id);
+    }
+
 private:
     std::shared_ptr<IWordApplication> m_application;
 };

@@ -7,6 +7,7 @@
 
 #include <QFile>
 
+#include <array>
 #include <cstring>
 #include <span>
 #include <vector>
@@ -39,6 +40,11 @@ struct CompiledThesaurus::Mapping {
         SynonymAnswer answer;
         WordTable::Id headword;
     };
+    // The folded ids hinted at last (prefetchAnswerOf): by the time one is the
+    // oldest, where its answer starts has come in, and the answer's first two
+    // cache lines, where most answers' merged words lie, are asked for.
+    std::array<WordTable::Id, 4> hinted{};
+    std::size_t hintedNext = 0;
     // Two bits an answer, by folded id: checked once, and whether it was whole.
     std::vector<quint64> checked;
     SynonymAnswer none;
@@ -227,6 +233,23 @@ LentAnswer CompiledThesaurus::lendAnswerOf(WordTable::Id id) {
     Mapping& mapping = *m_mapping;
     const std::optional<Mapping::Read> found = mapping.answerOf(mapping.table->foldedId(id));
     return {found ? found->answer : mapping.none, m_mapping};
+}
+
+void CompiledThesaurus::prefetchAnswerOf(WordTable::Id id) {
+    Mapping& mapping = *m_mapping;
+    const WordTable::Id folded = mapping.table->foldedId(id);
+    if (folded >= mapping.answerOf_.size())
+        return;
+    __builtin_prefetch(&mapping.answerOf_[folded]);
+    WordTable::Id& oldest = mapping.hinted[mapping.hintedNext];
+    mapping.hintedNext = (mapping.hintedNext + 1) % mapping.hinted.size();
+    const quint32 offset = mapping.answerOf_[oldest];
+    if (offset > 0 && offset - 1 < mapping.answers.size()) {
+        __builtin_prefetch(&mapping.answers[offset - 1]);
+        if (offset + 15 < mapping.answers.size())
+            __builtin_prefetch(&mapping.answers[offset + 15]);
+    }
+    oldest = folded;
 }
 
 std::shared_ptr<const SynonymAnswer> CompiledThesaurus::answerOf(WordTable::Id id) {
