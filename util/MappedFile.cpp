@@ -150,6 +150,13 @@ MappedFile::~MappedFile() {
         munmap(const_cast<char*>(m_data), std::size_t(m_mapped));
 }
 
+void MappedFile::mapInWhole() const {
+#ifdef MADV_POPULATE_READ
+    if (m_mapped > 0)
+        (void)madvise(const_cast<char*>(m_data), std::size_t(m_mapped), MADV_POPULATE_READ);
+#endif
+}
+
 bool MappedFile::intact(quint64 end) const {
     if (!m_guard)
         return true;

@@ -30,6 +30,12 @@ public:
     quint64 size() const { return m_size; }
     /** Whether the bytes before end are the file's, not zeros put in for pages it lost. */
     bool intact(quint64 end) const;
+    /**
+     * Maps every page of the file that is in memory now, rather than at its
+     * first read: a hint, which fails never. Reads ahead of time are dropped
+     * on pages not mapped yet.
+     */
+    void mapInWhole() const;
 
 private:
     const char* m_data = nullptr;

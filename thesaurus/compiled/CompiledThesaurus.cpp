@@ -206,6 +206,10 @@ std::unique_ptr<CompiledThesaurus> CompiledThesaurus::open(const QString& path, 
     return std::unique_ptr<CompiledThesaurus>(new CompiledThesaurus(std::move(mapping)));
 }
 
+void CompiledThesaurus::mapInWhole() const {
+    m_mapping->map->mapInWhole();
+}
+
 const CompiledHeader& CompiledThesaurus::header() const {
     return m_mapping->header;
 }

@@ -27,6 +27,11 @@ public:
     static std::unique_ptr<CompiledThesaurus> open(const QString& path, QString* problem = nullptr);
 
     const CompiledFormat::CompiledHeader& header() const;
+    /**
+     * Maps the whole file in at once, for a run that reads all over it and
+     * then ends; a window, which stays, maps in only what it reads.
+     */
+    void mapInWhole() const;
     /** The resolved paths of the .dat and the .idx it was compiled from. */
     QString datPath() const;
     QString idxPath() const;
