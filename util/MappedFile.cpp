@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "util/MappedFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -150,10 +151,17 @@ MappedFile::~MappedFile() {
         munmap(const_cast<char*>(m_data), std::size_t(m_mapped));
 }
 
-void MappedFile::mapInWhole() const {
+void MappedFile::mapIn(quint64 offset, quint64 size) const {
 #ifdef MADV_POPULATE_READ
-    if (m_mapped > 0)
-        (void)madvise(const_cast<char*>(m_data), std::size_t(m_mapped), MADV_POPULATE_READ);
+    const quint64 pageSize = quint64(sysconf(_SC_PAGESIZE));
+    const quint64 begin = offset / pageSize * pageSize;
+    if (offset >= m_mapped || size == 0)
+        return;
+    const quint64 end = std::min(offset + std::min(size, m_mapped - offset), m_mapped);
+    (void)madvise(const_cast<char*>(m_data) + begin, std::size_t(end - begin), MADV_POPULATE_READ);
+#else
+    Q_UNUSED(offset);
+    Q_UNUSED(size);
 #endif
 }
 

@@ -31,11 +31,11 @@ public:
     /** Whether the bytes before end are the file's, not zeros put in for pages it lost. */
     bool intact(quint64 end) const;
     /**
-     * Maps every page of the file that is in memory now, rather than at its
-     * first read: a hint, which fails never. Reads ahead of time are dropped
-     * on pages not mapped yet.
+     * Maps the pages of the size bytes from offset on that are in memory
+     * now, rather than at their first read: a hint, which fails never. Reads
+     * ahead of time are dropped on pages not mapped yet.
      */
-    void mapInWhole() const;
+    void mapIn(quint64 offset, quint64 size) const;
 
 private:
     const char* m_data = nullptr;

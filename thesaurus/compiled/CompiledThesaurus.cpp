@@ -206,8 +206,11 @@ std::unique_ptr<CompiledThesaurus> CompiledThesaurus::open(const QString& path, 
     return std::unique_ptr<CompiledThesaurus>(new CompiledThesaurus(std::move(mapping)));
 }
 
-void CompiledThesaurus::mapInWhole() const {
-    m_mapping->map->mapInWhole();
+void CompiledThesaurus::mapInAnswers() const {
+    // AnswerOf and Answers lie one after the other.
+    const SectionPlace& first = m_mapping->header.sections[AnswerOf];
+    const SectionPlace& last = m_mapping->header.sections[Answers];
+    m_mapping->map->mapIn(first.offset, last.offset + last.size - first.offset);
 }
 
 const CompiledHeader& CompiledThesaurus::header() const {

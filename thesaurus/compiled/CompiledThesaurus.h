@@ -28,10 +28,10 @@ public:
 
     const CompiledFormat::CompiledHeader& header() const;
     /**
-     * Maps the whole file in at once, for a run that reads all over it and
+     * Maps the answers in at once, for a run that reads all over them and
      * then ends; a window, which stays, maps in only what it reads.
      */
-    void mapInWhole() const;
+    void mapInAnswers() const;
     /** The resolved paths of the .dat and the .idx it was compiled from. */
     QString datPath() const;
     QString idxPath() const;
