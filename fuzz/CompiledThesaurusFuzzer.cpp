@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::unique_ptr<CompiledThesaurus> compiled = CompiledThesaurus::open(file.fileName());
     if (!compiled)
         return 0;
+    compiled->mapInAnswers();
     (void)compiled->datPath();
     (void)compiled->idxPath();
     // Its own words, by id and by text, and some no thesaurus has.
