@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const WordTable::Id words = WordTable::Id(std::min<qsizetype>(table->size(), 64));
     for (WordTable::Id id = 0; id < words; ++id) {
         // Hints read where answers start: a hostile offset is never followed.
-        compiled->prefetchAnswerOf(id);
+        compiled->prefetchAnswerOf(id, 8);
+        compiled->prefetchAnswerOf(id, 4);
         const QString text = table->text(id);
         for (const std::shared_ptr<const SynonymAnswer>& answer :
              {compiled->answerOf(id), compiled->answer(text)}) {

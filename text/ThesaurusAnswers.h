@@ -29,9 +29,14 @@ public:
         std::shared_ptr<const SynonymAnswer> answer = answerOf(id);
         return {*answer, std::move(answer)};
     }
-    /** A hint that answerOf(id) comes soon: a reader that answers from memory may start loading it.
+    /**
+     * A hint that answerOf(id) is asked after lookupsAhead other lookups: a
+     * reader that answers from memory may start loading it.
      */
-    virtual void prefetchAnswerOf(WordTable::Id id) { Q_UNUSED(id); }
+    virtual void prefetchAnswerOf(WordTable::Id id, int lookupsAhead) {
+        Q_UNUSED(id);
+        Q_UNUSED(lookupsAhead);
+    }
     /** The headword of word's first entry, spelled as the thesaurus has it; none when absent. */
     virtual std::optional<QString> headwordOf(const QString& word) = 0;
 };

@@ -6,13 +6,19 @@
 #include "thesaurus/ThesaurusClient.h"
 #include "thesaurus/automation/OleErrors.h"
 
+#include <algorithm>
+
 namespace {
 
-// How many lookups ahead a pass hints at the words it looks up next: the
-// answers of a compiled thesaurus lie all over its file, and a lookup would
-// otherwise wait on memory. Without the hints W took 1.136 of the CPU time
-// (quartiles 1.077 to 1.188, 100 pairs); 4 or 16 ahead did as well as 8.
-constexpr qsizetype prefetchAhead = 8;
+// How many lookups ahead a pass hints at the words it looks up next, twice:
+// the answers of a compiled thesaurus lie all over its file, and a lookup
+// would otherwise wait on memory, first for where its answer starts, then
+// for the answer. Without the hints W took 1.136 of the CPU time (quartiles
+// 1.077 to 1.188, 100 pairs). The hints for a pass's first words, given
+// before it starts, took batch (b), whose passes are short, to 0.901
+// (quartiles 0.802 to 1.040, 50 pairs) and left W as it was (1.001).
+constexpr qsizetype farAhead = 8;
+constexpr qsizetype nearAhead = 4;
 
 } // namespace
 
@@ -25,9 +31,16 @@ WordList LoadSynonymsList(SynonymLookup& lookup, MessageNotifier& notifier, cons
     WordList result;
     QString failure;
     try {
-        for (qsizetype i = 0; i < words.count(); ++i) {
-            if (i + prefetchAhead < words.count())
-                lookup.prefetchAt(words, i + prefetchAhead);
+        const qsizetype count = words.count();
+        for (qsizetype i = 0; i < std::min(farAhead, count); ++i)
+            lookup.prefetchAt(words, i, int(farAhead));
+        for (qsizetype i = 0; i < std::min(nearAhead, count); ++i)
+            lookup.prefetchAt(words, i, int(nearAhead));
+        for (qsizetype i = 0; i < count; ++i) {
+            if (i + farAhead < count)
+                lookup.prefetchAt(words, i + farAhead, int(farAhead));
+            if (i + nearAhead < count)
+                lookup.prefetchAt(words, i + nearAhead, int(nearAhead));
             const qsizetype before = result.count();
             MergeNewWords(result, lookup.LoadSynonymsAt(words, i, filter));
             if (vias)

@@ -49,9 +49,9 @@ WordList ThesaurusClient::LoadSynonymsAt(const WordList& words, qsizetype index,
     return wordsOf((*lent)->answer, (*lent)->lender, filter);
 }
 
-void ThesaurusClient::prefetchAt(const WordList& words, qsizetype index) {
+void ThesaurusClient::prefetchAt(const WordList& words, qsizetype index, int lookupsAhead) {
     if (m_wordApp)
-        m_wordApp->PrefetchAnswer(words.table(), words.idAt(index));
+        m_wordApp->PrefetchAnswer(words.table(), words.idAt(index), lookupsAhead);
 }
 
 std::shared_ptr<const SynonymAnswer> ThesaurusClient::LoadAnswer(const QString& word) {

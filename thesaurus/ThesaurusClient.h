@@ -35,10 +35,11 @@ public:
                                     const MeaningFilter& filter) {
         return LoadSynonyms(words.at(index), filter);
     }
-    /** A hint that LoadSynonymsAt(words, index, ...) is asked soon. */
-    virtual void prefetchAt(const WordList& words, qsizetype index) {
+    /** A hint that LoadSynonymsAt(words, index, ...) is asked after lookupsAhead other lookups. */
+    virtual void prefetchAt(const WordList& words, qsizetype index, int lookupsAhead) {
         Q_UNUSED(words);
         Q_UNUSED(index);
+        Q_UNUSED(lookupsAhead);
     }
     /** The synonyms of word: the words related to it, antonyms left out. */
     WordList LoadSynonyms(const QString& word) { return LoadSynonyms(word, MeaningFilter()); }
@@ -75,7 +76,7 @@ public:
     /** LoadSynonyms; a word the in-process server handed out goes back by its id. */
     WordList LoadSynonymsAt(const WordList& words, qsizetype index,
                             const MeaningFilter& filter) override;
-    void prefetchAt(const WordList& words, qsizetype index) override;
+    void prefetchAt(const WordList& words, qsizetype index, int lookupsAhead) override;
 
     /**
      * word's answer whole, its meanings' labels and its terms' relations and

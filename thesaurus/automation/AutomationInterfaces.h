@@ -78,13 +78,15 @@ public:
         return std::nullopt;
     }
     /**
-     * A hint that AnswerById(table, id) is asked soon, so that a server that
-     * answers from memory may start loading the answer; it answers nothing
-     * and fails never.
+     * A hint that AnswerById(table, id) is asked after lookupsAhead other
+     * lookups, so that a server that answers from memory may start loading
+     * the answer; it answers nothing and fails never.
      */
-    virtual void PrefetchAnswer(const std::shared_ptr<WordTable>& table, WordTable::Id id) {
+    virtual void PrefetchAnswer(const std::shared_ptr<WordTable>& table, WordTable::Id id,
+                                int lookupsAhead) {
         Q_UNUSED(table);
         Q_UNUSED(id);
+        Q_UNUSED(lookupsAhead);
     }
 };
 

@@ -50,9 +50,10 @@ public:
 
     std::optional<LentAnswer> AnswerById(const std::shared_ptr<WordTable>& table, WordTable::Id id,
                                          const QVariant& languageId) override;
-    void PrefetchAnswer(const std::shared_ptr<WordTable>& table, WordTable::Id id) override {
+    void PrefetchAnswer(const std::shared_ptr<WordTable>& table, WordTable::Id id,
+                        int lookupsAhead) override {
         if (table == m_reader->wordTable() && id < WordTable::Id(table->size()))
-            m_reader->prefetchAnswerOf(id);
+            m_reader->prefetchAnswerOf(id, lookupsAhead);
     }
 
     ThesaurusAnswers& answers() { return *m_reader; }

@@ -51,9 +51,10 @@ public:
                                          const QVariant& languageId);
 
     /** _Application.PrefetchAnswer when connected: a hint, which never connects nor fails. */
-    void PrefetchAnswer(const std::shared_ptr<WordTable>& table, WordTable::Id id) {
+    void PrefetchAnswer(const std::shared_ptr<WordTable>& table, WordTable::Id id,
+                        int lookupsAhead) {
         if (m_application)
-            m_application->PrefetchAnswer(table, id);
+            m_application->PrefetchAnswer(table, id, lookupsAhead);
     }
 
 private:

@@ -16,6 +16,9 @@ using namespace CompiledFormat;
 
 namespace {
 
+// A hint this many lookups ahead or nearer asks for the answer itself.
+constexpr int nearAhead = 4;
+
 template <typename T> std::span<const T> sectionOf(const char* data, const SectionPlace& place) {
     return {reinterpret_cast<const T*>(data + place.offset), std::size_t(place.size / sizeof(T))};
 }
@@ -40,11 +43,6 @@ struct CompiledThesaurus::Mapping {
         SynonymAnswer answer;
         WordTable::Id headword;
     };
-    // The folded ids hinted at last (prefetchAnswerOf): by the time one is the
-    // oldest, where its answer starts has come in, and the answer's first two
-    // cache lines, where most answers' merged words lie, are asked for.
-    std::array<WordTable::Id, 4> hinted{};
-    std::size_t hintedNext = 0;
     // Two bits an answer, by folded id: checked once, and whether it was whole.
     std::vector<quint64> checked;
     SynonymAnswer none;
@@ -242,21 +240,23 @@ LentAnswer CompiledThesaurus::lendAnswerOf(WordTable::Id id) {
     return {found ? found->answer : mapping.none, m_mapping};
 }
 
-void CompiledThesaurus::prefetchAnswerOf(WordTable::Id id) {
+void CompiledThesaurus::prefetchAnswerOf(WordTable::Id id, int lookupsAhead) {
     Mapping& mapping = *m_mapping;
     const WordTable::Id folded = mapping.table->foldedId(id);
     if (folded >= mapping.answerOf_.size())
         return;
-    __builtin_prefetch(&mapping.answerOf_[folded]);
-    WordTable::Id& oldest = mapping.hinted[mapping.hintedNext];
-    mapping.hintedNext = (mapping.hintedNext + 1) % mapping.hinted.size();
-    const quint32 offset = mapping.answerOf_[oldest];
+    // Far ahead, where the answer starts; near, the answer's first two cache
+    // lines, where most answers' merged words lie: its start has come in by then.
+    if (lookupsAhead > nearAhead) {
+        __builtin_prefetch(&mapping.answerOf_[folded]);
+        return;
+    }
+    const quint32 offset = mapping.answerOf_[folded];
     if (offset > 0 && offset - 1 < mapping.answers.size()) {
         __builtin_prefetch(&mapping.answers[offset - 1]);
         if (offset + 15 < mapping.answers.size())
             __builtin_prefetch(&mapping.answers[offset + 15]);
     }
-    oldest = folded;
 }
 
 std::shared_ptr<const SynonymAnswer> CompiledThesaurus::answerOf(WordTable::Id id) {

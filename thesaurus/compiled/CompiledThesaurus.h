@@ -40,7 +40,7 @@ public:
     std::shared_ptr<const SynonymAnswer> answer(const QString& word) override;
     std::shared_ptr<const SynonymAnswer> answerOf(WordTable::Id id) override;
     LentAnswer lendAnswerOf(WordTable::Id id) override;
-    void prefetchAnswerOf(WordTable::Id id) override;
+    void prefetchAnswerOf(WordTable::Id id, int lookupsAhead) override;
     std::optional<QString> headwordOf(const QString& word) override;
 
 private:
