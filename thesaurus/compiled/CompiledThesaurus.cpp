@@ -7,7 +7,6 @@
 
 #include <QFile>
 
-#include <array>
 #include <cstring>
 #include <span>
 #include <vector>
