@@ -54,6 +54,7 @@ class TestBatch : public QObject {
 private slots:
     void linesAnsweredAsSingleRuns_data();
     void linesAnsweredAsSingleRuns();
+    void manyDistinctSeeds_laterLinesAnsweredAlike();
     void lookupMessage_namesLineAndExits1();
     void refused_nothingOnStdout_data();
     void refused_nothingOnStdout();
@@ -194,6 +195,27 @@ void TestBatch::linesAnsweredAsSingleRuns() {
         QVERIFY2(error.error == QJsonParseError::NoError, lines.at(i).left(200).constData());
         QCOMPARE(document.object().value(QStringLiteral("line")).toInt(), i + 1);
     }
+}
+
+// More distinct seed words than a batch keeps from line to line: the lines
+// after them are answered as ever.
+void TestBatch::manyDistinctSeeds_laterLinesAnsweredAlike() {
+    QByteArray input;
+    for (int line = 0; line < 500; ++line) {
+        for (int word = 0; word < 10; ++word)
+            input += 'w' + QByteArray::number(line * 10 + word) + (word < 9 ? ' ' : '\n');
+    }
+    input += "bright dark\n";
+    const QStringList options{QStringLiteral("--format"), QStringLiteral("json"),
+                              QStringLiteral("--exact"), QStringLiteral("--quiet")};
+    const ProgramRun batch =
+        runCliOnInput(options + QStringList{QStringLiteral("--batch"), QStringLiteral("-")}, input);
+    const ProgramRun single =
+        runCli(options + QStringList{QStringLiteral("--text"), QStringLiteral("bright dark")});
+    QCOMPARE(single.exitCode, 0);
+    const QList<QByteArray> lines = batch.out.split('\n');
+    QCOMPARE(lines.size(), 502);
+    QCOMPARE(lines.at(500), "{\"line\": 501, " + single.out.mid(1).trimmed());
 }
 
 // A lookup that fails in the middle of a batch is noted with its line; the
