@@ -14,9 +14,10 @@ namespace {
 // (b) took 0.936 of the CPU time of a call per word (quartiles 0.890 to
 // 1.072, 40 pairs).
 constexpr std::size_t shortCopy = 32;
-// Words come in no order of the table: the span of a word this far on, and
-// the text of one not encoded yet, are asked for ahead. W took 0.946 of the
-// CPU time of a writer that does not (quartiles 0.919 to 0.981, 100 pairs).
+// Words come in no order of the table: the span of the word twice this far
+// on, and the text of the word this far on when it is not encoded yet, are
+// asked for ahead. W took 0.946 of the CPU time of a writer that does not
+// (quartiles 0.919 to 0.981, 100 pairs).
 constexpr qsizetype prefetchAhead = 8;
 
 } // namespace
