@@ -44,6 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (const WordTable::Id merged : answer->merged())
                 (void)table->view(merged);
         }
+        const QByteArray utf8 = text.toUtf8();
+        for (int step = 0; step < ThesaurusAnswers::headwordSteps; ++step)
+            compiled->prefetchHeadwordOf(
+                std::string_view(utf8.constData(), std::size_t(utf8.size())), step);
         (void)compiled->headwordOf(text);
     }
     (void)compiled->answer(QStringLiteral("nowhere at all"));

@@ -24,10 +24,10 @@ quint64 MappedWords::hash(std::string_view utf8, quint64 seed) {
 }
 
 std::optional<MappedWords::Id> MappedWords::find(std::string_view text) const {
-    const std::size_t slotCount = m_data.index.size();
-    if (slotCount == 0 || (slotCount & (slotCount - 1)) != 0)
+    if (!indexUsable())
         return std::nullopt;
-    std::size_t at = std::size_t(hash(text, m_data.hashSeed)) & (slotCount - 1);
+    const std::size_t slotCount = m_data.index.size();
+    std::size_t at = firstSlot(text);
     for (quint32 probe = 0; probe < m_data.maxProbes && probe < slotCount; ++probe) {
         const quint32 held = m_data.index[at];
         if (held == 0)
@@ -37,4 +37,18 @@ std::optional<MappedWords::Id> MappedWords::find(std::string_view text) const {
         at = (at + 1) & (slotCount - 1);
     }
     return std::nullopt;
+}
+
+void MappedWords::prefetchSlot(std::string_view utf8) const {
+    if (indexUsable())
+        __builtin_prefetch(&m_data.index[firstSlot(utf8)]);
+}
+
+std::optional<MappedWords::Id> MappedWords::slotHolder(std::string_view utf8) const {
+    if (!indexUsable())
+        return std::nullopt;
+    const quint32 held = m_data.index[firstSlot(utf8)];
+    if (held == 0 || held - 1 >= m_count)
+        return std::nullopt;
+    return held - 1;
 }

@@ -47,10 +47,37 @@ public:
     /** The id of the word utf8 spells; none when it is not held. */
     std::optional<Id> find(std::string_view utf8) const;
 
+    /**
+     * Hints for a find(utf8) to come, each a step further along its search,
+     * given far apart so that each step's loads have come in by the next:
+     * prefetchSlot loads where the search starts; slotHolder then reads it
+     * and guesses the id found there, unchecked, whose place prefetch(id)
+     * loads; prefetchBytes(id) then loads the word's bytes.
+     */
+    void prefetchSlot(std::string_view utf8) const;
+    std::optional<Id> slotHolder(std::string_view utf8) const;
+    /** A hint that folded(id) is asked soon; id below count(). */
+    void prefetchFolded(Id id) const { __builtin_prefetch(&m_data.folded[id]); }
+    /** A hint that id's bytes are read soon, once its place has come in; id below count(). */
+    void prefetchBytes(Id id) const {
+        const quint32 begin = m_data.offsets[id];
+        if (begin < m_data.bytes.size())
+            __builtin_prefetch(m_data.bytes.data() + begin);
+    }
+
     /** Where a word's search starts: the index's hash of its text. */
     static quint64 hash(std::string_view utf8, quint64 seed);
 
 private:
+    // The slot where utf8's search starts; the index must be a power of two.
+    std::size_t firstSlot(std::string_view utf8) const {
+        return std::size_t(hash(utf8, m_data.hashSeed)) & (m_data.index.size() - 1);
+    }
+    bool indexUsable() const {
+        const std::size_t slotCount = m_data.index.size();
+        return slotCount != 0 && (slotCount & (slotCount - 1)) == 0;
+    }
+
     Data m_data;
     quint32 m_count = 0;
 };

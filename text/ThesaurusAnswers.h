@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 /**
  * An open thesaurus as its server asks it: each word's answer, and the
@@ -39,4 +40,16 @@ public:
     }
     /** The headword of word's first entry, spelled as the thesaurus has it; none when absent. */
     virtual std::optional<QString> headwordOf(const QString& word) = 0;
+    /**
+     * A hint that headwordOf(word) is asked soon, word in UTF-8: a reader
+     * that answers from memory may start loading what its search reads. The
+     * search reads one place after another, so the hint comes in steps,
+     * headwordSteps of them, each well after the one before: step 0 first,
+     * the last just before the word is asked.
+     */
+    virtual void prefetchHeadwordOf(std::string_view word, int step) {
+        Q_UNUSED(word);
+        Q_UNUSED(step);
+    }
+    static constexpr int headwordSteps = 3;
 };

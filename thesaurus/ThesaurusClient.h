@@ -101,6 +101,14 @@ public:
      * that follows reports it). Other failures propagate.
      */
     std::optional<QString> headwordOf(const QString& word);
+    /**
+     * A hint that headwordOf(word) is asked soon, word in UTF-8, given in
+     * steps (ThesaurusAnswers::prefetchHeadwordOf); never connects nor fails.
+     */
+    void prefetchHeadword(std::string_view word, int step) {
+        if (m_wordApp)
+            m_wordApp->PrefetchHeadword(word, step);
+    }
 
 private:
     // call() on WordApp; after a call failure once more on a fresh connection.

@@ -123,6 +123,7 @@ int BatchRun::runOn(int fd, const QString& inputName) {
             progress->erase();
         switch (line.status) {
         case LineReader::Status::Line:
+            hintLinesAhead(runner, reader.buffered());
             answer(runner, number, line.bytes);
             break;
         case LineReader::Status::TooLong:
@@ -149,6 +150,24 @@ int BatchRun::runOn(int fd, const QString& inputName) {
     if (const int signal = StopSignals::received())
         return 128 + signal;
     return m_failed || runner.messageCount() > 0 ? CliOptions::exitFailed : CliOptions::exitOk;
+}
+
+void BatchRun::hintLinesAhead(SeedRunner& runner, std::string_view ahead) {
+    // A seed's headword is found at the start of its line, with nothing to
+    // hide the wait on memory behind: the lines already read in are told
+    // ahead, the line next but hintSteps - 1 the first step, the next line
+    // the last. A line not read in whole yet waits for its turn. (b) took
+    // 0.953 of the CPU time without (quartiles 0.758 to 1.068, 40 pairs),
+    // (a') 0.941 (0.842 to 0.993, 20 pairs).
+    std::size_t at = 0;
+    for (int linesOn = 1; linesOn <= SeedRunner::hintSteps; ++linesOn) {
+        const void* end = std::memchr(ahead.data() + at, '\n', ahead.size() - at);
+        if (!end)
+            return;
+        const std::size_t size = std::size_t(static_cast<const char*>(end) - ahead.data()) - at;
+        runner.prefetchSeeds(ahead.substr(at, size), SeedRunner::hintSteps - linesOn);
+        at += size + 1;
+    }
 }
 
 void BatchRun::answer(SeedRunner& runner, qint64 number, std::string_view bytes) {

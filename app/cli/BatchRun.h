@@ -37,6 +37,8 @@ private:
     using Clock = std::chrono::steady_clock;
 
     int runOn(int fd, const QString& inputName);
+    // Hints the seeds of the lines read in after the current one, nearest last.
+    void hintLinesAhead(SeedRunner& runner, std::string_view ahead);
     void answer(SeedRunner& runner, qint64 number, std::string_view bytes);
     void refuse(qint64 number, const QString& why);
     // "line": N, as the first member of a line's object.

@@ -42,6 +42,8 @@ public:
 
     /** The next line. A read failure throws std::system_error. */
     Line next();
+    /** The input read in but not taken by next() yet: a look ahead that reads nothing. */
+    std::string_view buffered() const { return {m_buffer.get() + m_start, m_end - m_start}; }
     /** Called when the next read would wait for input (a pipe or a terminal). */
     void setBeforeWait(std::function<void()> beforeWait) { m_beforeWait = std::move(beforeWait); }
     /** A descriptor whose turning readable ends a wait for input, as a signal does. */

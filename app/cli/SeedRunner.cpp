@@ -52,6 +52,26 @@ void SeedRunner::setLine(qint64 line) {
     m_notifier.setLine(line);
 }
 
+void SeedRunner::prefetchSeeds(std::string_view text, int step) {
+    // A hint needs no more than a line's seeds, and no word longer than a
+    // headword is: a long line costs its hints no more than a short one.
+    constexpr std::size_t longestHinted = 1024;
+    constexpr std::size_t longestWord = 128;
+    text = text.substr(0, longestHinted);
+    int seeds = 0;
+    std::size_t at = 0;
+    while (at < text.size() && seeds < CliOptions::maxSeeds) {
+        while (at < text.size() && quint8(text[at]) <= 32)
+            ++at;
+        const std::size_t begin = at;
+        while (at < text.size() && quint8(text[at]) > 32)
+            ++at;
+        if (at > begin && at - begin <= longestWord)
+            m_client->prefetchHeadword(text.substr(begin, at - begin), step);
+        ++seeds;
+    }
+}
+
 std::vector<SeedColumn> SeedRunner::columnsOf(const WordList& seeds) {
     ColumnGenerator::Progress progress;
     progress.columnDone = [this](int, const SeedColumn& column) {

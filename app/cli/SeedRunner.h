@@ -2,12 +2,14 @@
 #pragma once
 
 #include "app/cli/StderrNotifier.h"
+#include "text/ThesaurusAnswers.h"
 #include "thesaurus/ColumnGenerator.h"
 #include "thesaurus/CompiledUse.h"
 #include "thesaurus/WordDetails.h"
 #include "thesaurus/automation/ThesaurusServerRegistration.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class HunspellStemmer;
@@ -53,6 +55,13 @@ public:
     void open();
     /** The batch line the seeds that follow come from, named in their notes; 0 for none. */
     void setLine(qint64 line);
+    /**
+     * A hint that the seed words of text, in UTF-8, are looked up soon: the
+     * step-th of hintSteps, each given well after the one before (see
+     * ThesaurusAnswers::prefetchHeadwordOf).
+     */
+    void prefetchSeeds(std::string_view text, int step);
+    static constexpr int hintSteps = ThesaurusAnswers::headwordSteps;
 
 private:
     // Says once that compiled thesauri cannot be written, and why.

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 /** Identity of the word-processor application object the client connects to. */
 namespace WordServerIdentity {
@@ -87,6 +88,15 @@ public:
         Q_UNUSED(table);
         Q_UNUSED(id);
         Q_UNUSED(lookupsAhead);
+    }
+    /**
+     * A hint that HeadwordOf(word) is asked soon, word in UTF-8, given in
+     * steps (ThesaurusAnswers::prefetchHeadwordOf); it answers nothing and
+     * fails never.
+     */
+    virtual void PrefetchHeadword(std::string_view word, int step) {
+        Q_UNUSED(word);
+        Q_UNUSED(step);
     }
 };
 

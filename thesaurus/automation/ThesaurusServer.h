@@ -55,6 +55,9 @@ public:
         if (table == m_reader->wordTable() && id < WordTable::Id(table->size()))
             m_reader->prefetchAnswerOf(id, lookupsAhead);
     }
+    void PrefetchHeadword(std::string_view word, int step) override {
+        m_reader->prefetchHeadwordOf(word, step);
+    }
 
     ThesaurusAnswers& answers() { return *m_reader; }
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 /**
  * The connection to the word processor's application object. Creating it
@@ -55,6 +56,11 @@ public:
                         int lookupsAhead) {
         if (m_application)
             m_application->PrefetchAnswer(table, id, lookupsAhead);
+    }
+    /** _Application.PrefetchHeadword when connected: a hint, which never connects nor fails. */
+    void PrefetchHeadword(std::string_view word, int step) {
+        if (m_application)
+            m_application->PrefetchHeadword(word, step);
     }
 
 private:

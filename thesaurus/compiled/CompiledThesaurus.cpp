@@ -34,6 +34,7 @@ struct CompiledThesaurus::Mapping {
     std::span<const quint32> labels;
     std::span<const quint32> notes;
     std::span<const char> strings;
+    MappedWords words;
     std::shared_ptr<WordTable> table;
     std::shared_ptr<SenseTable> senses;
     bool sensesRead = false;
@@ -194,7 +195,8 @@ std::unique_ptr<CompiledThesaurus> CompiledThesaurus::open(const QString& path, 
     words_.hashSeed = header.hashSeed;
     words_.maxProbes = std::min(header.maxProbes, maxProbes);
     words_.ownFolds = std::min(header.ownFolds, header.words);
-    mapping->table = std::make_shared<WordTable>(MappedWords(words_));
+    mapping->words = MappedWords(words_);
+    mapping->table = std::make_shared<WordTable>(mapping->words);
     mapping->answerOf_ = sectionOf<quint32>(data, header.sections[AnswerOf]);
     mapping->answers = sectionOf<quint32>(data, header.sections[Answers]);
     mapping->labels = sectionOf<quint32>(data, header.sections[Labels]);
@@ -271,4 +273,33 @@ std::optional<QString> CompiledThesaurus::headwordOf(const QString& word) {
     if (!found)
         return std::nullopt;
     return mapping.table->text(found->headword);
+}
+
+void CompiledThesaurus::prefetchHeadwordOf(std::string_view word, int step) {
+    const Mapping& mapping = *m_mapping;
+    if (step <= 0) {
+        mapping.words.prefetchSlot(word);
+        return;
+    }
+    const std::optional<MappedWords::Id> id = mapping.words.slotHolder(word);
+    if (!id)
+        return;
+    // A seed is most often its own folded form, whose answer is guessed at
+    // before its folded form is known.
+    if (step == 1) {
+        mapping.words.prefetch(*id);
+        if (*id < mapping.answerOf_.size())
+            __builtin_prefetch(&mapping.answerOf_[*id]);
+        if (*id >= mapping.header.ownFolds)
+            mapping.words.prefetchFolded(*id);
+        return;
+    }
+    mapping.words.prefetchBytes(*id);
+    const WordTable::Id folded = mapping.words.folded(*id);
+    const quint32 offset = folded < mapping.answerOf_.size() ? mapping.answerOf_[folded] : 0;
+    if (offset > 0 && offset - 1 < mapping.answers.size()) {
+        __builtin_prefetch(&mapping.answers[offset - 1]);
+        if (offset + 15 < mapping.answers.size())
+            __builtin_prefetch(&mapping.answers[offset + 15]);
+    }
 }

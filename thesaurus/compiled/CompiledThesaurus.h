@@ -42,6 +42,7 @@ public:
     LentAnswer lendAnswerOf(WordTable::Id id) override;
     void prefetchAnswerOf(WordTable::Id id, int lookupsAhead) override;
     std::optional<QString> headwordOf(const QString& word) override;
+    void prefetchHeadwordOf(std::string_view word, int step) override;
 
 private:
     struct Mapping;
