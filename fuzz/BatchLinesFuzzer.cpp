@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 // A batch's input, as any file may hold it: every line is reported once, in
 // order, as a line of valid UTF-8 no longer than the limit, as too long, or
-// as not UTF-8, whatever the bytes.
+// as not UTF-8, whatever the bytes; a line taken for one seed word is one.
 
 #include "app/cli/LineReader.h"
+#include "app/cli/OneWordLines.h"
+#include "text/SplitFns.h"
+#include "text/WordList.h"
 
 #include <QByteArray>
 #include <QString>
@@ -66,7 +69,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 got.remove_suffix(1);
             if (line.bytes != got)
                 std::abort();
+            // A line taken for one word is the one seed word its text splits into.
+            if (const std::string_view word = OneWordLines::oneWord(line.bytes); !word.empty()) {
+                const QString text =
+                    QString::fromUtf8(line.bytes.data(), qsizetype(line.bytes.size()));
+                const WordList seeds = seedWords(breaksToSpaces(text));
+                if (seeds.count() != 1 ||
+                    seeds.at(0).toUtf8() != QByteArray(word.data(), qsizetype(word.size())))
+                    std::abort();
+            }
         }
+        // What is read in ahead is what follows the line.
+        const std::string_view ahead = reader.buffered();
+        if (start < input.size() ? input.substr(start, ahead.size()) != ahead : !ahead.empty())
+            std::abort();
     }
     if (start < input.size())
         std::abort(); // a line the reader did not report

@@ -49,6 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             compiled->prefetchHeadwordOf(
                 std::string_view(utf8.constData(), std::size_t(utf8.size())), step);
         (void)compiled->headwordOf(text);
+        if (const auto entry = compiled->entryOf({utf8.constData(), std::size_t(utf8.size())})) {
+            (void)table->view(entry->headword);
+            for (const WordTable::Id word : entry->words)
+                (void)table->view(word);
+        }
     }
     (void)compiled->answer(QStringLiteral("nowhere at all"));
     return 0;

@@ -74,11 +74,12 @@ public:
     }
 
     QStringList words() const;
+    /** The words' ids in order, valid until the list changes. */
+    std::span<const Id> ids() const { return m_lender ? m_lent : std::span<const Id>(m_ids); }
 
     friend bool operator==(const WordList& a, const WordList& b) { return a.words() == b.words(); }
 
 private:
-    std::span<const Id> ids() const { return m_lender ? m_lent : std::span<const Id>(m_ids); }
     // Copies borrowed ids into the list's own, before it changes.
     void own();
     WordTable& ensureTable();

@@ -4,6 +4,7 @@
 #include "app/cli/CliOptions.h"
 #include "app/cli/ConsoleOutput.h"
 #include "app/cli/LineReader.h"
+#include "app/cli/OneWordLines.h"
 #include "app/cli/ProgressLine.h"
 #include "app/cli/SeedColumns.h"
 #include "app/cli/SeedRunner.h"
@@ -21,6 +22,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -71,9 +73,13 @@ int BatchRun::runOn(int fd, const QString& inputName) {
     SeedRunner runner(m_options);
     // A batch meets most of the thesaurus: compiled first, it is read once.
     runner.compileFirst();
-    // A thesaurus that cannot be opened would fail every line alike.
+    if (m_options.format == CliOptions::Format::Json && !m_options.details)
+        m_oneWord = runner.oneWordLines();
+    // A thesaurus that cannot be opened would fail every line alike; one
+    // whose compiled copy answers lines of one word has opened.
     try {
-        runner.open();
+        if (!m_oneWord)
+            runner.open();
     } catch (const std::exception& failure) {
         writeErr(
             QStringLiteral("verbaloom-cli: %1\n").arg(errorReportText(failureMessage(failure))));
@@ -165,12 +171,19 @@ void BatchRun::hintLinesAhead(SeedRunner& runner, std::string_view ahead) {
         if (!end)
             return;
         const std::size_t size = std::size_t(static_cast<const char*>(end) - ahead.data()) - at;
-        runner.prefetchSeeds(ahead.substr(at, size), SeedRunner::hintSteps - linesOn);
+        const std::string_view line = ahead.substr(at, size);
+        const int step = SeedRunner::hintSteps - linesOn;
+        if (m_oneWord)
+            m_oneWord->prefetch(line, step);
+        else
+            runner.prefetchSeeds(line, step);
         at += size + 1;
     }
 }
 
 void BatchRun::answer(SeedRunner& runner, qint64 number, std::string_view bytes) {
+    if (m_oneWord && m_oneWord->answer(m_out, lineMember(number), bytes))
+        return;
     if (m_seedTable->size() >= seedTableWords)
         m_seedTable = std::make_shared<WordTable>();
     const WordList seeds = seedWords(

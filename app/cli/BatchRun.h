@@ -10,6 +10,7 @@
 #include <chrono>
 #include <string_view>
 
+class OneWordLines;
 class SeedRunner;
 struct CliOptions;
 
@@ -18,6 +19,8 @@ struct CliOptions;
  * seed text, answered in order by one open thesaurus that keeps its answers
  * from line to line. A line's result is written whole as soon as it is done;
  * a line refused or failed is reported in its place and the run goes on.
+ * A line of one word that the compiled thesaurus holds is answered straight
+ * from it (OneWordLines) where the output asked for allows, alike.
  */
 class BatchRun {
 public:
@@ -49,6 +52,8 @@ private:
     PieceWriter m_out;
     WordJson m_wordJson;
     DetailsJson m_detailsJson;
+    // Lines of one word, answered straight from the compiled thesaurus.
+    std::unique_ptr<OneWordLines> m_oneWord;
     // The seed words of the last lines, each held once.
     std::shared_ptr<WordTable> m_seedTable = std::make_shared<WordTable>();
     Clock::time_point m_flushed;

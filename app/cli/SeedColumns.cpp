@@ -8,22 +8,41 @@
 
 #include <string>
 
-void SeedColumns::writeJson(PieceWriter& out, std::string_view firstMembers, int level,
-                            const std::vector<SeedColumn>& columns, WordJson* wordJson,
-                            std::vector<ColumnDetails>* details, DetailsJson* detailsJson) {
+namespace {
+
+void openLine(PieceWriter& out, std::string_view firstMembers, int level) {
     out.put("{");
     out.put(firstMembers);
     out.put("\"level\": ");
     out.put(std::to_string(level));
     out.put(", \"columns\": [");
+}
+
+constexpr std::string_view firstSeedMember = "{\"seed\": ";
+
+void openColumn(PieceWriter& out, bool first, const QString& seed) {
+    out.putJson(first ? firstSeedMember : ", {\"seed\": ", seed);
+}
+
+constexpr std::string_view headwordMember = ", \"headword\": ";
+constexpr std::string_view wordsMember = ", \"words\": [";
+constexpr std::string_view closeColumn = "]}";
+constexpr std::string_view closeLine = "]}";
+
+} // namespace
+
+void SeedColumns::writeJson(PieceWriter& out, std::string_view firstMembers, int level,
+                            const std::vector<SeedColumn>& columns, WordJson* wordJson,
+                            std::vector<ColumnDetails>* details, DetailsJson* detailsJson) {
+    openLine(out, firstMembers, level);
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const std::optional<QString>& headword = columns[i].headword;
-        out.putJson(i > 0 ? ", {\"seed\": " : "{\"seed\": ", columns[i].seed);
+        openColumn(out, i == 0, columns[i].seed);
         if (headword)
-            out.putJson(", \"headword\": ", *headword);
+            out.putJson(headwordMember, *headword);
         else
             out.put(", \"headword\": null");
-        out.put(", \"words\": [");
+        out.put(wordsMember);
         const WordList& words = columns[i].words;
         if (details) {
             detailsJson->write(out, words, (*details)[i]);
@@ -37,9 +56,22 @@ void SeedColumns::writeJson(PieceWriter& out, std::string_view firstMembers, int
                     out.putJson(w > 0 ? ", " : "", words.viewAt(w));
             }
         }
-        out.put("]}");
+        out.put(closeColumn);
     }
-    out.put("]}");
+    out.put(closeLine);
+}
+
+void SeedColumns::writeJson(PieceWriter& out, std::string_view firstMembers, int level,
+                            WordTable::Id seed, WordTable::Id headword,
+                            const std::shared_ptr<WordTable>& table,
+                            std::span<const WordTable::Id> words, WordJson& wordJson) {
+    openLine(out, firstMembers, level);
+    wordJson.put(out, firstSeedMember, table, seed);
+    wordJson.put(out, headwordMember, table, headword);
+    out.put(wordsMember);
+    wordJson.write(out, table, words);
+    out.put(closeColumn);
+    out.put(closeLine);
 }
 
 void SeedColumns::writeTsv(PieceWriter& out, const std::vector<SeedColumn>& columns) {

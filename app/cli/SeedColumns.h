@@ -3,6 +3,8 @@
 
 #include "thesaurus/ColumnGenerator.h"
 
+#include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +27,13 @@ namespace SeedColumns {
 void writeJson(PieceWriter& out, std::string_view firstMembers, int level,
                const std::vector<SeedColumn>& columns, WordJson* words = nullptr,
                std::vector<ColumnDetails>* details = nullptr, DetailsJson* detailsJson = nullptr);
+/**
+ * writeJson of one column whose seed, headword and words are all words of
+ * table, held as ids; wordJson writes each.
+ */
+void writeJson(PieceWriter& out, std::string_view firstMembers, int level, WordTable::Id seed,
+               WordTable::Id headword, const std::shared_ptr<WordTable>& table,
+               std::span<const WordTable::Id> words, WordJson& wordJson);
 /**
  * A line with the seeds, then row r with word r of every column, an empty
  * cell where a column has run out; tab-separated, LF line ends.

@@ -3,6 +3,7 @@
 
 #include "app/cli/CliOptions.h"
 #include "app/cli/ConsoleOutput.h"
+#include "app/cli/OneWordLines.h"
 #include "thesaurus/HunspellStemmer.h"
 #include "thesaurus/ThesaurusClient.h"
 #include "thesaurus/ThesaurusLanguage.h"
@@ -41,6 +42,23 @@ SeedRunner::SeedRunner(const CliOptions& options)
 
 SeedRunner::~SeedRunner() {
     m_client->ReleaseWordApp();
+}
+
+std::unique_ptr<OneWordLines> SeedRunner::oneWordLines() {
+    if (!m_compiled || !m_serverClass.compiled || m_options.level != 1 ||
+        !m_options.filter.isDefault() || m_options.trails)
+        return nullptr;
+    std::unique_ptr<CompiledThesaurus> compiled;
+    try {
+        compiled =
+            m_serverClass.compiled->open(m_serverClass.locate(), m_serverClass.labelLanguage);
+    } catch (const std::exception&) {
+        return nullptr; // opening the server says why
+    }
+    if (!compiled)
+        return nullptr;
+    compiled->mapInAnswers();
+    return std::make_unique<OneWordLines>(std::move(compiled), m_options.max);
 }
 
 void SeedRunner::open() {

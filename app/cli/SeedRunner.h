@@ -13,6 +13,7 @@
 #include <vector>
 
 class HunspellStemmer;
+class OneWordLines;
 class ThesaurusClient;
 struct CliOptions;
 
@@ -51,6 +52,12 @@ public:
      * leaves compiling it to a process of its own.
      */
     void compileLater();
+    /**
+     * What answers a batch's lines of one word from the compiled thesaurus,
+     * when the columns asked for are of level 1 and take every meaning, and
+     * the thesaurus's compiled copy is there; else none.
+     */
+    std::unique_ptr<OneWordLines> oneWordLines();
     /** Opens the thesaurus now rather than at the first lookup; throws what opening throws. */
     void open();
     /** The batch line the seeds that follow come from, named in their notes; 0 for none. */

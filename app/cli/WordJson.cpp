@@ -18,7 +18,7 @@ constexpr std::size_t shortCopy = 32;
 // on, and the text of the word this far on when it is not encoded yet, are
 // asked for ahead. W took 0.946 of the CPU time of a writer that does not
 // (quartiles 0.919 to 0.981, 100 pairs).
-constexpr qsizetype prefetchAhead = 8;
+constexpr std::size_t prefetchAhead = 8;
 
 } // namespace
 
@@ -44,24 +44,44 @@ const WordJson::Span& WordJson::spanOf(WordTable::Id id) {
     return span;
 }
 
-void WordJson::write(PieceWriter& out, const WordList& words) {
-    const qsizetype count = words.count();
-    if (count == 0)
-        return;
-    if (words.table() != m_table) {
+void WordJson::use(const std::shared_ptr<WordTable>& table) {
+    if (table != m_table) {
         // A fresh server after a retry has a table of its own.
-        m_table = words.table();
+        m_table = table;
         m_spans.clear();
         m_text.clear();
     }
     if (m_spans.size() < std::size_t(m_table->size()))
         m_spans.resize(std::size_t(m_table->size()));
-    for (qsizetype w = 0; w < count; ++w) {
+}
+
+void WordJson::put(PieceWriter& out, std::string_view prefix,
+                   const std::shared_ptr<WordTable>& table, WordTable::Id id) {
+    use(table);
+    const Span& span = spanOf(id);
+    char* at = out.room(prefix.size() + span.size);
+    std::memcpy(at, prefix.data(), prefix.size());
+    std::memcpy(at + prefix.size(), m_text.data() + span.begin, span.size);
+    out.wrote(at + prefix.size() + span.size);
+}
+
+void WordJson::write(PieceWriter& out, const WordList& words) {
+    if (!words.isEmpty())
+        write(out, words.table(), words.ids());
+}
+
+void WordJson::write(PieceWriter& out, const std::shared_ptr<WordTable>& table,
+                     std::span<const WordTable::Id> words) {
+    const std::size_t count = words.size();
+    if (count == 0)
+        return;
+    use(table);
+    for (std::size_t w = 0; w < count; ++w) {
         if (w + 2 * prefetchAhead < count)
-            __builtin_prefetch(&m_spans[words.idAt(w + 2 * prefetchAhead)]);
-        if (w + prefetchAhead < count && m_spans[words.idAt(w + prefetchAhead)].size == 0)
-            m_table->prefetchText(words.idAt(w + prefetchAhead));
-        const Span& span = spanOf(words.idAt(w));
+            __builtin_prefetch(&m_spans[words[w + 2 * prefetchAhead]]);
+        if (w + prefetchAhead < count && m_spans[words[w + prefetchAhead]].size == 0)
+            m_table->prefetchText(words[w + prefetchAhead]);
+        const Span& span = spanOf(words[w]);
         char* at = out.room(std::max<std::size_t>(span.size, shortCopy) + 2);
         if (w > 0) {
             *at++ = ',';

@@ -5,6 +5,8 @@
 #include "util/TableAllocator.h"
 
 #include <memory>
+#include <span>
+#include <string_view>
 #include <vector>
 
 class PieceWriter;
@@ -25,6 +27,13 @@ class WordJson {
 public:
     /** The words as JSON strings separated by ", ", in UTF-8. */
     void write(PieceWriter& out, const WordList& words);
+    /** The same, of words held as ids of table. */
+    void write(PieceWriter& out, const std::shared_ptr<WordTable>& table,
+               std::span<const WordTable::Id> words);
+
+    /** prefix, then the word held as id of table as a JSON string. */
+    void put(PieceWriter& out, std::string_view prefix, const std::shared_ptr<WordTable>& table,
+             WordTable::Id id);
 
 private:
     struct Span {
@@ -32,6 +41,8 @@ private:
         quint32 size = 0; // 0: not encoded yet (a JSON string has two bytes at least)
     };
 
+    // Starts on table's words, when they are not those of the last call.
+    void use(const std::shared_ptr<WordTable>& table);
     const Span& spanOf(WordTable::Id id);
 
     // Held so that a table freed and another made at its address is not taken for it.

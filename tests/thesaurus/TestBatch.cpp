@@ -83,6 +83,24 @@ void TestBatch::linesAnsweredAsSingleRuns_data() {
     QTest::newRow("--exact, a seed without an entry")
         << QStringList{QStringLiteral("--exact")} << bytesOf("dark,\ndark\n")
         << QStringList{QStringLiteral("=dark,"), QStringLiteral("=dark")} << 0;
+    // A line of one word the compiled thesaurus holds as spelled is answered
+    // from where its entry lies; these look like one, or differ in case.
+    QTest::newRow("one word, as a seed text splits it")
+        << none
+        << bytesOf("DARK\ncaf\xC3\xA9\n\xC2\xA0"
+                   "dark\ndark\xC2\x85\nbright\xE2\x80\xA8"
+                   "dark\n  dark\t\n")
+        << QStringList{QStringLiteral("=DARK"),
+                       QStringLiteral("=café"),
+                       QStringLiteral("=\u00A0dark"),
+                       QStringLiteral("=dark\u0085"),
+                       QStringLiteral("=bright\u2028dark"),
+                       QStringLiteral("=dark")}
+        << 0;
+    QTest::newRow("--max") << QStringList{QStringLiteral("--max"), QStringLiteral("2")}
+                           << bytesOf("bright\nbright dark\n")
+                           << QStringList{QStringLiteral("=bright"), QStringLiteral("=bright dark")}
+                           << 0;
     QTest::newRow("blank lines") << none << bytesOf("\n   \ndark\n\t\n")
                                  << QStringList{QString(), QString(), QStringLiteral("=dark"),
                                                 QString()}

@@ -86,7 +86,8 @@ class TestCompiled : public QObject {
 private slots:
     void everyHeadword_answersAsTheText_data();
     void everyHeadword_answersAsTheText();
-    void englishSample_detailsAsTheText();
+    void englishSample_answersAsTheText_data();
+    void englishSample_answersAsTheText();
     void changedSource_isCompiledAgainIntoTheSameFile();
     void damagedFile_isNotOpened_data();
     void damagedFile_isNotOpened();
@@ -129,7 +130,16 @@ void TestCompiled::everyHeadword_answersAsTheText() {
     }
 }
 
-void TestCompiled::englishSample_detailsAsTheText() {
+void TestCompiled::englishSample_answersAsTheText_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("level 2, with details")
+        << QStringList{QStringLiteral("--level"), QStringLiteral("2"), QStringLiteral("--details")};
+    // Lines of one word are answered straight from the compiled file.
+    QTest::newRow("level 1") << QStringList{QStringLiteral("--level"), QStringLiteral("1")};
+}
+
+void TestCompiled::englishSample_answersAsTheText() {
+    QFETCH(QStringList, options);
     if (!QFile::exists(english))
         QSKIP("the English thesaurus is not installed (mythes-en-us)");
     QTemporaryDir cache;
@@ -139,13 +149,20 @@ void TestCompiled::englishSample_detailsAsTheText() {
         MyThesReader(english,
                      QString(english).replace(QStringLiteral(".dat"), QStringLiteral(".idx")))
             .headwords();
-    for (qsizetype i = 0, taken = 0; i < headwords.size() && taken < 2000; i += 71, ++taken)
+    for (qsizetype i = 0, taken = 0; i < headwords.size() && taken < 2000; i += 71, ++taken) {
         lines += headwords[i].toUtf8() + '\n';
-    const QStringList arguments{QStringLiteral("--thesaurus"), english,
-                                QStringLiteral("--level"),     QStringLiteral("2"),
-                                QStringLiteral("--format"),    QStringLiteral("json"),
-                                QStringLiteral("--details"),   QStringLiteral("--quiet"),
-                                QStringLiteral("--batch"),     QStringLiteral("-")};
+        // The same in capitals, and with blanks around: found ignoring case.
+        if (taken % 10 == 0)
+            lines += headwords[i].toUpper().toUtf8() + "\n \t" + headwords[i].toUtf8() + " \n";
+    }
+    const QStringList arguments = QStringList{QStringLiteral("--thesaurus"),
+                                              english,
+                                              QStringLiteral("--format"),
+                                              QStringLiteral("json"),
+                                              QStringLiteral("--quiet"),
+                                              QStringLiteral("--batch"),
+                                              QStringLiteral("-")} +
+                                  options;
     const ProgramRun fromText =
         runCli(cache.path(), arguments + QStringList{QStringLiteral("--no-cache")}, lines);
     QCOMPARE(fromText.exitCode, 0);

@@ -303,3 +303,14 @@ void CompiledThesaurus::prefetchHeadwordOf(std::string_view word, int step) {
             __builtin_prefetch(&mapping.answers[offset + 15]);
     }
 }
+
+std::optional<CompiledThesaurus::Entry> CompiledThesaurus::entryOf(std::string_view utf8) {
+    Mapping& mapping = *m_mapping;
+    const std::optional<MappedWords::Id> id = mapping.words.find(utf8);
+    if (!id)
+        return std::nullopt;
+    const std::optional<Mapping::Read> found = mapping.answerOf(mapping.words.folded(*id));
+    if (!found)
+        return std::nullopt;
+    return Entry{*id, found->headword, found->answer.merged()};
+}

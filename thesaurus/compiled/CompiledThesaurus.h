@@ -7,6 +7,9 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
 
 /**
  * A compiled thesaurus, mapped read-only and answered from where its bytes
@@ -43,6 +46,20 @@ public:
     void prefetchAnswerOf(WordTable::Id id, int lookupsAhead) override;
     std::optional<QString> headwordOf(const QString& word) override;
     void prefetchHeadwordOf(std::string_view word, int step) override;
+
+    /** What a seed of one word finds: its entry's headword and the entry's words, merged. */
+    struct Entry {
+        /** The seed, as the compiled words hold it. */
+        WordTable::Id seed;
+        WordTable::Id headword;
+        std::span<const WordTable::Id> words;
+    };
+    /**
+     * The entry headwordOf() finds for the word spelled utf8, when that
+     * spelling is one of the compiled words as it is; none otherwise, or when
+     * it has no entry. The words lie in the mapping, valid as long as this.
+     */
+    std::optional<Entry> entryOf(std::string_view utf8);
 
 private:
     struct Mapping;

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+#include "app/cli/OneWordLines.h"
+
+#include "app/cli/SeedColumns.h"
+#include "thesaurus/compiled/CompiledThesaurus.h"
+#include "util/PieceWriter.h"
+
+OneWordLines::OneWordLines(std::unique_ptr<CompiledThesaurus> thesaurus, int max)
+    : m_thesaurus(std::move(thesaurus))
+    , m_max(max) {}
+
+OneWordLines::~OneWordLines() = default;
+
+std::string_view OneWordLines::oneWord(std::string_view line) {
+    const auto byteAt = [&](std::size_t i) {
+        return i < line.size() ? static_cast<unsigned char>(line[i]) : 0U;
+    };
+    std::size_t begin = 0;
+    std::size_t end = line.size();
+    while (begin < end && byteAt(begin) <= 32)
+        ++begin;
+    while (end > begin && byteAt(end - 1) <= 32)
+        --end;
+    for (std::size_t i = begin; i < end; ++i) {
+        const unsigned char byte = byteAt(i);
+        if (byte - 33U < 94U)
+            continue; // printable ASCII, most lines whole
+        if (byte <= 32)
+            return {}; // a blank or a break between words
+        if (byte < 0x80)
+            continue;
+        // U+0085, U+2028 and U+2029 break lines as LF does; a byte-order mark
+        // is left to the seed text, whose decoding decides what it is.
+        const bool nextLine = byte == 0xC2 && byteAt(i + 1) == 0x85;
+        const bool separator = byte == 0xE2 && byteAt(i + 1) == 0x80 &&
+                               (byteAt(i + 2) == 0xA8 || byteAt(i + 2) == 0xA9);
+        const bool byteOrderMark = byte == 0xEF && byteAt(i + 1) == 0xBB && byteAt(i + 2) == 0xBF;
+        if (nextLine || separator || byteOrderMark)
+            return {};
+    }
+    return line.substr(begin, end - begin);
+}
+
+bool OneWordLines::answer(PieceWriter& out, std::string_view lineMember, std::string_view line) {
+    const std::string_view word = oneWord(line);
+    if (word.empty())
+        return false;
+    const std::optional<CompiledThesaurus::Entry> entry = m_thesaurus->entryOf(word);
+    if (!entry)
+        return false;
+    std::span<const WordTable::Id> words = entry->words;
+    if (m_max > 0 && words.size() > std::size_t(m_max))
+        words = words.first(std::size_t(m_max));
+    SeedColumns::writeJson(out, lineMember, 1, entry->seed, entry->headword,
+                           m_thesaurus->wordTable(), words, m_wordJson);
+    out.put("\n");
+    return true;
+}
+
+void OneWordLines::prefetch(std::string_view line, int step) {
+    // A hint need not be right: the line is taken for one word, unchecked.
+    std::size_t begin = 0;
+    std::size_t end = line.size();
+    while (begin < end && static_cast<unsigned char>(line[begin]) <= 32)
+        ++begin;
+    while (end > begin && static_cast<unsigned char>(line[end - 1]) <= 32)
+        --end;
+    m_thesaurus->prefetchHeadwordOf(line.substr(begin, end - begin), step);
+}

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "app/cli/WordJson.h"
+
+#include <memory>
+#include <string_view>
+
+class CompiledThesaurus;
+class PieceWriter;
+
+/**
+ * Batch lines of one seed word that a compiled thesaurus holds as it is
+ * spelled, at level 1, in JSON: such a line's one column is its entry's
+ * words as they lie in the compiled file, and is written from there,
+ * without the seed list, the lookups through the connection and the
+ * columns that answer a line of any other kind (SeedRunner). The output is
+ * the same either way.
+ *
+ * Every one-word headword of English, a line each (batch (a') of
+ * bench/README.md), took 0.416 of the CPU time of the same lines answered
+ * through the connection (quartiles 0.386 to 0.471, 30 pairs): a line costs
+ * its lookup and its JSON, little more.
+ */
+class OneWordLines {
+public:
+    /** Columns of at most max words; 0 for all. */
+    OneWordLines(std::unique_ptr<CompiledThesaurus> thesaurus, int max);
+    ~OneWordLines();
+    OneWordLines(const OneWordLines&) = delete;
+    OneWordLines& operator=(const OneWordLines&) = delete;
+
+    /**
+     * Writes the object of line, in UTF-8, with lineMember first, and its
+     * line end, when line is of its kind; else writes nothing and returns
+     * false.
+     */
+    bool answer(PieceWriter& out, std::string_view lineMember, std::string_view line);
+    /** A hint that line is answered soon, the step-th of SeedRunner::hintSteps. */
+    void prefetch(std::string_view line, int step);
+
+    /**
+     * The one word of line, the blanks around it left out, as the seed text
+     * of line splits it; empty when line holds none or more than one, or
+     * anything that a seed text takes as a break.
+     */
+    static std::string_view oneWord(std::string_view line);
+
+private:
+    std::unique_ptr<CompiledThesaurus> m_thesaurus;
+    WordJson m_wordJson;
+    int m_max;
+};
