@@ -5,7 +5,7 @@
 #include "thesaurus/compiled/CompiledThesaurus.h"
 #include "util/PieceWriter.h"
 
-OneWordLines::OneWordLines(std::unique_ptr<CompiledThesaurus> thesaurus, int max)
+OneWordLines::OneWordLines(std::shared_ptr<CompiledThesaurus> thesaurus, int max)
     : m_thesaurus(std::move(thesaurus))
     , m_max(max) {}
 

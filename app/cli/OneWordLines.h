@@ -25,7 +25,7 @@ class PieceWriter;
 class OneWordLines {
 public:
     /** Columns of at most max words; 0 for all. */
-    OneWordLines(std::unique_ptr<CompiledThesaurus> thesaurus, int max);
+    OneWordLines(std::shared_ptr<CompiledThesaurus> thesaurus, int max);
     ~OneWordLines();
     OneWordLines(const OneWordLines&) = delete;
     OneWordLines& operator=(const OneWordLines&) = delete;
@@ -47,7 +47,7 @@ public:
     static std::string_view oneWord(std::string_view line);
 
 private:
-    std::unique_ptr<CompiledThesaurus> m_thesaurus;
+    std::shared_ptr<CompiledThesaurus> m_thesaurus;
     WordJson m_wordJson;
     int m_max;
 };

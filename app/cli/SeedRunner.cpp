@@ -58,7 +58,12 @@ std::unique_ptr<OneWordLines> SeedRunner::oneWordLines() {
     if (!compiled)
         return nullptr;
     compiled->mapInAnswers();
-    return std::make_unique<OneWordLines>(std::move(compiled), m_options.max);
+    // The server answers the other lines from the same mapping, and its
+    // words are the same table's.
+    std::shared_ptr<CompiledThesaurus> shared = std::move(compiled);
+    m_serverClass.opened = shared;
+    registerThesaurusServerClass(m_serverClass);
+    return std::make_unique<OneWordLines>(std::move(shared), m_options.max);
 }
 
 void SeedRunner::open() {

@@ -55,7 +55,8 @@ public:
     /**
      * What answers a batch's lines of one word from the compiled thesaurus,
      * when the columns asked for are of level 1 and take every meaning, and
-     * the thesaurus's compiled copy is there; else none.
+     * the thesaurus's compiled copy is there; else none. Called before the
+     * thesaurus is opened, whose server then reads the same mapping.
      */
     std::unique_ptr<OneWordLines> oneWordLines();
     /** Opens the thesaurus now rather than at the first lookup; throws what opening throws. */

@@ -24,15 +24,17 @@ void registerThesaurusServerClass(const ThesaurusServerClass& serverClass) {
     const QUuid classId = WordServerIdentity::ClassId;
     table.registerClass(classId, [serverClass, classId]() -> std::shared_ptr<IAutomationServer> {
         const ThesaurusFiles files = serverClass.locate();
-        if (serverClass.compiled) {
-            if (std::unique_ptr<CompiledThesaurus> compiled =
-                    serverClass.compiled->open(files, serverClass.labelLanguage)) {
+        if (serverClass.opened || serverClass.compiled) {
+            std::unique_ptr<CompiledThesaurus> compiled =
+                serverClass.opened ? serverClass.opened->share()
+                                   : serverClass.compiled->open(files, serverClass.labelLanguage);
+            if (compiled) {
                 // A run that maps its entries ends soon: with the answers mapped
                 // in at once, those it asks for ahead come in ahead. W took
                 // 0.901 of the CPU time mapped in page by page (quartiles 0.858
                 // to 0.939, 80 pairs; the whole file, 0.902); a run of one seed
                 // took no longer (1.015).
-                if (serverClass.access == MyThesReader::EntryAccess::Mapping)
+                if (serverClass.access == MyThesReader::EntryAccess::Mapping && !serverClass.opened)
                     compiled->mapInAnswers();
                 if (serverClass.started)
                     serverClass.started(files, true);

@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 /** What the thesaurus servers of a process read, and the language they answer to. */
@@ -28,6 +29,11 @@ struct ThesaurusServerClass {
     QString labelLanguage;
     /** Where its compiled copy is looked for; none: it is always read as text. */
     std::optional<CompiledCache> compiled;
+    /**
+     * A compiled copy the process has open already: servers answer from it,
+     * sharing its mapping, instead of opening the file again.
+     */
+    std::shared_ptr<const CompiledThesaurus> opened;
     /** Told when a server has started on files, whether it answers from a compiled copy. */
     std::function<void(const ThesaurusFiles& files, bool fromCompiled)> started;
 

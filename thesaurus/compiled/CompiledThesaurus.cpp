@@ -212,6 +212,10 @@ void CompiledThesaurus::mapInAnswers() const {
     m_mapping->map->mapIn(first.offset, last.offset + last.size - first.offset);
 }
 
+std::unique_ptr<CompiledThesaurus> CompiledThesaurus::share() const {
+    return std::unique_ptr<CompiledThesaurus>(new CompiledThesaurus(m_mapping));
+}
+
 const CompiledHeader& CompiledThesaurus::header() const {
     return m_mapping->header;
 }

@@ -29,6 +29,12 @@ public:
      */
     static std::unique_ptr<CompiledThesaurus> open(const QString& path, QString* problem = nullptr);
 
+    /**
+     * Another handle on the same mapping, words and checked answers: a
+     * server and the front end that started it reading one compiled file.
+     */
+    std::unique_ptr<CompiledThesaurus> share() const;
+
     const CompiledFormat::CompiledHeader& header() const;
     /**
      * Maps the answers in at once, for a run that reads all over them and
