@@ -182,7 +182,7 @@ void BatchRun::hintLinesAhead(SeedRunner& runner, std::string_view ahead) {
 }
 
 void BatchRun::answer(SeedRunner& runner, qint64 number, std::string_view bytes) {
-    if (m_oneWord && m_oneWord->answer(m_out, lineMember(number), bytes))
+    if (m_oneWord && m_oneWord->answer(m_out, m_wordJson, lineMember(number), bytes))
         return;
     if (m_seedTable->size() >= seedTableWords)
         m_seedTable = std::make_shared<WordTable>();

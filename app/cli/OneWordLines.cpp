@@ -2,6 +2,7 @@
 #include "app/cli/OneWordLines.h"
 
 #include "app/cli/SeedColumns.h"
+#include "app/cli/WordJson.h"
 #include "thesaurus/compiled/CompiledThesaurus.h"
 #include "util/PieceWriter.h"
 
@@ -41,7 +42,8 @@ std::string_view OneWordLines::oneWord(std::string_view line) {
     return line.substr(begin, end - begin);
 }
 
-bool OneWordLines::answer(PieceWriter& out, std::string_view lineMember, std::string_view line) {
+bool OneWordLines::answer(PieceWriter& out, WordJson& wordJson, std::string_view lineMember,
+                          std::string_view line) {
     const std::string_view word = oneWord(line);
     if (word.empty())
         return false;
@@ -52,7 +54,7 @@ bool OneWordLines::answer(PieceWriter& out, std::string_view lineMember, std::st
     if (m_max > 0 && words.size() > std::size_t(m_max))
         words = words.first(std::size_t(m_max));
     SeedColumns::writeJson(out, lineMember, 1, entry->seed, entry->headword,
-                           m_thesaurus->wordTable(), words, m_wordJson);
+                           m_thesaurus->wordTable(), words, wordJson);
     out.put("\n");
     return true;
 }

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/cli/WordJson.h"
-
 #include <memory>
 #include <string_view>
 
 class CompiledThesaurus;
 class PieceWriter;
+class WordJson;
 
 /**
  * Batch lines of one seed word that a compiled thesaurus holds as it is
@@ -33,9 +32,10 @@ public:
     /**
      * Writes the object of line, in UTF-8, with lineMember first, and its
      * line end, when line is of its kind; else writes nothing and returns
-     * false.
+     * false. words writes the words, as it does the other lines'.
      */
-    bool answer(PieceWriter& out, std::string_view lineMember, std::string_view line);
+    bool answer(PieceWriter& out, WordJson& words, std::string_view lineMember,
+                std::string_view line);
     /** A hint that line is answered soon, the step-th of SeedRunner::hintSteps. */
     void prefetch(std::string_view line, int step);
 
@@ -48,6 +48,5 @@ public:
 
 private:
     std::shared_ptr<CompiledThesaurus> m_thesaurus;
-    WordJson m_wordJson;
     int m_max;
 };
