@@ -22,7 +22,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -163,8 +162,9 @@ void BatchRun::hintLinesAhead(SeedRunner& runner, std::string_view ahead) {
     // hide the wait on memory behind: the lines already read in are told
     // ahead, the line next but hintSteps - 1 the first step, the next line
     // the last. A line not read in whole yet waits for its turn. (b) took
-    // 0.953 of the CPU time without (quartiles 0.758 to 1.068, 40 pairs),
-    // (a') 0.941 (0.842 to 0.993, 20 pairs).
+    // 0.953 of the CPU time without (quartiles 0.758 to 1.068, 40 pairs);
+    // lines of one word answered straight from the compiled thesaurus took
+    // 1.19 times as long without (30 pairs).
     std::size_t at = 0;
     for (int linesOn = 1; linesOn <= SeedRunner::hintSteps; ++linesOn) {
         const void* end = std::memchr(ahead.data() + at, '\n', ahead.size() - at);
