@@ -161,10 +161,10 @@ void BatchRun::hintLinesAhead(SeedRunner& runner, std::string_view ahead) {
     // A seed's headword is found at the start of its line, with nothing to
     // hide the wait on memory behind: the lines already read in are told
     // ahead, the line next but hintSteps - 1 the first step, the next line
-    // the last. A line not read in whole yet waits for its turn. (b) took
-    // 0.953 of the CPU time without (quartiles 0.758 to 1.068, 40 pairs);
-    // lines of one word answered straight from the compiled thesaurus took
-    // 1.19 times as long without (30 pairs).
+    // the last. A line not read in whole yet waits for its turn. With the
+    // hints, (b) took 0.953 of the CPU time it took without (quartiles 0.758
+    // to 1.068, 40 pairs); lines of one word answered straight from the
+    // compiled thesaurus took 1.19 times as long without them (30 pairs).
     std::size_t at = 0;
     for (int linesOn = 1; linesOn <= SeedRunner::hintSteps; ++linesOn) {
         const void* end = std::memchr(ahead.data() + at, '\n', ahead.size() - at);

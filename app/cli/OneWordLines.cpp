@@ -12,17 +12,28 @@ OneWordLines::OneWordLines(std::shared_ptr<CompiledThesaurus> thesaurus, int max
 
 OneWordLines::~OneWordLines() = default;
 
+namespace {
+
+// line without the blanks and control characters around it, as a seed text
+// is trimmed.
+std::string_view trimmed(std::string_view line) {
+    std::size_t begin = 0;
+    std::size_t end = line.size();
+    while (begin < end && static_cast<unsigned char>(line[begin]) <= 32)
+        ++begin;
+    while (end > begin && static_cast<unsigned char>(line[end - 1]) <= 32)
+        --end;
+    return line.substr(begin, end - begin);
+}
+
+} // namespace
+
 std::string_view OneWordLines::oneWord(std::string_view line) {
+    line = trimmed(line);
     const auto byteAt = [&](std::size_t i) {
         return i < line.size() ? static_cast<unsigned char>(line[i]) : 0U;
     };
-    std::size_t begin = 0;
-    std::size_t end = line.size();
-    while (begin < end && byteAt(begin) <= 32)
-        ++begin;
-    while (end > begin && byteAt(end - 1) <= 32)
-        --end;
-    for (std::size_t i = begin; i < end; ++i) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
         const unsigned char byte = byteAt(i);
         if (byte - 33U < 94U)
             continue; // printable ASCII, most lines whole
@@ -39,7 +50,7 @@ std::string_view OneWordLines::oneWord(std::string_view line) {
         if (nextLine || separator || byteOrderMark)
             return {};
     }
-    return line.substr(begin, end - begin);
+    return line;
 }
 
 bool OneWordLines::answer(PieceWriter& out, WordJson& wordJson, std::string_view lineMember,
@@ -61,11 +72,5 @@ bool OneWordLines::answer(PieceWriter& out, WordJson& wordJson, std::string_view
 
 void OneWordLines::prefetch(std::string_view line, int step) {
     // A hint need not be right: the line is taken for one word, unchecked.
-    std::size_t begin = 0;
-    std::size_t end = line.size();
-    while (begin < end && static_cast<unsigned char>(line[begin]) <= 32)
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(line[end - 1]) <= 32)
-        --end;
-    m_thesaurus->prefetchHeadwordOf(line.substr(begin, end - begin), step);
+    m_thesaurus->prefetchHeadwordOf(trimmed(line), step);
 }

@@ -52,6 +52,9 @@ struct CompiledThesaurus::Mapping {
         , none(table, senses.get()) {}
 
     void readSenses();
+    // Loads the first two cache lines of folded's answer, where most
+    // answers' merged words lie, once where it starts has come in.
+    void prefetchAnswer(WordTable::Id folded) const;
     // The answer of folded, checked the first time it is read; none when
     // there is none, or it is not whole.
     std::optional<Read> answerOf(WordTable::Id folded);
@@ -75,6 +78,15 @@ void CompiledThesaurus::Mapping::readSenses() {
         const quint32* field = notes.data() + n * notesFields;
         senses->addNotes(
             {text(field[0], field[1]).split(u'|'), Relations::fromInt(int(field[2] & 63))});
+    }
+}
+
+void CompiledThesaurus::Mapping::prefetchAnswer(WordTable::Id folded) const {
+    const quint32 offset = folded < answerOf_.size() ? answerOf_[folded] : 0;
+    if (offset > 0 && offset - 1 < answers.size()) {
+        __builtin_prefetch(&answers[offset - 1]);
+        if (offset + 15 < answers.size())
+            __builtin_prefetch(&answers[offset + 15]);
     }
 }
 
@@ -250,18 +262,12 @@ void CompiledThesaurus::prefetchAnswerOf(WordTable::Id id, int lookupsAhead) {
     const WordTable::Id folded = mapping.table->foldedId(id);
     if (folded >= mapping.answerOf_.size())
         return;
-    // Far ahead, where the answer starts; near, the answer's first two cache
-    // lines, where most answers' merged words lie: its start has come in by then.
+    // Far ahead, where the answer starts; near, the answer itself.
     if (lookupsAhead > nearAhead) {
         __builtin_prefetch(&mapping.answerOf_[folded]);
         return;
     }
-    const quint32 offset = mapping.answerOf_[folded];
-    if (offset > 0 && offset - 1 < mapping.answers.size()) {
-        __builtin_prefetch(&mapping.answers[offset - 1]);
-        if (offset + 15 < mapping.answers.size())
-            __builtin_prefetch(&mapping.answers[offset + 15]);
-    }
+    mapping.prefetchAnswer(folded);
 }
 
 std::shared_ptr<const SynonymAnswer> CompiledThesaurus::answerOf(WordTable::Id id) {
@@ -299,13 +305,7 @@ void CompiledThesaurus::prefetchHeadwordOf(std::string_view word, int step) {
         return;
     }
     mapping.words.prefetchBytes(*id);
-    const WordTable::Id folded = mapping.words.folded(*id);
-    const quint32 offset = folded < mapping.answerOf_.size() ? mapping.answerOf_[folded] : 0;
-    if (offset > 0 && offset - 1 < mapping.answers.size()) {
-        __builtin_prefetch(&mapping.answers[offset - 1]);
-        if (offset + 15 < mapping.answers.size())
-            __builtin_prefetch(&mapping.answers[offset + 15]);
-    }
+    mapping.prefetchAnswer(mapping.words.folded(*id));
 }
 
 std::optional<CompiledThesaurus::Entry> CompiledThesaurus::entryOf(std::string_view utf8) {
