@@ -74,6 +74,7 @@ CompiledSections ThesaurusCompiler::compile(MyThesReader& reader, const Sources&
         std::size_t at; // of its answer in read
     };
     std::vector<Headword> headwords;
+    headwords.reserve(std::size_t(reader.entryCount()));
     std::vector<quint32> read;
     // Room to spare, but only as addresses: a page is touched when written.
     // Grown by doubling instead, the answers were copied and faulted in twice.
@@ -124,34 +125,25 @@ CompiledSections ThesaurusCompiler::compile(MyThesReader& reader, const Sources&
     std::vector<quint32> newId(words);
     for (quint32 n = 0; n < words; ++n)
         newId[oldId[n]] = n;
-    // Answers in the words' order too.
-    constexpr std::size_t noAnswer = ~std::size_t(0);
-    std::vector<std::size_t> answerAt(words, noAnswer);
-    for (const Headword& headword : headwords)
-        answerAt[newId[headword.folded]] = headword.at;
-
+    // The answers keep the reader's order, which is the new ids' order too
+    // (own folded forms keep theirs), renumbered where they lie: a copy of
+    // them faulted in 12 MB more.
     std::vector<quint32> answerOf(words, 0);
-    std::vector<quint32> answers;
-    answers.reserve(read.size());
-    for (quint32 n = 0; n < words; ++n) {
-        if (answerAt[n] == noAnswer)
-            continue;
-        answerOf[n] = quint32(answers.size()) + 1;
-        const quint32* head = read.data() + answerAt[n];
+    for (const Headword& headword : headwords) {
+        quint32* const head = read.data() + headword.at;
         const std::size_t meanings = head[1];
         const std::size_t terms = head[2];
         const std::size_t merged = head[3] != terms ? head[3] : 0;
-        answers.push_back(newId[head[0]]);
-        answers.insert(answers.end(), head + 1, head + answerHead + 2 * meanings);
-        const quint32* ids = head + answerHead + 2 * meanings;
+        head[0] = newId[head[0]];
+        quint32* const ids = head + answerHead + 2 * meanings;
         for (std::size_t t = 0; t < terms; ++t)
-            answers.push_back(newId[ids[t]]);
-        answers.insert(answers.end(), ids + terms, ids + 2 * terms);
+            ids[t] = newId[ids[t]];
+        quint32* const mergedIds = ids + 2 * terms;
         for (std::size_t k = 0; k < merged; ++k)
-            answers.push_back(newId[ids[2 * terms + k]]);
+            mergedIds[k] = newId[mergedIds[k]];
+        answerOf[newId[headword.folded]] = quint32(headword.at) + 1;
     }
-    read = {};
-    sections.take(Answers, std::move(answers));
+    sections.take(Answers, std::move(read));
 
     std::vector<quint32> offsets;
     std::vector<quint32> folded;

@@ -112,6 +112,8 @@ private:
     // The entries at locations, meaning after meaning, into the working
     // answer (m_ids to m_merged).
     void readAnswer(const std::vector<EntryLocation>& locations);
+    // The id of a headword as the index spells it.
+    WordTable::Id headwordId(std::string_view bytes);
     // Where the entries of word lie, into m_found; found again only for
     // another folded id than last time.
     void findEntries(QStringView word, std::optional<WordTable::Id> folded);
