@@ -74,6 +74,11 @@ public:
             return {ids(), m_idCount}; // mostly no word repeats and none is an antonym
         return {ids() + 2 * m_idCount, m_mergedCount};
     }
+    /** Its data as the constructor takes them, laid out as it says. */
+    std::span<const quint32> data() const {
+        const std::size_t merged = m_mergedCount != m_idCount ? m_mergedCount : 0;
+        return {m_data, 2 * std::size_t(m_meanings) + 2 * m_idCount + merged};
+    }
     /**
      * Appends to taken the ids filter takes, in order, repeats and all;
      * returns how many meanings were left out for naming no kind of word.

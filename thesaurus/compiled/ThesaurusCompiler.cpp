@@ -89,17 +89,11 @@ CompiledSections ThesaurusCompiler::compile(MyThesReader& reader, const Sources&
             const bool apart = merged.size() != terms;
             read.insert(read.end(), {headword, quint32(meanings), quint32(terms),
                                      quint32(apart ? merged.size() : terms)});
-            for (int m = 1; m <= meanings; ++m)
-                read.push_back(quint32(answer.end(m) - answer.begin(1)));
-            for (int m = 1; m <= meanings; ++m)
-                read.push_back(answer.label(m));
-            if (terms > 0) {
-                read.insert(read.end(), answer.begin(1), answer.end(meanings));
-                for (const WordTable::Id* id = answer.begin(1); id != answer.end(meanings); ++id)
-                    read.push_back(answer.notes(id));
-            }
-            if (apart)
-                read.insert(read.end(), merged.begin(), merged.end());
+            // The rest is laid out as the answer's data are: copied whole.
+            // Word by word, compiling English took 30 million more
+            // instructions (cachegrind).
+            const std::span<const quint32> data = answer.data();
+            read.insert(read.end(), data.begin(), data.end());
         });
 
     // Words that are their own folded form first: a lookup of one's folded
