@@ -18,18 +18,20 @@ namespace {
 
 // The open-addressing index of every word by its text, with a seed under
 // which no word's search needs more than maxProbes slots.
-std::vector<quint32> wordSlots(const std::vector<std::string_view>& texts, quint64& seed,
-                               quint32& probes) {
+// Word i's text lies in bytes from offsets[i] to offsets[i + 1].
+std::vector<quint32> wordSlots(const std::vector<quint32>& offsets, const std::vector<char>& bytes,
+                               quint64& seed, quint32& probes) {
+    const std::size_t words = offsets.size() - 1;
     std::size_t slotCount = 16;
-    while (slotCount < 2 * texts.size())
+    while (slotCount < 2 * words)
         slotCount *= 2;
     for (int attempt = 0;; ++attempt) {
         seed = QRandomGenerator::global()->generate64();
         std::vector<quint32> table(slotCount, 0);
         probes = 1;
         bool fits = true;
-        for (std::size_t id = 0; id < texts.size() && fits; ++id) {
-            const std::string_view text = texts[id];
+        for (std::size_t id = 0; id < words && fits; ++id) {
+            const std::string_view text(bytes.data() + offsets[id], offsets[id + 1] - offsets[id]);
             std::size_t at = std::size_t(MappedWords::hash(text, seed)) & (slotCount - 1);
             quint32 probe = 1;
             while (table[at] != 0) {
@@ -71,7 +73,7 @@ CompiledSections ThesaurusCompiler::compile(MyThesReader& reader, const Sources&
     const std::shared_ptr<WordTable>& table = reader.wordTable();
     struct Headword {
         WordTable::Id folded;
-        std::size_t at; // of its answer in read
+        quint32 at; // of its answer in read, as AnswerOf holds it
     };
     std::vector<Headword> headwords;
     headwords.reserve(std::size_t(reader.entryCount()));
@@ -81,7 +83,7 @@ CompiledSections ThesaurusCompiler::compile(MyThesReader& reader, const Sources&
     read.reserve(std::size_t(sources.dat.size / 2));
     reader.forEachAnswer(
         [&](WordTable::Id folded, WordTable::Id headword, const SynonymAnswer& answer) {
-            headwords.push_back({folded, read.size()});
+            headwords.push_back({folded, quint32(read.size())});
             const int meanings = answer.meaningCount();
             const std::size_t terms =
                 meanings > 0 ? std::size_t(answer.end(meanings) - answer.begin(1)) : 0;
@@ -135,7 +137,7 @@ CompiledSections ThesaurusCompiler::compile(MyThesReader& reader, const Sources&
         quint32* const mergedIds = ids + 2 * terms;
         for (std::size_t k = 0; k < merged; ++k)
             mergedIds[k] = newId[mergedIds[k]];
-        answerOf[newId[headword.folded]] = quint32(headword.at) + 1;
+        answerOf[newId[headword.folded]] = headword.at + 1;
     }
     sections.take(Answers, std::move(read));
 
@@ -150,17 +152,13 @@ CompiledSections ThesaurusCompiler::compile(MyThesReader& reader, const Sources&
         folded.push_back(newId[table->foldedId(id)]);
     }
     offsets.push_back(quint32(bytes.size()));
-    std::vector<std::string_view> texts;
-    texts.reserve(words);
-    for (quint32 n = 0; n < words; ++n)
-        texts.emplace_back(bytes.data() + offsets[n], offsets[n + 1] - offsets[n]);
     CompiledHeader header;
     header.magic = magic;
     header.version = formatVersion;
     header.tablesDigest = tablesDigest;
     header.words = words;
     header.ownFolds = ownFolds;
-    std::vector<quint32> index = wordSlots(texts, header.hashSeed, header.maxProbes);
+    std::vector<quint32> index = wordSlots(offsets, bytes, header.hashSeed, header.maxProbes);
     header.slotCount = quint32(index.size());
     sections.take(WordSlots, std::move(index));
     sections.take(WordOffsets, std::move(offsets));

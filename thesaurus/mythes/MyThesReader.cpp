@@ -171,24 +171,24 @@ void MyThesReader::forEachAnswer(
     m_index->entries(all);
     // Each entry under its headword's folded form; those alike together, in
     // the order of the .dat, as a lookup of any of them reads them.
+    // Twelve bytes: a thesaurus of at most 1 GB has fewer entries than a u32 counts.
     struct Entry {
         WordTable::Id folded;
         WordTable::Id headword;
-        quint64 offset;
-        std::size_t at;
+        quint32 at; // in all
     };
     std::vector<Entry> entries;
     entries.reserve(all.size());
     for (std::size_t i = 0; i < all.size(); ++i) {
         const WordTable::Id headword = headwordId(all[i].headword);
-        entries.push_back({m_table->foldedId(headword), headword, all[i].offset, i});
+        entries.push_back({m_table->foldedId(headword), headword, quint32(i)});
     }
     // By folded id, in one pass over their counts (ids are dense), then
     // each headword's few entries by offset. An index in the order of the
     // .dat has them so already (the headwords got their ids in its order):
     // sorted anyway, English's compile faulted in 4 MB more.
-    const auto before = [](const Entry& a, const Entry& b) {
-        return a.folded != b.folded ? a.folded < b.folded : a.offset < b.offset;
+    const auto before = [&all](const Entry& a, const Entry& b) {
+        return a.folded != b.folded ? a.folded < b.folded : all[a.at].offset < all[b.at].offset;
     };
     if (!std::is_sorted(entries.begin(), entries.end(), before)) {
         std::vector<quint32> starts(std::size_t(m_table->size()) + 1, 0);
@@ -205,9 +205,11 @@ void MyThesReader::forEachAnswer(
             while (end < entries.size() && entries[end].folded == entries[first].folded)
                 ++end;
             if (end - first > 1)
-                std::stable_sort(
-                    entries.begin() + std::ptrdiff_t(first), entries.begin() + std::ptrdiff_t(end),
-                    [](const Entry& a, const Entry& b) { return a.offset < b.offset; });
+                std::stable_sort(entries.begin() + std::ptrdiff_t(first),
+                                 entries.begin() + std::ptrdiff_t(end),
+                                 [&all](const Entry& a, const Entry& b) {
+                                     return all[a.at].offset < all[b.at].offset;
+                                 });
             first = end;
         }
     }
