@@ -206,10 +206,7 @@ void MyThesReader::forEachAnswer(
                 ++end;
             if (end - first > 1)
                 std::stable_sort(entries.begin() + std::ptrdiff_t(first),
-                                 entries.begin() + std::ptrdiff_t(end),
-                                 [&all](const Entry& a, const Entry& b) {
-                                     return all[a.at].offset < all[b.at].offset;
-                                 });
+                                 entries.begin() + std::ptrdiff_t(end), before);
             first = end;
         }
     }
