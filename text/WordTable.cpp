@@ -51,6 +51,10 @@ WordTable::WordTable(std::size_t expectedWords)
     m_folded.reserve(expectedWords);
 }
 
+void WordTable::reserve(std::size_t words) {
+    m_ids.reserve(words);
+}
+
 WordTable::WordTable(const MappedWords& mapped)
     : m_mapped(mapped)
     , m_base(mapped.count())

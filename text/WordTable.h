@@ -39,6 +39,9 @@ public:
     WordTable(const WordTable&) = delete;
     WordTable& operator=(const WordTable&) = delete;
 
+    /** Room in the index for words words of its own before it has to grow. */
+    void reserve(std::size_t words);
+
     /** The id of word, which is added when it is new. */
     Id intern(QStringView word);
     /** The id of word when it is held. */

@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -127,10 +128,13 @@ QString CompiledCache::compile(const ThesaurusFiles& files, const QString& label
     sources.dat = stampOf(sources.datPath);
     sources.idx = stampOf(sources.idxPath);
     // Mapped: every entry is read once, and the process ends soon after.
-    MyThesReader reader(files.datPath, files.idxPath, MyThesReader::EntryAccess::Mapping,
-                        labelLanguage);
+    auto reader = std::make_unique<MyThesReader>(files.datPath, files.idxPath,
+                                                 MyThesReader::EntryAccess::Mapping, labelLanguage);
     const CompiledSections file = ThesaurusCompiler::compile(
-        reader, sources, tablesDigest(*LabelTable::forThesaurus(labelLanguage, files.datPath)));
+        *reader, sources, tablesDigest(*LabelTable::forThesaurus(labelLanguage, files.datPath)));
+    // Its tables go before the file is written, and the memory they free holds
+    // the written pages: ...
+    reader.reset();
     const QString path = pathFor(files, labelLanguage);
     if (const int error = WholeFileWriter::write(path, file.pieces()); error != 0)
         throw Unwritable(

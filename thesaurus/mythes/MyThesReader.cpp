@@ -10,6 +10,7 @@
 #include "thesaurus/mythes/TermIds.h"
 
 #include <algorithm>
+#include <array>
 
 const qint64 MyThesReader::maxIdxSize = MyThesIndex::maxSize;
 
@@ -112,19 +113,33 @@ void MyThesReader::readAnswer(const std::vector<EntryLocation>& locations) {
         const quint32 label = m_senseIds->label(fields.label);
         antonyms = antonyms || m_senses->labelIsAntonym(label);
         m_labels.push_back(label);
+        // The line's terms are found first and looked up after, each looked
+        // for ahead: the lookups' waits for memory then overlap. ...
+        m_lineTerms.clear();
+        m_lineWords.clear();
+        m_lineWords.reserve(line.size()); // never moves: cleaned terms are shorter than the line
         MeaningTerms::forEach(fields.terms, [&](std::string_view term) {
             std::string_view words = term;
             quint32 notes = 0;
             const std::size_t open = term.find('(');
             if (open != std::string_view::npos && !withoutNotes(term, open, words, notes))
                 return;
-            const TermIds::Term ids = m_terms->idOf(words);
-            if (ids.id == TermIds::none)
-                return;
-            m_ids.push_back(ids.id);
-            antonyms = antonyms || m_senses->notesAreAntonym(notes);
-            m_notes.push_back(notes);
+            if (words.data() == m_termBytes.data()) { // reused by the next term
+                const std::size_t at = m_lineWords.size();
+                m_lineWords.append(words);
+                words = std::string_view(m_lineWords).substr(at, words.size());
+            }
+            m_lineTerms.push_back({m_terms->hashed(words), notes});
+            m_terms->prefetch(m_lineTerms.back().words);
         });
+        for (const LineTerm& term : m_lineTerms) {
+            const WordTable::Id id = m_terms->idOf(term.words);
+            if (id == TermIds::none)
+                continue;
+            m_ids.push_back(id);
+            antonyms = antonyms || m_senses->notesAreAntonym(term.notes);
+            m_notes.push_back(term.notes);
+        }
         m_ends.push_back(quint32(m_ids.size()));
     };
     for (const EntryLocation& location : locations)
@@ -148,7 +163,8 @@ void MyThesReader::readAnswer(const std::vector<EntryLocation>& locations) {
     m_merger.merge(*m_table, related, m_merged);
 }
 
-WordTable::Id MyThesReader::headwordId(std::string_view bytes) {
+WordTable::Id MyThesReader::headwordId(const TermIds::Hashed& hashed) {
+    const std::string_view bytes = hashed.bytes;
     // A headword with a printable ASCII character at either end reads as the
     // term of its bytes would (nothing to trim), and is found through the
     // table of terms: the terms spelled alike met later are then found there
@@ -156,9 +172,9 @@ WordTable::Id MyThesReader::headwordId(std::string_view bytes) {
     // fewer instructions (874 million against 908, cachegrind).
     const auto plainEnd = [](char c) { return c > ' ' && c < '\x7f'; };
     if (!bytes.empty() && plainEnd(bytes.front()) && plainEnd(bytes.back())) {
-        const TermIds::Term term = m_terms->idOf(bytes);
-        if (term.id != TermIds::none)
-            return term.id;
+        const WordTable::Id id = m_terms->idOf(hashed);
+        if (id != TermIds::none)
+            return id;
     }
     return m_table->intern(encoding().decode(bytes));
 }
@@ -177,10 +193,26 @@ void MyThesReader::forEachAnswer(
         WordTable::Id headword;
         quint32 at; // in all
     };
+    // Every headword is met, and most are new: the tables made as large as
+    // they will grow to at once were not rehashed on the way ...
+    m_table->reserve(all.size() + all.size() / 4);
+    m_terms->reserve(all.size() + all.size() / 4);
     std::vector<Entry> entries;
     entries.reserve(all.size());
+    // Each looked for a few headwords ahead, as a line's terms are.
+    constexpr std::size_t ahead = 8;
+    std::array<TermIds::Hashed, ahead> coming;
+    const auto lookAhead = [&](std::size_t i) {
+        coming[i % ahead] = m_terms->hashed(all[i].headword);
+        m_terms->prefetch(coming[i % ahead]);
+    };
+    for (std::size_t i = 0; i < std::min(ahead, all.size()); ++i)
+        lookAhead(i);
     for (std::size_t i = 0; i < all.size(); ++i) {
-        const WordTable::Id headword = headwordId(all[i].headword);
+        const TermIds::Hashed hashed = coming[i % ahead];
+        if (i + ahead < all.size())
+            lookAhead(i + ahead);
+        const WordTable::Id headword = headwordId(hashed);
         entries.push_back({m_table->foldedId(headword), headword, quint32(i)});
     }
     // By folded id, in one pass over their counts (ids are dense), then

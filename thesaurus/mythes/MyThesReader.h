@@ -8,6 +8,7 @@
 #include "text/ThesaurusAnswers.h"
 #include "text/WordTable.h"
 #include "thesaurus/mythes/EntryFile.h"
+#include "thesaurus/mythes/TermIds.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,7 +25,6 @@ class LabelTable;
 class MyThesIndex;
 class SenseIds;
 class SenseTable;
-class TermIds;
 
 /**
  * A MyThes thesaurus (.dat with an optional .idx), read where a lookup needs it.
@@ -113,7 +113,7 @@ private:
     // answer (m_ids to m_merged).
     void readAnswer(const std::vector<EntryLocation>& locations);
     // The id of a headword as the index spells it.
-    WordTable::Id headwordId(std::string_view bytes);
+    WordTable::Id headwordId(const TermIds::Hashed& hashed);
     // Where the entries of word lie, into m_found; found again only for
     // another folded id than last time.
     void findEntries(QStringView word, std::optional<WordTable::Id> folded);
@@ -134,6 +134,14 @@ private:
     std::optional<WordTable::Id> m_foundFor;
     std::string m_termBytes;
     std::string m_noteBytes;
+    // A meaning line's terms without their notes, looked up once the line is
+    // read; those cleaned into m_termBytes are kept in m_lineWords meanwhile.
+    struct LineTerm {
+        TermIds::Hashed words;
+        quint32 notes;
+    };
+    std::vector<LineTerm> m_lineTerms;
+    std::string m_lineWords;
     std::vector<WordTable::Id> m_ids;
     std::vector<quint32> m_notes;
     std::vector<quint32> m_ends;

@@ -11,23 +11,33 @@ TermIds::TermIds(WordTable& table, const FileEncoding& encoding, std::size_t exp
     : m_table(table)
     , m_encoding(encoding)
     , m_terms(0, TermHash{this}, TermEqual{this}) {
-    m_terms.reserve(expectedTerms);
+    reserve(expectedTerms);
 }
 
-TermIds::Term TermIds::idOf(std::string_view bytes) {
-    const auto held = m_terms.lazy_emplace(bytes, [&](const auto& construct) {
-        const Term term = decode(bytes);
+void TermIds::reserve(std::size_t terms) {
+    m_terms.reserve(terms);
+}
+
+TermIds::Id TermIds::idOf(const Hashed& term) {
+    const std::string_view bytes = term.bytes;
+    const auto held = m_terms.lazy_emplace(term, [&](const auto& construct) {
+        const Id id = decode(bytes);
         const Start start = Start(m_bytes.size());
-        const quint32 size = quint32(bytes.size());
-        const char* const sizeBytes = reinterpret_cast<const char*>(&size);
-        m_bytes.insert(m_bytes.end(), sizeBytes, sizeBytes + sizeof size);
+        if (bytes.size() < longSize) {
+            m_bytes.push_back(char(bytes.size()));
+        } else {
+            const quint32 size = quint32(bytes.size());
+            const char* const sizeBytes = reinterpret_cast<const char*>(&size);
+            m_bytes.push_back(char(longSize));
+            m_bytes.insert(m_bytes.end(), sizeBytes, sizeBytes + sizeof size);
+        }
         m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
-        construct(start, term);
+        construct(start, id);
     });
     return held->second;
 }
 
-TermIds::Term TermIds::decode(std::string_view bytes) {
+TermIds::Id TermIds::decode(std::string_view bytes) {
     const TextCodec& codec = m_encoding.codec();
     QStringView text;
     QString decoded;
@@ -47,12 +57,11 @@ TermIds::Term TermIds::decode(std::string_view bytes) {
         // UTF-8 decoding drops a leading byte-order mark: one alone leaves
         // nothing, which is no word.
         if (text == u"\uFEFF")
-            return {none, none};
+            return none;
     }
     // Spaces of every kind go from the ends ("minet" and a no-break space).
     text = text.trimmed();
     if (text.isEmpty())
-        return {none, none};
-    const Id id = m_table.intern(text);
-    return {id, m_table.foldedId(id)};
+        return none;
+    return m_table.intern(text);
 }
