@@ -6,18 +6,22 @@
 void MeaningMerger::merge(const WordTable& table, std::span<const Id> ids,
                           std::vector<Id>& merged) {
     const std::size_t words = std::size_t(table.size());
-    if (m_seen.size() < words)
-        m_seen.resize(words + words / 2, 0);
-    if (++m_stamp == 0) {
-        std::fill(m_seen.begin(), m_seen.end(), 0);
-        m_stamp = 1;
-    }
+    if (m_seen.size() * bitsPerWord < words)
+        m_seen.resize((words + words / 2) / bitsPerWord + 1, 0);
     merged.clear();
     for (const Id id : ids) {
-        quint32& seen = m_seen[table.foldedId(id)];
-        if (seen != m_stamp) {
-            seen = m_stamp;
+        const Id folded = table.foldedId(id);
+        quint64& bits = m_seen[folded / bitsPerWord];
+        const quint64 bit = quint64(1) << (folded % bitsPerWord);
+        if ((bits & bit) == 0) {
+            bits |= bit;
             merged.push_back(id);
         }
+    }
+    // Every bit set is a word merged: cleared through them, the bits are
+    // ready for the next list.
+    for (const Id id : merged) {
+        const Id folded = table.foldedId(id);
+        m_seen[folded / bitsPerWord] &= ~(quint64(1) << (folded % bitsPerWord));
     }
 }
