@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "text/FailureText.h"
+#include "text/MeaningMerger.h"
 #include "text/SelectionRows.h"
 #include "text/SplitFns.h"
 #include "text/TextCodec.h"
@@ -27,6 +28,7 @@ private slots:
     void wordList_appendIfAbsentKeepsFormFirstMet();
     void wordList_mergeMatchesPlainModel_data();
     void wordList_mergeMatchesPlainModel();
+    void meaningMerger_mergesEachListAfresh();
     void selectionRows_data();
     void selectionRows();
     void errorReportText_addsFullStopAfterLaterCharacters_data();
@@ -231,6 +233,31 @@ void TestText::wordList_mergeMatchesPlainModel() {
     QCOMPARE(target.words(), expected);
     QCOMPARE(target.indexOf(QStringLiteral("wOrD59")), expected.indexOf(QStringLiteral("Word59")));
     QCOMPARE(target.indexOf(QStringLiteral("word100")), qsizetype(-1));
+}
+
+void TestText::meaningMerger_mergesEachListAfresh() {
+    // Lists one after another on a table that grows between them: what one
+    // list merged is merged again in the next, whatever its case.
+    WordTable table;
+    MeaningMerger merger;
+    std::vector<WordTable::Id> merged;
+    for (int list = 0; list < 4; ++list) {
+        std::vector<WordTable::Id> ids;
+        QStringList expected;
+        for (int i = 0; i < 150 * (list + 1); i += list + 1) {
+            const QString word = QStringLiteral("Word%1").arg(i);
+            for (const QString& form : {word, word.toUpper(), word}) {
+                ids.push_back(table.intern(form));
+                if (!expected.contains(form, Qt::CaseInsensitive))
+                    expected.append(form);
+            }
+        }
+        merger.merge(table, ids, merged);
+        QStringList got;
+        for (const WordTable::Id id : merged)
+            got.append(table.text(id));
+        QCOMPARE(got, expected);
+    }
 }
 
 void TestText::selectionRows_data() {
