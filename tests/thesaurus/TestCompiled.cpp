@@ -102,18 +102,23 @@ private slots:
 
 void TestCompiled::everyHeadword_answersAsTheText_data() {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("indexed");
     for (const char* name :
          {"th_fixture_utf8", "th_fixture_latin1", "th_fixture_koi8r", "th_fixture_iso8859_2",
           "th_fixture_shapes", "th_fixture_meanings", "th_fixture_bom", "th_fixture_lowercase"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+        QTest::newRow(name) << QString::fromLatin1(name) << true;
+    // Its headwords found by walking the .dat instead.
+    QTest::newRow("th_fixture_utf8 without its index")
+        << QStringLiteral("th_fixture_utf8") << false;
 }
 
 void TestCompiled::everyHeadword_answersAsTheText() {
     QFETCH(QString, name);
+    QFETCH(bool, indexed);
     QTemporaryDir cache;
     QVERIFY(cache.isValid());
     const ThesaurusFiles files{fixture(name + QStringLiteral(".dat")),
-                               fixture(name + QStringLiteral(".idx"))};
+                               indexed ? fixture(name + QStringLiteral(".idx")) : QString()};
     const CompiledCache compiled(cache.path());
     QVERIFY(!compiled.open(files, QString()));
     compiled.compile(files, QString());

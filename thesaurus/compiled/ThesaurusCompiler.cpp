@@ -49,18 +49,25 @@ std::vector<quint32> wordSlots(const std::vector<quint32>& offsets, const std::v
     }
 }
 
-// word in UTF-8 after bytes: most words are ASCII, copied a character a byte.
+// word in UTF-8 after bytes: most words are ASCII, copied a character a
+// byte as they are checked, into room made for them at once. Appended a
+// byte at a time after a check of their own, English's words took 10 to 14
+// ms of its compile's CPU time ...
 void appendUtf8(std::vector<char>& bytes, QStringView word) {
-    bool ascii = true;
-    for (const QChar c : word)
-        ascii = ascii && c.unicode() < 0x80;
-    if (!ascii) {
-        const QByteArray encoded = word.toUtf8();
-        bytes.insert(bytes.end(), encoded.begin(), encoded.end());
-        return;
+    const std::size_t at = bytes.size();
+    bytes.resize(at + std::size_t(word.size()));
+    char* const out = bytes.data() + at;
+    char16_t all = 0;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const char16_t c = word[i].unicode();
+        all |= c;
+        out[i] = char(c);
     }
-    for (const QChar c : word)
-        bytes.push_back(char(c.unicode()));
+    if (all < 0x80)
+        return;
+    bytes.resize(at);
+    const QByteArray encoded = word.toUtf8();
+    bytes.insert(bytes.end(), encoded.begin(), encoded.end());
 }
 
 } // namespace
@@ -146,6 +153,11 @@ CompiledSections ThesaurusCompiler::compile(MyThesReader& reader, const Sources&
     offsets.reserve(words + 1);
     folded.reserve(words);
     std::vector<char>& bytes = sections.bytes(WordBytes);
+    // A byte a character, as most words are ASCII: the room is made once.
+    std::size_t characters = 0;
+    for (const WordTable::Id id : oldId)
+        characters += std::size_t(table->view(id).size());
+    bytes.reserve(characters);
     for (const WordTable::Id id : oldId) {
         offsets.push_back(quint32(bytes.size()));
         appendUtf8(bytes, table->view(id));

@@ -269,20 +269,20 @@ QString MyThesIndex::placeOf(const EntryLocation& location, const QString& datPa
 }
 
 QStringList MyThesIndex::headwords() const {
-    std::vector<EntryLocation> all;
+    std::vector<Listed> all;
     entries(all);
     QStringList words;
     words.reserve(qsizetype(all.size()));
-    for (const EntryLocation& entry : all)
-        words.append(m_encoding.decode(entry.headword));
+    for (const Listed& entry : all)
+        words.append(m_encoding.decode(headwordOf(entry)));
     return words;
 }
 
-void MyThesIndex::entries(std::vector<EntryLocation>& all) const {
+void MyThesIndex::entries(std::vector<Listed>& all) const {
     all.clear();
     if (!m_searchable) {
         for (qsizetype n = 0; n < m_table->size(); ++n)
-            all.push_back(m_table->location(n));
+            all.push_back({m_table->location(n).offset, quint32(n), 0});
         return;
     }
     FileLines lines(m_map->data(), m_marks.empty() ? m_size : m_marks[0].start, m_size, maxLine);
@@ -290,7 +290,20 @@ void MyThesIndex::entries(std::vector<EntryLocation>& all) const {
     while (lines.next(line) == FileLines::Result::Line) {
         std::string_view key;
         quint64 offset = 0;
+        // The key starts its line; an index is smaller than a u32 counts (maxSize).
         if (splitKeyNumber(line, key, offset) && !key.empty())
-            all.push_back({offset, -1, lines.lineStart(), 0, key});
+            all.push_back({offset, quint32(lines.lineStart()), quint32(key.size())});
     }
+}
+
+std::string_view MyThesIndex::headwordOf(const Listed& listed) const {
+    if (!m_searchable)
+        return m_table->location(qsizetype(listed.place)).headword;
+    return std::string_view(m_map->data() + listed.place, listed.headwordSize);
+}
+
+EntryLocation MyThesIndex::location(const Listed& listed) const {
+    if (!m_searchable)
+        return m_table->location(qsizetype(listed.place));
+    return {listed.offset, -1, listed.place, 0, headwordOf(listed)};
 }

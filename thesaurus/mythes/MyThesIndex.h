@@ -55,8 +55,21 @@ public:
     QString placeOf(const EntryLocation& location, const QString& datPath) const;
     /** Every headword in the order of the index. */
     QStringList headwords() const;
+    /**
+     * An entry as entries() lists it: sixteen bytes where an EntryLocation
+     * takes 48, as a thesaurus's every entry is listed at once.
+     */
+    struct Listed {
+        quint64 offset;
+        quint32 place; // where its line starts in the index, or its number in the table
+        quint32 headwordSize;
+    };
     /** Where every entry with a headword lies, in the order of the index, into all. */
-    void entries(std::vector<EntryLocation>& all) const;
+    void entries(std::vector<Listed>& all) const;
+    /** The headword of an entry entries() listed, as the file spells it. */
+    std::string_view headwordOf(const Listed& listed) const;
+    /** Where an entry entries() listed lies. */
+    EntryLocation location(const Listed& listed) const;
 
     /** Files beyond this size are refused before anything is read. */
     static constexpr qint64 maxSize = qint64(256) << 20;

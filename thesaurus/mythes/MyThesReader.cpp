@@ -182,7 +182,7 @@ WordTable::Id MyThesReader::headwordId(const TermIds::Hashed& hashed) {
 void MyThesReader::forEachAnswer(
     const std::function<void(WordTable::Id folded, WordTable::Id headword,
                              const SynonymAnswer& answer)>& onAnswer) {
-    std::vector<EntryLocation> all;
+    std::vector<MyThesIndex::Listed> all;
     all.reserve(std::size_t(m_index->entryCount()));
     m_index->entries(all);
     // Each entry under its headword's folded form; those alike together, in
@@ -203,7 +203,7 @@ void MyThesReader::forEachAnswer(
     constexpr std::size_t ahead = 8;
     std::array<TermIds::Hashed, ahead> coming;
     const auto lookAhead = [&](std::size_t i) {
-        coming[i % ahead] = m_terms->hashed(all[i].headword);
+        coming[i % ahead] = m_terms->hashed(m_index->headwordOf(all[i]));
         m_terms->prefetch(coming[i % ahead]);
     };
     for (std::size_t i = 0; i < std::min(ahead, all.size()); ++i)
@@ -248,7 +248,7 @@ void MyThesReader::forEachAnswer(
         std::size_t end = first;
         locations.clear();
         for (; end < entries.size() && entries[end].folded == entries[first].folded; ++end)
-            locations.push_back(all[entries[end].at]);
+            locations.push_back(m_index->location(all[entries[end].at]));
         readAnswer(locations);
         // Laid out as a kept answer is, in a buffer of its own.
         const bool apart = m_merged.size() != m_ids.size();
