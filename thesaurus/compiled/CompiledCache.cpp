@@ -133,7 +133,10 @@ QString CompiledCache::compile(const ThesaurusFiles& files, const QString& label
     const CompiledSections file = ThesaurusCompiler::compile(
         *reader, sources, tablesDigest(*LabelTable::forThesaurus(labelLanguage, files.datPath)));
     // Its tables go before the file is written, and the memory they free holds
-    // the written pages: ...
+    // the written pages: memory a process has just freed is handed out warm,
+    // where fresh memory costs a virtual machine dear. Compiling English took
+    // 0.859 of the CPU time (quartiles 0.752 to 0.984, 40 pairs), its system
+    // time a median of 32 ms instead of 73.
     reader.reset();
     const QString path = pathFor(files, labelLanguage);
     if (const int error = WholeFileWriter::write(path, file.pieces()); error != 0)

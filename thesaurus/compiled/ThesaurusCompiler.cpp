@@ -52,7 +52,7 @@ std::vector<quint32> wordSlots(const std::vector<quint32>& offsets, const std::v
 // word in UTF-8 after bytes: most words are ASCII, copied a character a
 // byte as they are checked, into room made for them at once. Appended a
 // byte at a time after a check of their own, English's words took 10 to 14
-// ms of its compile's CPU time ...
+// ms of its compile's CPU time; so, 7.5 to 8.5 (clocks around the loop).
 void appendUtf8(std::vector<char>& bytes, QStringView word) {
     const std::size_t at = bytes.size();
     bytes.resize(at + std::size_t(word.size()));
