@@ -158,19 +158,25 @@ char* escapeByte(char* at, unsigned char byte) {
 } // namespace
 
 char* PieceWriter::encodeJson(char* at, std::string_view utf8) {
-    // Words of a compiled thesaurus are UTF-8 when it is whole; a damaged one
-    // must not make the output anything else.
-    if (!QByteArrayView(utf8.data(), qsizetype(utf8.size())).isValidUtf8())
-        return encodeJson(at, QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+    char* const start = at;
     *at++ = '"';
+    unsigned char all = 0;
     for (const char c : utf8) {
         const auto byte = static_cast<unsigned char>(c);
+        all |= byte;
         if (byte >= 0x20 && byte != '"' && byte != '\\')
             *at++ = c;
         else
             at = escapeByte(at, byte);
     }
     *at++ = '"';
+    // Words of a compiled thesaurus are UTF-8 when it is whole; a damaged one
+    // must not make the output anything else. Most words are ASCII, and valid
+    // without a second look: against a check of every word first, batch (b)
+    // took 0.987 of the CPU time (quartiles 0.980 to 1.015, 10 pairs), (a)
+    // 0.982 and (a') 0.985; W 0.995 (0.941 to 1.139, 30 pairs).
+    if (all >= 0x80 && !QByteArrayView(utf8.data(), qsizetype(utf8.size())).isValidUtf8())
+        return encodeJson(start, QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
     return at;
 }
 
