@@ -137,6 +137,7 @@ private slots:
     void mergeNewWords_keepsOrderAndFirstFormIgnoringCase();
     void byLevel_data();
     void byLevel();
+    void failureInsidePass_reportedOnceAndPartialResultKept_data();
     void failureInsidePass_reportedOnceAndPartialResultKept();
     void seedFailure_leavesExpansion();
 
@@ -446,7 +447,23 @@ void TestThesaurusClient::byLevel() {
     QVERIFY(notifier.messages.isEmpty());
 }
 
+void TestThesaurusClient::failureInsidePass_reportedOnceAndPartialResultKept_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QStringList>("result");
+    QTest::addColumn<QStringList>("looked");
+    // a -> b c d;  b -> x;  c fails;  d -> z;  x -> y.
+    // Pass 2 stops at c (d is never looked up); pass 3 goes on from the partial list.
+    QTest::newRow("in a middle pass")
+        << 3 << words(QStringLiteral("b c d x y")) << words(QStringLiteral("a b c x"));
+    // The last pass is merged into the column as it goes: what came before c stays.
+    QTest::newRow("in the last pass")
+        << 2 << words(QStringLiteral("b c d x")) << words(QStringLiteral("a b c"));
+}
+
 void TestThesaurusClient::failureInsidePass_reportedOnceAndPartialResultKept() {
+    QFETCH(int, level);
+    QFETCH(QStringList, result);
+    QFETCH(QStringList, looked);
     TableLookup lookup;
     lookup.table = {{QStringLiteral("a"), words(QStringLiteral("b c d"))},
                     {QStringLiteral("b"), words(QStringLiteral("x"))},
@@ -454,10 +471,8 @@ void TestThesaurusClient::failureInsidePass_reportedOnceAndPartialResultKept() {
                     {QStringLiteral("x"), words(QStringLiteral("y"))}};
     lookup.failures.insert(QStringLiteral("c"), QStringLiteral("Lookup of c failed"));
     RecordingNotifier notifier;
-    const WordList result = LoadSynonymsByLevel(lookup, notifier, QStringLiteral("a"), 3);
-    // Pass 2 stops at c (d is never looked up); pass 3 goes on from the partial list.
-    QCOMPARE(result.words(), words(QStringLiteral("b c d x y")));
-    QCOMPARE(lookup.looked, words(QStringLiteral("a b c x")));
+    QCOMPARE(LoadSynonymsByLevel(lookup, notifier, QStringLiteral("a"), level).words(), result);
+    QCOMPARE(lookup.looked, looked);
     QCOMPARE(notifier.messages.size(), 1);
     QCOMPARE(notifier.messages.first().text, QStringLiteral("Lookup of c failed"));
     QCOMPARE(notifier.messages.first().caption, QStringLiteral("LoadSynonymsList"));
