@@ -28,8 +28,8 @@ void MergeNewWords(WordList& target, const WordList& source) {
 
 namespace {
 
-// Merges the synonyms of every word of words into into, each answer as it
-// comes; see LoadSynonymsList().
+// Merges the synonyms of every word of words into a list, each answer as
+// it comes; see LoadSynonymsList().
 void mergePass(SynonymLookup& lookup, MessageNotifier& notifier, const WordList& words,
                const MeaningFilter& filter, WordList& into, std::vector<quint32>* vias) {
     QString failure;
