@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <csignal>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -31,6 +32,10 @@ int WholeFileWriter::write(const QString& path, const std::vector<std::span<cons
     }
     if (::fsync(fd) != 0)
         return failed(errno);
+    // The tests stop a writer here, its bytes in the file without a name, to
+    // kill it at the one moment that could leave something behind.
+    if (qEnvironmentVariableIsSet("VERBALOOM_TEST_STOP_UNNAMED"))
+        ::raise(SIGSTOP);
     const QByteArray part = QFile::encodeName(path + partMark + QString::number(::getpid()));
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
     if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, part.constData(), AT_SYMLINK_FOLLOW) != 0)

@@ -3,6 +3,7 @@
 // of its text would be, bad lines reported in their place, exit status,
 // standard input, signals and the progress line.
 
+#include "tests/ChildSignal.h"
 #include "tests/ProgramRun.h"
 #include "tests/TestFiles.h"
 
@@ -330,7 +331,7 @@ void TestBatch::signal_endsAfterWholeLines() {
     while (out.count('\n') < 3 && process.waitForReadyRead(20000))
         out += process.readAllStandardOutput();
     QCOMPARE(out.count('\n'), 3);
-    QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
+    SIGNAL_CHILD(process, signal);
     QVERIFY(process.waitForFinished(20000));
     out += process.readAllStandardOutput();
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);

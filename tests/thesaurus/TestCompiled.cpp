@@ -3,6 +3,7 @@
 // sources change or they are damaged, written so that nothing half-made
 // is ever found, and never in the way of a run.
 
+#include "tests/ChildSignal.h"
 #include "tests/ProgramRun.h"
 #include "tests/TestFiles.h"
 #include "thesaurus/compiled/CompiledCache.h"
@@ -329,24 +330,47 @@ void TestCompiled::runWithoutCompiledCopy_compilesItInTheBackground() {
 }
 
 void TestCompiled::killedCompile_leavesNothingBehind() {
-    if (!QFile::exists(english))
-        QSKIP("the English thesaurus is not installed (mythes-en-us)");
     QTemporaryDir cache;
     QVERIFY(cache.isValid());
+    const QString folder = cache.filePath(QStringLiteral("verbaloom"));
+    const QString dat = fixture(QStringLiteral("th_fixture_utf8.dat"));
+    QProcessEnvironment environment = cacheAt(cache.path());
+    environment.insert(QStringLiteral("VERBALOOM_TEST_STOP_UNNAMED"), QStringLiteral("1"));
     QProcess compile;
-    compile.setProcessEnvironment(cacheAt(cache.path()));
+    compile.setProcessEnvironment(environment);
     compile.start(QStringLiteral(VERBALOOM_CLI),
                   {QStringLiteral("--compile"), QStringLiteral("--background"),
-                   QStringLiteral("--thesaurus"), english});
+                   QStringLiteral("--thesaurus"), dat});
     QVERIFY(compile.waitForStarted());
-    QTest::qWait(150);
-    ::kill(pid_t(compile.processId()), SIGKILL);
+    // Held with its whole file written but not yet named.
+    const QString proc = QStringLiteral("/proc/%1/").arg(compile.processId());
+    QVERIFY2(within(60000,
+                    [&] {
+                        const QByteArray stat = readFile(proc + QStringLiteral("stat"));
+                        const qsizetype state = stat.lastIndexOf(')') + 2;
+                        return state > 1 && state < stat.size() && stat.at(state) == 'T';
+                    }),
+             "the compile never reached its unnamed file");
+    QStringList unnamed;
+    for (const QString& fd :
+         QDir(proc + QStringLiteral("fd"))
+             .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const ssize_t size =
+            ::readlink(QFile::encodeName(proc + QStringLiteral("fd/") + fd).constData(), target,
+                       sizeof target);
+        const QString link = QFile::decodeName(QByteArray(target, size > 0 ? size : 0));
+        if (link.startsWith(folder + u'/') && link.endsWith(QStringLiteral(" (deleted)")))
+            unnamed.append(link);
+    }
+    QCOMPARE(unnamed.size(), 1);
+    SIGNAL_CHILD(compile, SIGKILL);
     QVERIFY(compile.waitForFinished());
-    const QString folder = cache.filePath(QStringLiteral("verbaloom"));
+    QCOMPARE(compile.exitStatus(), QProcess::CrashExit);
     QCOMPARE(compiledFiles(folder), QStringList());
     // And the next compile is not kept from running.
     const ProgramRun after =
-        runCli(cache.path(), {QStringLiteral("--compile"), QStringLiteral("--thesaurus"), english});
+        runCli(cache.path(), {QStringLiteral("--compile"), QStringLiteral("--thesaurus"), dat});
     QCOMPARE(after.exitCode, 0);
     QCOMPARE(compiledFiles(folder).size(), 1);
 }
