@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "thesaurus/ThesaurusLanguage.h"
+#include "thesaurus/mythes/ThesaurusLanguage.h"
 
 #include <QString>
 

@@ -20,9 +20,9 @@
 #include "thesaurus/ColumnGenerator.h"
 #include "thesaurus/CompiledUse.h"
 #include "thesaurus/HunspellStemmer.h"
-#include "thesaurus/ThesaurusLanguage.h"
-#include "thesaurus/automation/ThesaurusServerRegistration.h"
+#include "thesaurus/automation/MyThesServer.h"
 #include "thesaurus/mythes/LabelTable.h"
+#include "thesaurus/mythes/ThesaurusLanguage.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -50,9 +50,11 @@ TfrmMain::TfrmMain(std::unique_ptr<ModalBoxes> boxes, QWidget* parent, const Mai
     : QWidget(parent)
     , SaveDialog(saveDialogSettings())
     , m_boxes(boxes ? std::move(boxes) : std::make_unique<ModalBoxes>())
-    , m_thesaurus(this, *this)
+    , m_installed(start.thesaurus ? nullptr : std::make_unique<MyThesServer>())
+    , m_thesaurus(this, *this, start.thesaurus ? *start.thesaurus : *m_installed)
     , m_settings(start.settings)
-    , m_toolTips(std::make_unique<WordToolTips>(m_thesaurus)) {
+    , m_toolTips(std::make_unique<WordToolTips>(m_thesaurus))
+    , m_compiled(m_installed ? std::make_unique<CompiledUse>(*m_installed) : nullptr) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Verbaloom"));
     setFont(windowFont());
@@ -100,17 +102,11 @@ void TfrmMain::fillLanguages(const MainFormStart& start) {
 }
 
 void TfrmMain::useLanguage() {
-    m_thesaurus.setLanguageId(m_language.languageId());
+    m_thesaurus.setLanguage(m_language);
     m_stemmer = std::make_unique<HunspellStemmer>(m_language.dictionary());
     const int index = cbLanguage->currentIndex();
     WordChoices::fitTo(cbKind, cbWords, *LabelTable::forLanguage(m_language.tag()),
                        index >= 0 ? cbLanguage->itemText(index) : m_language.languageName());
-}
-
-void TfrmMain::registerLanguage() {
-    ThesaurusServerClass serverClass = m_language.serverClass();
-    m_compiled = std::make_unique<CompiledUse>(serverClass);
-    registerThesaurusServerClass(serverClass);
 }
 
 void TfrmMain::cbLanguageChange(int index) {
@@ -120,8 +116,7 @@ void TfrmMain::cbLanguageChange(int index) {
     if (m_settings)
         LanguageList::remember(*m_settings, m_language.tag());
     useLanguage();
-    registerLanguage();
-    // The next lookup starts a server on the new language's files.
+    // The next lookup opens the new language's thesaurus.
     if (TWordApplication* wordApp = m_thesaurus.WordApp())
         wordApp->Disconnect();
     m_toolTips->forget();

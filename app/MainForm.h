@@ -10,7 +10,7 @@
 
 #include "thesaurus/MessageNotifier.h"
 #include "thesaurus/ThesaurusClient.h"
-#include "thesaurus/ThesaurusLanguage.h"
+#include "thesaurus/mythes/ThesaurusLanguage.h"
 
 #include <QWidget>
 
@@ -19,11 +19,13 @@
 class CompiledUse;
 class HunspellStemmer;
 class LanguageList;
+class MyThesServer;
 class QIODevice;
 class QLabel;
 class QSettings;
 class TColorCheckListBox;
 class TWordApplication;
+class ThesaurusServer;
 class WindowColours;
 class WordToolTips;
 
@@ -35,6 +37,9 @@ struct MainFormStart {
     // A language for this run only (verbaloom --language), which wins over
     // the one kept; its tag.
     QString language;
+    // What WordApp opens thesauri through, outliving the window; when null,
+    // the thesauri installed, compiled after a Generate that read one's text.
+    ThesaurusServer* thesaurus = nullptr;
 };
 
 // The one window of the program. Its controls are built in MainFormControls;
@@ -49,10 +54,6 @@ public:
 
     // The language the thesaurus is asked in and stems come from.
     const ThesaurusLanguage& language() const { return m_language; }
-    // Makes the chosen language's thesaurus the one lookups reach. The window
-    // does so itself when its language is changed; at start it is the
-    // program's to call, so that a test can put a thesaurus of its own there.
-    void registerLanguage();
 
     // Arranges edWords and the columns in use for the current size.
     void FormResize();
@@ -110,6 +111,7 @@ private:
     void connectGuarded(GlyphButton* button, void (TfrmMain::*handler)());
 
     std::unique_ptr<ModalBoxes> m_boxes;
+    std::unique_ptr<MyThesServer> m_installed; // unless the start gave a server
     ThesaurusClient m_thesaurus;
     std::unique_ptr<LanguageList> m_languages;
     ThesaurusLanguage m_language;

@@ -5,7 +5,7 @@
 #include "app/Pictures.h"
 #include "app/VerbaloomApplication.h"
 
-#include "thesaurus/ThesaurusLanguage.h"
+#include "thesaurus/mythes/ThesaurusLanguage.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -111,7 +111,6 @@ int main(int argc, char** argv) {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("verbaloom"),
                        QStringLiteral("verbaloom"));
     TfrmMain frmMain(nullptr, nullptr, {&settings, options.language});
-    frmMain.registerLanguage();
     app.setReportBoxes(&frmMain.modalBoxes());
     if (frmMain.closeRequested()) {
         frmMain.close();

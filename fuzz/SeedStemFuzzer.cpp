@@ -4,7 +4,7 @@
 
 #include "thesaurus/HunspellStemmer.h"
 #include "thesaurus/SeedResolver.h"
-#include "thesaurus/ThesaurusLanguage.h"
+#include "thesaurus/mythes/ThesaurusLanguage.h"
 
 #include <QString>
 

@@ -11,14 +11,15 @@
 
 #include <unistd.h>
 
-CompiledUse::CompiledUse(ThesaurusServerClass& serverClass, const CompiledCache& cache)
-    : m_cache(cache)
-    , m_labelLanguage(serverClass.labelLanguage) {
-    serverClass.compiled = cache;
-    serverClass.started = [started = m_started](const ThesaurusFiles& files, bool fromCompiled) {
-        started->files = files;
-        started->fromText = !fromCompiled;
-    };
+CompiledUse::CompiledUse(MyThesServer& server, const CompiledCache& cache)
+    : m_cache(cache) {
+    server.useCompiled(cache,
+                       [started = m_started](const ThesaurusFiles& files,
+                                             const QString& labelLanguage, bool fromCompiled) {
+                           started->files = files;
+                           started->labelLanguage = labelLanguage;
+                           started->fromText = !fromCompiled;
+                       });
 }
 
 QString CompiledUse::compileLater() {
@@ -29,6 +30,6 @@ QString CompiledUse::compileLater() {
     if (!QDir().mkpath(folder) || ::access(QFile::encodeName(folder).constData(), W_OK) != 0)
         return QStringLiteral("%1: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
     m_compiling.insert(m_started->files->datPath);
-    BackgroundCompile::start(*m_started->files, m_labelLanguage);
+    BackgroundCompile::start(*m_started->files, m_started->labelLanguage);
     return QString();
 }

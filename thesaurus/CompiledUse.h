@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "thesaurus/automation/ThesaurusServerRegistration.h"
+#include "thesaurus/automation/MyThesServer.h"
 
 #include <QSet>
 #include <QString>
@@ -16,8 +16,8 @@
  */
 class CompiledUse {
 public:
-    /** serverClass's servers look for compiled copies in cache, and tell this what they read. */
-    CompiledUse(ThesaurusServerClass& serverClass, const CompiledCache& cache = CompiledCache());
+    /** server looks for compiled copies in cache, and tells this what it read. */
+    CompiledUse(MyThesServer& server, const CompiledCache& cache = CompiledCache());
 
     /**
      * After a run: starts compiling the thesaurus its server read as text.
@@ -25,16 +25,17 @@ public:
      * written; empty otherwise.
      */
     QString compileLater();
-    /** Whether the last server started read a compiled copy. */
+    /** Whether the last thesaurus opened was read from a compiled copy. */
     bool readCompiled() const { return m_started->files && !m_started->fromText; }
+    const CompiledCache& cache() const { return m_cache; }
 
 private:
     struct Started {
         std::optional<ThesaurusFiles> files;
+        QString labelLanguage;
         bool fromText = false;
     };
     std::shared_ptr<Started> m_started = std::make_shared<Started>();
     CompiledCache m_cache;
-    QString m_labelLanguage;
     QSet<QString> m_compiling; // .dat files whose compile was started
 };

@@ -10,17 +10,17 @@ QString wordApplicationProblem(const QString& failureMessage) {
     return QStringLiteral("Problem with MS Word application\r\n") + failureMessage;
 }
 
-ThesaurusClient::ThesaurusClient(QObject* owner, MessageNotifier& notifier)
+ThesaurusClient::ThesaurusClient(QObject* owner, MessageNotifier& notifier, ThesaurusServer& server)
     : m_ownOwner(owner ? nullptr : std::make_unique<QObject>())
     , m_owner(owner ? owner : m_ownOwner.get())
     , m_notifier(notifier)
-    , m_languageId(QVariant::fromValue<qint32>(LanguageUsEnglish)) {}
+    , m_server(server) {}
 
 // Connection objects replaced by a retry live until their owner goes.
 ThesaurusClient::~ThesaurusClient() = default;
 
 TWordApplication* ThesaurusClient::CreateWordApp() {
-    m_wordApp = new TWordApplication(m_owner);
+    m_wordApp = new TWordApplication(m_owner, m_server);
     return m_wordApp;
 }
 
@@ -34,8 +34,11 @@ void ThesaurusClient::ReleaseWordApp() {
 }
 
 WordList ThesaurusClient::LoadSynonyms(const QString& word, const MeaningFilter& filter) {
-    return load([&](const QVariant& language) { return m_wordApp->SynonymInfo(word, language); },
-                filter);
+    return load(
+        [&](const ThesaurusLanguage& language) {
+            return m_wordApp->Application(language).SynonymInfo(word, language);
+        },
+        filter);
 }
 
 WordList ThesaurusClient::LoadSynonymsAt(const WordList& words, qsizetype index,
@@ -43,20 +46,21 @@ WordList ThesaurusClient::LoadSynonymsAt(const WordList& words, qsizetype index,
     const std::optional<std::optional<LentAnswer>> lent = answerAt(words, index);
     if (!lent)
         return WordList();
-    // After a retry the fresh server has a table of its own, and gets the text.
+    // After a retry the fresh thesaurus has a table of its own, and gets the text.
     if (!*lent)
         return LoadSynonyms(words.at(index), filter);
     return wordsOf((*lent)->answer, (*lent)->lender, filter);
 }
 
 void ThesaurusClient::prefetchAt(const WordList& words, qsizetype index, int lookupsAhead) {
-    if (m_wordApp)
-        m_wordApp->PrefetchAnswer(words.table(), words.idAt(index), lookupsAhead);
+    if (IWordApplication* open = connection())
+        open->PrefetchAnswer(words.table(), words.idAt(index), lookupsAhead);
 }
 
 std::shared_ptr<const SynonymAnswer> ThesaurusClient::LoadAnswer(const QString& word) {
-    const auto info =
-        ask([&](const QVariant& language) { return m_wordApp->SynonymInfo(word, language); });
+    const auto info = ask([&](const ThesaurusLanguage& language) {
+        return m_wordApp->Application(language).SynonymInfo(word, language);
+    });
     return info ? (*info)->WholeAnswer() : nullptr;
 }
 
@@ -74,7 +78,10 @@ std::shared_ptr<const SynonymAnswer> ThesaurusClient::LoadAnswerAt(const WordLis
 std::optional<std::optional<LentAnswer>> ThesaurusClient::answerAt(const WordList& words,
                                                                    qsizetype index) {
     return retried(
-        [&] { return m_wordApp->AnswerById(words.table(), words.idAt(index), m_languageId); },
+        [&] {
+            return m_wordApp->Application(m_language)
+                .AnswerById(words.table(), words.idAt(index), m_language);
+        },
         [&](const std::exception& failure) {
             m_notifier.showMessage(wordApplicationProblem(failureMessage(failure)),
                                    QStringLiteral("Error"));
@@ -108,7 +115,7 @@ auto ThesaurusClient::retried(Call&& call, OnRetryFailed&& retryFailed)
     } catch (const EOleException&) {
         // The connection may have gone bad: one more try on a fresh one. The
         // old object stays with its owner until the window goes, but lets go
-        // of its server, which would otherwise keep a whole thesaurus alive.
+        // of the thesaurus it holds, which would otherwise stay in memory.
         m_wordApp->Disconnect();
         CreateWordApp();
         try {
@@ -122,8 +129,7 @@ auto ThesaurusClient::retried(Call&& call, OnRetryFailed&& retryFailed)
 
 template <typename Info>
 std::optional<std::shared_ptr<ISynonymInfo>> ThesaurusClient::ask(Info&& synonymInfo) {
-    const QVariant& language = m_languageId;
-    return retried([&] { return synonymInfo(language); },
+    return retried([&] { return synonymInfo(m_language); },
                    [&](const std::exception& failure) {
                        m_notifier.showMessage(wordApplicationProblem(failureMessage(failure)),
                                               QStringLiteral("Error"));
@@ -137,23 +143,19 @@ WordList ThesaurusClient::load(Info&& synonymInfo, const MeaningFilter& filter) 
         return WordList();
     const std::shared_ptr<ISynonymInfo>& info = *found;
 
-    // The in-process server's answer is taken whole: its meanings, merged, are kept with it.
+    // An answer given whole is taken so: its meanings, merged, are kept with it.
     if (const std::shared_ptr<const SynonymAnswer> answer = info->WholeAnswer())
         return wordsOf(*answer, answer, filter);
 
-    // Any other server answers meaning by meaning, each a list of strings: its
-    // words are synonyms, of meanings that name no kind of word.
+    // Any other thesaurus answers meaning by meaning, each a list of strings:
+    // its words are synonyms, of meanings that name no kind of word.
     const int meaningCount = info->MeaningCount();
     if (filter.kinds || !filter.relations.testFlag(Relation::Synonym))
         return WordList();
     auto table = std::make_shared<WordTable>();
     std::vector<WordTable::Id> ids;
     for (int meaning = 1; meaning <= meaningCount; ++meaning) {
-        const QVariant list = info->SynonymList(QVariant(qint32(meaning)));
-        if (list.metaType().id() != QMetaType::QStringList)
-            throw EOleSysError(EOleSysError::systemMessage(OleError::TypeMismatch),
-                               OleError::TypeMismatch);
-        for (const QString& synonym : *static_cast<const QStringList*>(list.constData()))
+        for (const QString& synonym : info->SynonymList(meaning))
             ids.push_back(table->intern(synonym));
     }
     m_merger.merge(*table, ids, m_merged);
@@ -165,6 +167,7 @@ WordList ThesaurusClient::load(Info&& synonymInfo, const MeaningFilter& filter) 
 }
 
 std::optional<QString> ThesaurusClient::headwordOf(const QString& word) {
-    return retried([&] { return m_wordApp->HeadwordOf(word); }, [](const std::exception&) {})
+    return retried([&] { return m_wordApp->Application(m_language).HeadwordOf(word, m_language); },
+                   [](const std::exception&) {})
         .value_or(std::nullopt);
 }

@@ -9,10 +9,10 @@
 #include "text/WordList.h"
 
 #include "thesaurus/automation/WordApplication.h"
+#include "thesaurus/mythes/ThesaurusLanguage.h"
 
 #include <QPointer>
 #include <QString>
-#include <QVariant>
 
 #include <memory>
 #include <optional>
@@ -48,12 +48,15 @@ public:
 /**
  * Holds the current connection object WordApp (owned by the window) and
  * looks words up through it, retrying once on a fresh connection when the
- * server answers a call with an error.
+ * thesaurus answers a call with an error.
  */
 class ThesaurusClient : public SynonymLookup {
 public:
-    /** owner owns every connection object; with none, the client owns them. */
-    ThesaurusClient(QObject* owner, MessageNotifier& notifier);
+    /**
+     * owner owns every connection object; with none, the client owns them.
+     * Each connects through server, which outlives the client.
+     */
+    ThesaurusClient(QObject* owner, MessageNotifier& notifier, ThesaurusServer& server);
     ~ThesaurusClient() override;
 
     /** Makes a new connection object owned by the owner; it becomes WordApp. */
@@ -62,8 +65,9 @@ public:
     void ReleaseWordApp();
     TWordApplication* WordApp() const { return m_wordApp; }
 
-    /** The language identifier every lookup sends: 1033 unless set. */
-    void setLanguageId(const QVariant& languageId) { m_languageId = languageId; }
+    /** The language every lookup names: United States English (1033) unless set. */
+    void setLanguage(const ThesaurusLanguage& language) { m_language = language; }
+    const ThesaurusLanguage& language() const { return m_language; }
 
     /**
      * The synonyms of every meaning of word, first occurrence kept (ignoring
@@ -73,18 +77,18 @@ public:
      */
     WordList LoadSynonyms(const QString& word, const MeaningFilter& filter) override;
     using SynonymLookup::LoadSynonyms;
-    /** LoadSynonyms; a word the in-process server handed out goes back by its id. */
+    /** LoadSynonyms; a word the thesaurus handed out goes back by its id. */
     WordList LoadSynonymsAt(const WordList& words, qsizetype index,
                             const MeaningFilter& filter) override;
     void prefetchAt(const WordList& words, qsizetype index, int lookupsAhead) override;
 
     /**
      * word's answer whole, its meanings' labels and its terms' relations and
-     * notes with it; nullptr from a server that answers meaning by meaning,
+     * notes with it; nullptr from a thesaurus that answers meaning by meaning,
      * or when the lookup failed (its message shown, as LoadSynonyms shows it).
      */
     std::shared_ptr<const SynonymAnswer> LoadAnswer(const QString& word);
-    /** LoadAnswer(words.at(index)), by id where the server handed the word out. */
+    /** LoadAnswer(words.at(index)), by id where the thesaurus handed the word out. */
     std::shared_ptr<const SynonymAnswer> LoadAnswerAt(const WordList& words, qsizetype index);
 
     /**
@@ -95,7 +99,7 @@ public:
 
     /**
      * The headword of word's entry as the thesaurus spells it, asked through
-     * WordApp; none when word has no entry or the server cannot tell. A call
+     * WordApp; none when word has no entry. A call
      * failure is retried once on a fresh connection, as lookups are; when
      * that fails too the answer is none and no message is shown (the lookup
      * that follows reports it). Other failures propagate.
@@ -106,11 +110,21 @@ public:
      * steps (ThesaurusAnswers::prefetchHeadwordOf); never connects nor fails.
      */
     void prefetchHeadword(std::string_view word, int step) {
-        if (m_wordApp)
-            m_wordApp->PrefetchHeadword(word, step);
+        if (IWordApplication* open = connection())
+            open->PrefetchHeadword(word, step);
+    }
+    /**
+     * The entry of the word spelled utf8, from the thesaurus WordApp has
+     * open (IWordApplication::EntryOf); none when it is not connected.
+     * Never connects nor fails.
+     */
+    std::optional<SpelledEntry> entryOf(std::string_view utf8) {
+        IWordApplication* open = connection();
+        return open ? open->EntryOf(utf8) : std::nullopt;
     }
 
 private:
+    IWordApplication* connection() const { return m_wordApp ? m_wordApp->connection() : nullptr; }
     // call() on WordApp; after a call failure once more on a fresh connection.
     // Empty when that fails too: retryFailed(failure) has then been told why.
     template <typename Call, typename OnRetryFailed>
@@ -121,8 +135,8 @@ private:
     // LoadSynonyms with info(), asked on WordApp.
     template <typename Info> WordList load(Info&& info, const MeaningFilter& filter);
     // The whole answer of words.at(index), by id: none when it failed again
-    // after a retry (its message shown); an empty one when the server does
-    // not know the list's table.
+    // after a retry (its message shown); an empty one when the thesaurus
+    // does not know the list's table.
     std::optional<std::optional<LentAnswer>> answerAt(const WordList& words, qsizetype index);
     // answer's words that filter takes, merged.
     WordList wordsOf(const SynonymAnswer& answer, const std::shared_ptr<const void>& lender,
@@ -131,9 +145,10 @@ private:
     std::unique_ptr<QObject> m_ownOwner; // only when no owner was given
     QObject* m_owner;
     MessageNotifier& m_notifier;
+    ThesaurusServer& m_server;
     QPointer<TWordApplication> m_wordApp;
     MeaningMerger m_merger;
-    QVariant m_languageId;
+    ThesaurusLanguage m_language;
     std::vector<WordTable::Id> m_taken;
     std::vector<WordTable::Id> m_merged;
     qint64 m_meaningsWithoutKind = 0;

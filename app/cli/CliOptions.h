@@ -4,7 +4,7 @@
 #include "text/MeaningFilter.h"
 #include "text/WordList.h"
 #include "thesaurus/ColumnGenerator.h"
-#include "thesaurus/ThesaurusLanguage.h"
+#include "thesaurus/mythes/ThesaurusLanguage.h"
 
 #include <QString>
 #include <QStringList>

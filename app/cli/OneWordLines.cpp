@@ -3,11 +3,11 @@
 
 #include "app/cli/SeedColumns.h"
 #include "app/cli/WordJson.h"
-#include "thesaurus/compiled/CompiledThesaurus.h"
+#include "thesaurus/ThesaurusClient.h"
 #include "util/PieceWriter.h"
 
-OneWordLines::OneWordLines(std::shared_ptr<CompiledThesaurus> thesaurus, int max)
-    : m_thesaurus(std::move(thesaurus))
+OneWordLines::OneWordLines(ThesaurusClient& thesaurus, int max)
+    : m_thesaurus(thesaurus)
     , m_max(max) {}
 
 OneWordLines::~OneWordLines() = default;
@@ -58,19 +58,19 @@ bool OneWordLines::answer(PieceWriter& out, WordJson& wordJson, std::string_view
     const std::string_view word = oneWord(line);
     if (word.empty())
         return false;
-    const std::optional<CompiledThesaurus::Entry> entry = m_thesaurus->entryOf(word);
+    const std::optional<SpelledEntry> entry = m_thesaurus.entryOf(word);
     if (!entry)
         return false;
     std::span<const WordTable::Id> words = entry->words;
     if (m_max > 0 && words.size() > std::size_t(m_max))
         words = words.first(std::size_t(m_max));
-    SeedColumns::writeJson(out, lineMember, 1, entry->seed, entry->headword,
-                           m_thesaurus->wordTable(), words, wordJson);
+    SeedColumns::writeJson(out, lineMember, 1, entry->seed, entry->headword, entry->table, words,
+                           wordJson);
     out.put("\n");
     return true;
 }
 
 void OneWordLines::prefetch(std::string_view line, int step) {
     // A hint need not be right: the line is taken for one word, unchecked.
-    m_thesaurus->prefetchHeadwordOf(trimmed(line), step);
+    m_thesaurus.prefetchHeadword(trimmed(line), step);
 }

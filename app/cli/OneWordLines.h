@@ -4,27 +4,27 @@
 #include <memory>
 #include <string_view>
 
-class CompiledThesaurus;
 class PieceWriter;
+class ThesaurusClient;
 class WordJson;
 
 /**
  * Batch lines of one seed word that a compiled thesaurus holds as it is
  * spelled, at level 1, in JSON: such a line's one column is its entry's
- * words as they lie in the compiled file, and is written from there,
- * without the seed list, the lookups through the connection and the
- * columns that answer a line of any other kind (SeedRunner). The output is
- * the same either way.
+ * words as they lie in the compiled file (IWordApplication::EntryOf), and is
+ * written from there, without the seed list, the expansion's lookups and
+ * the columns that answer a line of any other kind (SeedRunner). The output
+ * is the same either way.
  *
  * Every one-word headword of English, a line each (batch (a') of
  * bench/README.md), took 0.416 of the CPU time of the same lines answered
- * through the connection (quartiles 0.386 to 0.471, 30 pairs): a line costs
- * its lookup and its JSON, little more.
+ * as lines of any other kind (quartiles 0.386 to 0.471, 30 pairs): a line
+ * costs its lookup and its JSON, little more.
  */
 class OneWordLines {
 public:
-    /** Columns of at most max words; 0 for all. */
-    OneWordLines(std::shared_ptr<CompiledThesaurus> thesaurus, int max);
+    /** Columns of at most max words, 0 for all, from the thesaurus thesaurus has open. */
+    OneWordLines(ThesaurusClient& thesaurus, int max);
     ~OneWordLines();
     OneWordLines(const OneWordLines&) = delete;
     OneWordLines& operator=(const OneWordLines&) = delete;
@@ -47,6 +47,6 @@ public:
     static std::string_view oneWord(std::string_view line);
 
 private:
-    std::shared_ptr<CompiledThesaurus> m_thesaurus;
+    ThesaurusClient& m_thesaurus;
     int m_max;
 };

@@ -6,8 +6,8 @@
 #include "app/cli/OneWordLines.h"
 #include "thesaurus/HunspellStemmer.h"
 #include "thesaurus/ThesaurusClient.h"
-#include "thesaurus/ThesaurusLanguage.h"
 #include "thesaurus/compiled/CompiledThesaurus.h"
+#include "thesaurus/mythes/ThesaurusLanguage.h"
 
 SeedRunner::SeedRunner(const CliOptions& options)
     : m_options(options.generatorOptions()) {
@@ -27,15 +27,15 @@ SeedRunner::SeedRunner(const CliOptions& options)
     }
     // One run, many entries: mapped, the thesaurus costs no system call per
     // entry, and the process ends before the pages it keeps matter.
-    m_serverClass =
-        options.language.serverClass(options.thesaurus, MyThesReader::EntryAccess::Mapping);
-    if (options.languageGiven)
-        m_serverClass.labelLanguage = options.language.tag();
+    constexpr MyThesReader::EntryAccess access = MyThesReader::EntryAccess::Mapping;
+    m_server =
+        options.thesaurus.isEmpty()
+            ? std::make_unique<MyThesServer>(access)
+            : std::make_unique<MyThesServer>(options.thesaurus, access, options.labelLanguage());
     if (!options.noCache)
-        m_compiled = std::make_unique<CompiledUse>(m_serverClass);
-    registerThesaurusServerClass(m_serverClass);
-    m_client = std::make_unique<ThesaurusClient>(nullptr, m_notifier);
-    m_client->setLanguageId(m_serverClass.languageId);
+        m_compiled = std::make_unique<CompiledUse>(*m_server);
+    m_client = std::make_unique<ThesaurusClient>(nullptr, m_notifier, *m_server);
+    m_client->setLanguage(options.language);
     m_client->CreateWordApp();
     m_generator = std::make_unique<ColumnGenerator>(*m_client, m_notifier, m_stemmer.get());
 }
@@ -45,29 +45,20 @@ SeedRunner::~SeedRunner() {
 }
 
 std::unique_ptr<OneWordLines> SeedRunner::oneWordLines() {
-    if (!m_compiled || !m_serverClass.compiled || m_options.level != 1 ||
-        !m_options.filter.isDefault() || m_options.trails)
+    if (!m_compiled || m_options.level != 1 || !m_options.filter.isDefault() || m_options.trails)
         return nullptr;
-    std::unique_ptr<CompiledThesaurus> compiled;
     try {
-        compiled =
-            m_serverClass.compiled->open(m_serverClass.locate(), m_serverClass.labelLanguage);
+        open();
     } catch (const std::exception&) {
-        return nullptr; // opening the server says why
+        return nullptr; // opening again says why
     }
-    if (!compiled)
+    if (!m_compiled->readCompiled())
         return nullptr;
-    compiled->mapInAnswers();
-    // The server answers the other lines from the same mapping, and its
-    // words are the same table's.
-    std::shared_ptr<CompiledThesaurus> shared = std::move(compiled);
-    m_serverClass.opened = shared;
-    registerThesaurusServerClass(m_serverClass);
-    return std::make_unique<OneWordLines>(std::move(shared), m_options.max);
+    return std::make_unique<OneWordLines>(*m_client, m_options.max);
 }
 
 void SeedRunner::open() {
-    m_client->WordApp()->Connect();
+    m_client->WordApp()->Connect(m_client->language());
 }
 
 void SeedRunner::setLine(qint64 line) {
@@ -132,19 +123,20 @@ void SeedRunner::noteUnwritable(const QString& why) {
 }
 
 void SeedRunner::compileFirst() {
-    if (!m_serverClass.compiled)
+    if (!m_compiled)
         return;
     ThesaurusFiles files;
     try {
-        files = m_serverClass.locate();
+        files = m_server->filesOf(m_client->language());
     } catch (const std::exception&) {
         return; // opening says why, as without a compiled copy
     }
-    const CompiledCache& cache = *m_serverClass.compiled;
-    if (cache.open(files, m_serverClass.labelLanguage))
+    const QString labelLanguage = m_server->labelLanguageOf(m_client->language());
+    const CompiledCache& cache = m_compiled->cache();
+    if (cache.open(files, labelLanguage))
         return;
     try {
-        cache.compile(files, m_serverClass.labelLanguage);
+        cache.compile(files, labelLanguage);
     } catch (const CompiledCache::Unwritable& failure) {
         noteUnwritable(QString::fromUtf8(failure.what()));
     } catch (const std::exception&) {

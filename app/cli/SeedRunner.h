@@ -6,7 +6,7 @@
 #include "thesaurus/ColumnGenerator.h"
 #include "thesaurus/CompiledUse.h"
 #include "thesaurus/WordDetails.h"
-#include "thesaurus/automation/ThesaurusServerRegistration.h"
+#include "thesaurus/automation/MyThesServer.h"
 
 #include <memory>
 #include <string_view>
@@ -18,9 +18,9 @@ class ThesaurusClient;
 struct CliOptions;
 
 /**
- * The engine as the command line runs it: a connection to the thesaurus
- * server of the language asked for, its stems, and the columns of a set of
- * seeds, as the window's Generate makes them.
+ * The engine as the command line runs it: a connection to the thesaurus of
+ * the language asked for, its stems, and the columns of a set of seeds, as
+ * the window's Generate makes them.
  */
 class SeedRunner {
 public:
@@ -55,8 +55,8 @@ public:
     /**
      * What answers a batch's lines of one word from the compiled thesaurus,
      * when the columns asked for are of level 1 and take every meaning, and
-     * the thesaurus's compiled copy is there; else none. Called before the
-     * thesaurus is opened, whose server then reads the same mapping.
+     * the thesaurus opened (now, if it was not) is its compiled copy; else
+     * none.
      */
     std::unique_ptr<OneWordLines> oneWordLines();
     /** Opens the thesaurus now rather than at the first lookup; throws what opening throws. */
@@ -76,7 +76,7 @@ private:
     void noteUnwritable(const QString& why);
 
     ColumnGenerator::Options m_options;
-    ThesaurusServerClass m_serverClass;
+    std::unique_ptr<MyThesServer> m_server;
     std::unique_ptr<CompiledUse> m_compiled; // none with --no-cache
     bool m_notedUnwritable = false;
     qint64 m_line = 0;

@@ -12,8 +12,8 @@
 #include "app/cli/SeedRunner.h"
 #include "app/cli/WordJson.h"
 #include "text/FailureText.h"
-#include "thesaurus/ThesaurusLanguage.h"
 #include "thesaurus/mythes/LabelTable.h"
+#include "thesaurus/mythes/ThesaurusLanguage.h"
 #include "util/PieceWriter.h"
 
 #include <QLocale>

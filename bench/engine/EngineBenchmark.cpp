@@ -6,13 +6,11 @@
 #include "thesaurus/MessageNotifier.h"
 #include "thesaurus/SynonymExpansion.h"
 #include "thesaurus/ThesaurusClient.h"
-#include "thesaurus/ThesaurusLanguage.h"
-#include "thesaurus/automation/AutomationInterfaces.h"
-#include "thesaurus/automation/ThesaurusServer.h"
-#include "thesaurus/automation/ThesaurusServerRegistration.h"
+#include "thesaurus/automation/MyThesServer.h"
 #include "thesaurus/compiled/CompiledCache.h"
 #include "thesaurus/compiled/CompiledThesaurus.h"
 #include "thesaurus/mythes/MyThesReader.h"
+#include "thesaurus/mythes/ThesaurusLanguage.h"
 #include "thesaurus/mythes/ThesaurusLocator.h"
 
 #include <benchmark/benchmark.h>
@@ -68,9 +66,9 @@ std::optional<ThesaurusFiles> installedThesaurus() {
 // The words the workload looks up, in order.
 const QStringList& workloadWords() {
     static const QStringList words = [] {
-        registerThesaurusServerClass(installedThesaurus()->datPath);
+        MyThesServer server(installedThesaurus()->datPath);
         SilentNotifier notifier;
-        ThesaurusClient client(nullptr, notifier);
+        ThesaurusClient client(nullptr, notifier, server);
         client.CreateWordApp();
         RecordingLookup recorder(client);
         for (const QString& seed : seeds)
@@ -87,26 +85,26 @@ bool skipWithoutThesaurus(benchmark::State& state) {
     return true;
 }
 
-// What a client asks the server per word: SynonymInfo, MeaningCount and every SynonymList.
+// What a client asks the thesaurus per word: SynonymInfo, MeaningCount and every SynonymList.
 void BM_ServerLookups(benchmark::State& state) {
     if (skipWithoutThesaurus(state))
         return;
     const ThesaurusFiles files = *installedThesaurus();
     const QStringList& words = workloadWords();
-    auto server = std::make_shared<ThesaurusServer>(files.datPath, files.idxPath,
-                                                    WordServerIdentity::ClassId);
-    const QVariant language = QVariant::fromValue<qint32>(LanguageUsEnglish);
+    MyThesServer server(files.datPath);
+    const ThesaurusLanguage language;
+    const std::shared_ptr<IWordApplication> application = server.open(language);
     qsizetype synonyms = 0;
     qsizetype meanings = 0;
     for (auto _ : state) {
         synonyms = 0;
         meanings = 0;
         for (const QString& word : words) {
-            const std::shared_ptr<ISynonymInfo> info = server->SynonymInfo(word, language);
+            const std::shared_ptr<ISynonymInfo> info = application->SynonymInfo(word, language);
             const int count = info->MeaningCount();
             meanings += count;
             for (int m = 1; m <= count; ++m)
-                synonyms += info->SynonymList(QVariant(qint32(m))).toStringList().size();
+                synonyms += info->SynonymList(m).size();
         }
         benchmark::DoNotOptimize(synonyms);
     }
@@ -185,9 +183,9 @@ void BM_LibmythesLookupsAsLists(benchmark::State& state) {
 void BM_Workload(benchmark::State& state) {
     if (skipWithoutThesaurus(state))
         return;
-    registerThesaurusServerClass(installedThesaurus()->datPath);
+    MyThesServer server(installedThesaurus()->datPath);
     SilentNotifier notifier;
-    ThesaurusClient client(nullptr, notifier);
+    ThesaurusClient client(nullptr, notifier, server);
     client.CreateWordApp();
     client.LoadSynonyms(QStringLiteral("open"));
     qsizetype words = 0;
@@ -199,15 +197,14 @@ void BM_Workload(benchmark::State& state) {
     state.counters["words"] = double(words);
 }
 
-// The first lookup of a program run: the server starts and reads the thesaurus.
+// The first lookup of a program run: the thesaurus is opened and read.
 void BM_FirstLookup(benchmark::State& state) {
     if (skipWithoutThesaurus(state))
         return;
     SilentNotifier notifier;
     for (auto _ : state) {
-        registerThesaurusServerClass(
-            ThesaurusLanguage::usEnglish().serverClass()); // stops the running server
-        ThesaurusClient client(nullptr, notifier);
+        MyThesServer server;
+        ThesaurusClient client(nullptr, notifier, server);
         client.CreateWordApp();
         benchmark::DoNotOptimize(client.LoadSynonyms(QStringLiteral("good")).count());
     }

@@ -7,9 +7,6 @@
 
 #include "controls/ColorCheckListBox.h"
 
-#include "thesaurus/ThesaurusLanguage.h"
-#include "thesaurus/automation/ThesaurusServerRegistration.h"
-
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -54,8 +51,6 @@ void generateLevel3(benchmark::State& state, const QString& seeds, const QString
     state.counters["rows"] = double(rows);
     if (!window.ColumnTable[10]->isVisible() || rows == 0)
         state.SkipWithError("Generate filled no columns: is the thesaurus installed?");
-    // The runs after this one read English.
-    registerThesaurusServerClass(ThesaurusLanguage::usEnglish().serverClass());
 }
 
 void BM_GenerateTenSeedsLevel3(benchmark::State& state) {
@@ -98,7 +93,6 @@ BENCHMARK(BM_FirstToolTipOfAColumn)->Unit(benchmark::kMillisecond)->Iterations(2
 void BM_GenerateFirstClick(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        registerThesaurusServerClass(ThesaurusLanguage::usEnglish().serverClass());
         auto window = std::make_unique<TfrmMain>();
         window->show();
         window->findChild<QLineEdit*>(QStringLiteral("edWords"))->setText(Seeds);
@@ -123,7 +117,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    registerThesaurusServerClass(ThesaurusLanguage::usEnglish().serverClass());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

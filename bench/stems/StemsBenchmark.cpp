@@ -10,8 +10,8 @@
 #include "thesaurus/SeedResolver.h"
 #include "thesaurus/SynonymExpansion.h"
 #include "thesaurus/ThesaurusClient.h"
-#include "thesaurus/ThesaurusLanguage.h"
-#include "thesaurus/automation/ThesaurusServerRegistration.h"
+#include "thesaurus/automation/MyThesServer.h"
+#include "thesaurus/mythes/ThesaurusLanguage.h"
 #include "thesaurus/mythes/ThesaurusLocator.h"
 
 #include <benchmark/benchmark.h>
@@ -30,10 +30,10 @@ struct Setup {
     Setup()
         : thesaurus(ThesaurusLanguage::usEnglish().thesaurusFiles())
         , stemmer(ThesaurusLanguage::usEnglish().dictionary())
-        , client(nullptr, notifier) {
+        , server(thesaurus ? thesaurus->datPath : QString())
+        , client(nullptr, notifier, server) {
         if (!thesaurus)
             return;
-        registerThesaurusServerClass(thesaurus->datPath);
         client.CreateWordApp();
         stemmer.stems(QStringLiteral("cars")); // reads the dictionary
     }
@@ -48,6 +48,7 @@ struct Setup {
     std::optional<ThesaurusFiles> thesaurus;
     HunspellStemmer stemmer;
     SilentNotifier notifier;
+    MyThesServer server;
     ThesaurusClient client;
 };
 

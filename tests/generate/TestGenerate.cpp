@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "tests/FakeThesaurusServer.h"
 #include "tests/TestFiles.h"
 #include "tests/window/ColumnWords.h"
 #include "tests/window/ScriptedModalBoxes.h"
@@ -6,9 +7,6 @@
 #include "app/MainForm.h"
 
 #include "controls/ColorCheckListBox.h"
-
-#include "thesaurus/automation/OleErrors.h"
-#include "thesaurus/automation/RunningObjectTable.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -23,39 +21,6 @@
 
 #include <csignal>
 #include <sys/resource.h>
-
-namespace {
-
-// One meaning per word; a word in `failing` breaks the connection for good.
-class StubServer : public IAutomationServer,
-                   public IWordApplication,
-                   public std::enable_shared_from_this<StubServer> {
-public:
-    class Info : public ISynonymInfo {
-    public:
-        explicit Info(QStringList synonyms)
-            : m_synonyms(std::move(synonyms)) {}
-        int MeaningCount() override { return m_synonyms.isEmpty() ? 0 : 1; }
-        QVariant SynonymList(const QVariant&) override { return QVariant(m_synonyms); }
-
-    private:
-        QStringList m_synonyms;
-    };
-
-    std::shared_ptr<IWordApplication> QueryApplication(const QUuid&) override {
-        return shared_from_this();
-    }
-    std::shared_ptr<ISynonymInfo> SynonymInfo(const QString& word, const QVariant&) override {
-        if (failing.contains(word))
-            throw EOleSysError(QStringLiteral("The thesaurus went away"), OleError::Fail);
-        return std::make_shared<Info>(synonyms.value(word));
-    }
-
-    QHash<QString, QStringList> synonyms;
-    QStringList failing;
-};
-
-} // namespace
 
 class TestGenerate : public QObject {
     Q_OBJECT
@@ -87,28 +52,28 @@ private:
     void generate(const QString& text, int level = 1);
     void tick(int column, const QStringList& wordsToTick);
 
-    std::shared_ptr<StubServer> m_server;
+    std::unique_ptr<FakeThesaurusServer> m_server;
     ScriptedModalBoxes* m_boxes = nullptr;
     std::unique_ptr<TfrmMain> m_window;
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
 void TestGenerate::init() {
-    m_server = std::make_shared<StubServer>();
-    m_server->synonyms = {
-        {QStringLiteral("good"), {QStringLiteral("fine"), QStringLiteral("nice")}},
-        {QStringLiteral("fine"), {QStringLiteral("good"), QStringLiteral("thin")}},
-        {QStringLiteral("nice"), {QStringLiteral("Fine"), QStringLiteral("kind")}},
-        {QStringLiteral("big"), {QStringLiteral("large"), QStringLiteral("grand")}},
-        {QStringLiteral("café"), {QStringLiteral("bistro"), QStringLiteral("crème, fraîche")}},
+    // One meaning per word.
+    m_server = std::make_unique<FakeThesaurusServer>();
+    m_server->meanings = {
+        {QStringLiteral("good"), {{QStringLiteral("fine"), QStringLiteral("nice")}}},
+        {QStringLiteral("fine"), {{QStringLiteral("good"), QStringLiteral("thin")}}},
+        {QStringLiteral("nice"), {{QStringLiteral("Fine"), QStringLiteral("kind")}}},
+        {QStringLiteral("big"), {{QStringLiteral("large"), QStringLiteral("grand")}}},
+        {QStringLiteral("café"), {{QStringLiteral("bistro"), QStringLiteral("crème, fraîche")}}},
     };
-    auto& table = RunningObjectTable::instance();
-    table.revokeActiveObject(WordServerIdentity::ClassId);
-    table.registerClass(WordServerIdentity::ClassId, [this] { return m_server; });
 
     auto boxes = std::make_unique<ScriptedModalBoxes>();
     m_boxes = boxes.get();
-    m_window = std::make_unique<TfrmMain>(std::move(boxes));
+    MainFormStart start;
+    start.thesaurus = m_server.get();
+    m_window = std::make_unique<TfrmMain>(std::move(boxes), nullptr, start);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     m_dir = std::make_unique<QTemporaryDir>();
@@ -118,8 +83,6 @@ void TestGenerate::init() {
 void TestGenerate::cleanup() {
     QCOMPARE(m_boxes->unusedAnswers(), 0);
     m_window.reset();
-    RunningObjectTable::instance().revokeActiveObject(WordServerIdentity::ClassId);
-    RunningObjectTable::instance().unregisterClass(WordServerIdentity::ClassId);
     m_server.reset();
 }
 
@@ -222,7 +185,7 @@ void TestGenerate::generate_moreThanTenWords_isRefusedBeforeAnythingChanges() {
 }
 
 void TestGenerate::generate_failureStopsTheCommandAtThatWord() {
-    m_server->failing = {QStringLiteral("broken")};
+    m_server->failures.insert(QStringLiteral("broken"), QStringLiteral("The thesaurus went away"));
     m_boxes->answer(QMessageBox::Ok);
     generate(QStringLiteral("big broken good"));
 
@@ -243,7 +206,7 @@ void TestGenerate::generate_failureStopsTheCommandAtThatWord() {
              (QStringList{QStringLiteral("large"), QStringLiteral("grand")}));
 
     // The next Generate starts over.
-    m_server->failing.clear();
+    m_server->failures.clear();
     generate(QStringLiteral("good"));
     QVERIFY(!pb->isVisible());
     QVERIFY(m_window->ColumnTable[1]->isVisible());

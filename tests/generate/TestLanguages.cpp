@@ -12,9 +12,7 @@
 
 #include "controls/ColorCheckListBox.h"
 
-#include "thesaurus/ThesaurusLanguage.h"
-#include "thesaurus/automation/AutomationInterfaces.h"
-#include "thesaurus/automation/RunningObjectTable.h"
+#include "thesaurus/mythes/ThesaurusLanguage.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -48,8 +46,8 @@ private slots:
     void noThesaurus_generateSaysWhatWasLookedFor();
 
 private:
-    // A window, shown, on the thesauri XDG_DATA_DIRS leads to now, its
-    // language's thesaurus registered as the program registers it.
+    // A window, shown, on the thesauri XDG_DATA_DIRS leads to now, as the
+    // program opens them.
     void openWindow();
     // The thesauri are looked for in `folder` alone until cleanup().
     void useDataFolder(const QString& folder);
@@ -76,8 +74,6 @@ void TestLanguages::cleanup() {
     const qsizetype unused = m_boxes ? m_boxes->unusedAnswers() : 0;
     m_window.reset();
     m_boxes = nullptr;
-    RunningObjectTable::instance().revokeActiveObject(WordServerIdentity::ClassId);
-    RunningObjectTable::instance().unregisterClass(WordServerIdentity::ClassId);
     qputenv("XDG_DATA_DIRS", m_dataDirs);
     QCOMPARE(unused, 0);
 }
@@ -87,7 +83,6 @@ void TestLanguages::openWindow() {
     auto boxes = std::make_unique<ScriptedModalBoxes>();
     m_boxes = boxes.get();
     m_window = std::make_unique<TfrmMain>(std::move(boxes));
-    m_window->registerLanguage();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }

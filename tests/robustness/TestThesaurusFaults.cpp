@@ -12,9 +12,7 @@
 
 #include "controls/ColorCheckListBox.h"
 
-#include "thesaurus/automation/AutomationInterfaces.h"
-#include "thesaurus/automation/RunningObjectTable.h"
-#include "thesaurus/automation/ThesaurusServerRegistration.h"
+#include "thesaurus/automation/MyThesServer.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -88,6 +86,7 @@ private:
     void close();
 
     QString m_datPath;
+    std::unique_ptr<MyThesServer> m_server;
     ScriptedModalBoxes* m_boxes = nullptr;
     std::unique_ptr<TfrmMain> m_window;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -102,19 +101,20 @@ void TestThesaurusFaults::init() {
     QByteArray dat = readFile(m_datPath);
     QVERIFY(dat.contains("\ndark|1\n"));
     writeFile(m_datPath, dat.replace("\ndark|1\n", "\ndark|x\n"));
-    registerThesaurusServerClass(m_datPath);
+    m_server = std::make_unique<MyThesServer>(m_datPath);
 
     auto boxes = std::make_unique<ScriptedModalBoxes>();
     m_boxes = boxes.get();
-    m_window = std::make_unique<TfrmMain>(std::move(boxes));
+    MainFormStart start;
+    start.thesaurus = m_server.get();
+    m_window = std::make_unique<TfrmMain>(std::move(boxes), nullptr, start);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
 void TestThesaurusFaults::cleanup() {
     m_window.reset();
-    RunningObjectTable::instance().revokeActiveObject(WordServerIdentity::ClassId);
-    RunningObjectTable::instance().unregisterClass(WordServerIdentity::ClassId);
+    m_server.reset();
     m_dir.reset();
 }
 

@@ -13,10 +13,9 @@
 #include "thesaurus/SeedResolver.h"
 #include "thesaurus/SynonymExpansion.h"
 #include "thesaurus/ThesaurusClient.h"
-#include "thesaurus/ThesaurusLanguage.h"
-#include "thesaurus/automation/RunningObjectTable.h"
-#include "thesaurus/automation/ThesaurusServerRegistration.h"
+#include "thesaurus/automation/MyThesServer.h"
 #include "thesaurus/mythes/MyThesReader.h"
+#include "thesaurus/mythes/ThesaurusLanguage.h"
 #include "thesaurus/mythes/ThesaurusLocator.h"
 
 #include <QLabel>
@@ -58,6 +57,7 @@ private:
     std::optional<ThesaurusFiles> m_thesaurus;
     QString m_dictionary;
     RecordingNotifier m_notifier;
+    std::unique_ptr<MyThesServer> m_server;
     std::unique_ptr<ThesaurusClient> m_client;
     std::unique_ptr<HunspellStemmer> m_stemmer;
 };
@@ -72,16 +72,16 @@ void TestStems::init() {
         QSKIP("No English thesaurus installed (Debian package mythes-en-us)");
     if (m_dictionary.isEmpty())
         QSKIP("No English Hunspell dictionary installed (Debian package hunspell-en-us)");
-    registerThesaurusServerClass(m_thesaurus->datPath);
+    m_server = std::make_unique<MyThesServer>(m_thesaurus->datPath);
     m_notifier.messages.clear();
-    m_client = std::make_unique<ThesaurusClient>(nullptr, m_notifier);
+    m_client = std::make_unique<ThesaurusClient>(nullptr, m_notifier, *m_server);
     m_client->CreateWordApp();
     m_stemmer = std::make_unique<HunspellStemmer>(m_dictionary);
 }
 
 void TestStems::cleanup() {
     m_client.reset();
-    RunningObjectTable::instance().revokeActiveObject(WordServerIdentity::ClassId);
+    m_server.reset();
     QCOMPARE(m_notifier.messages, QStringList());
 }
 
@@ -205,7 +205,9 @@ void TestStems::missingDictionary_triesPunctuationButNoStems() {
 
 void TestStems::generate_headerHintNamesTheEntryUsed() {
     auto boxes = std::make_unique<ScriptedModalBoxes>();
-    TfrmMain window(std::move(boxes));
+    MainFormStart start;
+    start.thesaurus = m_server.get();
+    TfrmMain window(std::move(boxes), nullptr, start);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 

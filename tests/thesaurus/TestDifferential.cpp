@@ -7,9 +7,7 @@
 
 #include "thesaurus/MessageNotifier.h"
 #include "thesaurus/ThesaurusClient.h"
-#include "thesaurus/automation/AutomationInterfaces.h"
-#include "thesaurus/automation/ThesaurusServer.h"
-#include "thesaurus/automation/ThesaurusServerRegistration.h"
+#include "thesaurus/automation/MyThesServer.h"
 #include "thesaurus/mythes/LabelTable.h"
 #include "thesaurus/mythes/MeaningTerms.h"
 #include "thesaurus/mythes/MyThesReader.h"
@@ -130,12 +128,13 @@ void TestDifferential::everyHeadword_matchesLibmythes() {
     if (!files || files->idxPath.isEmpty() || !files->datPath.endsWith(QStringLiteral("_v2.dat")))
         QSKIP("th_en_US_v2.dat and .idx are not installed in /usr/share/mythes (mythes-en-us)");
 
-    ThesaurusServer server(files->datPath, files->idxPath, WordServerIdentity::ClassId);
+    MyThesServer server(files->datPath);
     MyThesReader reader(files->datPath, files->idxPath);
     QVERIFY(reader.encoding().isUtf8());
     MyThes oracle(QFile::encodeName(files->idxPath).constData(),
                   QFile::encodeName(files->datPath).constData());
-    const QVariant english = QVariant::fromValue<qint32>(LanguageUsEnglish);
+    const ThesaurusLanguage english;
+    const std::shared_ptr<IWordApplication> application = server.open(english);
 
     int compared = 0;
     int skippedQuirks = 0;
@@ -157,10 +156,10 @@ void TestDifferential::everyHeadword_matchesLibmythes() {
             expected.append(normalised(meanings[m]));
         oracle.CleanUpAfterLookup(&meanings, count);
 
-        const std::shared_ptr<ISynonymInfo> info = server.SynonymInfo(headword, english);
+        const std::shared_ptr<ISynonymInfo> info = application->SynonymInfo(headword, english);
         QList<QStringList> actual;
         for (int m = 1; m <= info->MeaningCount(); ++m)
-            actual.append(info->SynonymList(QVariant(qint32(m))).toStringList());
+            actual.append(info->SynonymList(m));
         if (actual != expected)
             QFAIL(qPrintable(QStringLiteral("'%1': server %2, libmythes %3")
                                  .arg(headword, QString::fromUtf8(QTest::toString(actual)),
@@ -182,9 +181,9 @@ void TestDifferential::nounsAndAntonyms_matchLibmythes() {
     if (!files || files->idxPath.isEmpty() || !files->datPath.endsWith(QStringLiteral("_v2.dat")))
         QSKIP("th_en_US_v2.dat and .idx are not installed in /usr/share/mythes (mythes-en-us)");
 
-    registerThesaurusServerClass(files->datPath);
+    MyThesServer server(files->datPath);
     RecordingNotifier notifier;
-    ThesaurusClient client(nullptr, notifier);
+    ThesaurusClient client(nullptr, notifier, server);
     client.CreateWordApp();
     MyThes oracle(QFile::encodeName(files->idxPath).constData(),
                   QFile::encodeName(files->datPath).constData());

@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Lookup with its one retry, the connection object and the running-object
-// table, and the expansion by level, all on a scripted fake server.
+// Lookup with its one retry and the connection object, on the scripted
+// thesaurus of the tests, and the expansion by level.
 
+#include "tests/FakeThesaurusServer.h"
 #include "tests/Thrown.h"
 #include "thesaurus/MessageNotifier.h"
 #include "thesaurus/SynonymExpansion.h"
 #include "thesaurus/ThesaurusClient.h"
-#include "thesaurus/automation/AutomationInterfaces.h"
+#include "thesaurus/automation/MyThesServer.h"
 #include "thesaurus/automation/OleErrors.h"
-#include "thesaurus/automation/RunningObjectTable.h"
-#include "thesaurus/automation/ThesaurusServer.h"
-#include "thesaurus/automation/ThesaurusServerRegistration.h"
 #include "thesaurus/automation/WordApplication.h"
 
 #include <QFile>
@@ -32,62 +30,23 @@ public:
     QList<Message> messages;
 };
 
-// What one SynonymInfo call does before answering.
-struct Step {
-    enum Kind { Answer, CallFailure, OtherFailure } kind = Answer;
-    QString description;
-    std::uint32_t code = OleError::Fail;
-};
+using Step = FakeThesaurusServer::Step;
 
-class FakeSynonymInfo : public ISynonymInfo {
+// Opens through another server, keeping a weak hold on each thesaurus opened.
+class WatchedServer : public ThesaurusServer {
 public:
-    FakeSynonymInfo(QList<QStringList> meanings, int& listCalls)
-        : m_meanings(std::move(meanings))
-        , m_listCalls(listCalls) {}
-    int MeaningCount() override { return int(m_meanings.size()); }
-    QVariant SynonymList(const QVariant& meaning) override {
-        ++m_listCalls;
-        return QVariant(m_meanings.at(meaning.toInt() - 1));
+    explicit WatchedServer(ThesaurusServer& server)
+        : m_server(server) {}
+    std::shared_ptr<IWordApplication> open(const ThesaurusLanguage& language) override {
+        std::shared_ptr<IWordApplication> application = m_server.open(language);
+        if (opened.empty() || opened.back().lock() != application)
+            opened.push_back(application);
+        return application;
     }
+    std::vector<std::weak_ptr<IWordApplication>> opened;
 
 private:
-    QList<QStringList> m_meanings;
-    int& m_listCalls;
-};
-
-// A scripted server: meanings per word, and a queue of steps for the next calls.
-class FakeServer : public IAutomationServer,
-                   public IWordApplication,
-                   public std::enable_shared_from_this<FakeServer> {
-public:
-    std::shared_ptr<IWordApplication> QueryApplication(const QUuid& iid) override {
-        ++queries;
-        if (!answersQuery || iid != WordServerIdentity::ApplicationInterfaceId)
-            return nullptr;
-        return shared_from_this();
-    }
-    std::shared_ptr<ISynonymInfo> SynonymInfo(const QString& word,
-                                              const QVariant& language) override {
-        words.append(word);
-        languages.append(language);
-        const Step step = steps.isEmpty() ? Step{} : steps.takeFirst();
-        if (step.kind != Step::Answer && revokeOnFailure)
-            RunningObjectTable::instance().revokeActiveObject(WordServerIdentity::ClassId, this);
-        if (step.kind == Step::CallFailure)
-            throw EOleException(step.description, step.code);
-        if (step.kind == Step::OtherFailure)
-            throw EOleSysError(step.description, step.code);
-        return std::make_shared<FakeSynonymInfo>(meanings.value(word), listCalls);
-    }
-
-    QHash<QString, QList<QStringList>> meanings;
-    QList<Step> steps;
-    bool revokeOnFailure = false;
-    bool answersQuery = true;
-    QStringList words;
-    QList<QVariant> languages;
-    int listCalls = 0;
-    int queries = 0;
+    ThesaurusServer& m_server;
 };
 
 // Answers from a table; a word in failures throws an other failure instead.
@@ -119,7 +78,6 @@ class TestThesaurusClient : public QObject {
 
 private slots:
     void init();
-    void cleanup();
 
     void loadSynonyms_mergesMeaningsInOrderIgnoringCase();
     void loadSynonyms_noMeaning_makesNoListCall();
@@ -129,9 +87,11 @@ private slots:
     void otherFailure_onFirstAttempt_propagates_data();
     void otherFailure_onFirstAttempt_propagates();
     void connection_madeOnFirstCallAndReused();
-    void connection_freshObjectAfterServerWentAway_startsNewServer();
-    void release_dropsConnectionAndLeavesServerRunning();
-    void noServerClass_isOtherFailure();
+    void connection_sharesTheThesaurusOpenInTheProcess();
+    void connection_freshObjectAfterCallFailure_opensAgain();
+    void release_dropsConnectionAndItsHoldOnTheThesaurus();
+    void openFailure_isOtherFailure_data();
+    void openFailure_isOtherFailure();
     void missingThesaurusFiles_isOtherFailureNamingPackage();
 
     void mergeNewWords_keepsOrderAndFirstFormIgnoringCase();
@@ -142,24 +102,11 @@ private slots:
     void seedFailure_leavesExpansion();
 
 private:
-    std::shared_ptr<FakeServer> m_server;
-    int m_starts = 0;
+    std::unique_ptr<FakeThesaurusServer> m_server;
 };
 
 void TestThesaurusClient::init() {
-    m_server = std::make_shared<FakeServer>();
-    m_starts = 0;
-    RunningObjectTable& table = RunningObjectTable::instance();
-    table.revokeActiveObject(WordServerIdentity::ClassId);
-    table.registerClass(WordServerIdentity::ClassId, [this] {
-        ++m_starts;
-        return m_server;
-    });
-}
-
-void TestThesaurusClient::cleanup() {
-    RunningObjectTable::instance().revokeActiveObject(WordServerIdentity::ClassId);
-    RunningObjectTable::instance().unregisterClass(WordServerIdentity::ClassId);
+    m_server = std::make_unique<FakeThesaurusServer>();
 }
 
 void TestThesaurusClient::loadSynonyms_mergesMeaningsInOrderIgnoringCase() {
@@ -167,20 +114,19 @@ void TestThesaurusClient::loadSynonyms_mergesMeaningsInOrderIgnoringCase() {
                                                         words(QStringLiteral("FAST rapid quick")),
                                                         words(QStringLiteral("speedy"))});
     RecordingNotifier notifier;
-    ThesaurusClient client(nullptr, notifier);
+    ThesaurusClient client(nullptr, notifier, *m_server);
     client.CreateWordApp();
     QCOMPARE(client.LoadSynonyms(QStringLiteral("quick")).words(),
              words(QStringLiteral("Quick fast rapid speedy")));
     QCOMPARE(m_server->listCalls, 3);
-    QCOMPARE(m_server->languages.size(), 1);
-    QCOMPARE(m_server->languages.first().metaType().id(), QMetaType::Int);
-    QCOMPARE(m_server->languages.first().toInt(), 1033);
+    // Language 1033, as the designed default names it.
+    QCOMPARE(m_server->languages, QList<ThesaurusLanguage>{ThesaurusLanguage::usEnglish()});
     QVERIFY(notifier.messages.isEmpty());
 }
 
 void TestThesaurusClient::loadSynonyms_noMeaning_makesNoListCall() {
     RecordingNotifier notifier;
-    ThesaurusClient client(nullptr, notifier);
+    ThesaurusClient client(nullptr, notifier, *m_server);
     client.CreateWordApp();
     QVERIFY(client.LoadSynonyms(QStringLiteral("zzz")).isEmpty());
     QCOMPARE(m_server->words, QStringList{QStringLiteral("zzz")});
@@ -226,7 +172,7 @@ void TestThesaurusClient::callFailure_retriedOnFreshConnection() {
     m_server->steps = steps;
     QObject owner;
     RecordingNotifier notifier;
-    ThesaurusClient client(&owner, notifier);
+    ThesaurusClient client(&owner, notifier, *m_server);
     TWordApplication* first = client.CreateWordApp();
 
     QCOMPARE(client.LoadSynonyms(QStringLiteral("quick")).words(), result);
@@ -260,27 +206,22 @@ void TestThesaurusClient::repeatedCallFailures_leaveOneServerAliveAndReplacedObj
     QVERIFY(damaged.open(QIODevice::WriteOnly));
     damaged.write(idx.readAll().replace("dark|192", "dark|193"));
     damaged.close();
-    std::vector<std::weak_ptr<ThesaurusServer>> started;
-    RunningObjectTable::instance().registerClass(WordServerIdentity::ClassId, [&] {
-        auto server =
-            std::make_shared<ThesaurusServer>(datPath, idxPath, WordServerIdentity::ClassId);
-        started.push_back(server);
-        return server;
-    });
+    MyThesServer server(datPath);
+    WatchedServer watched(server);
 
     QObject owner;
     RecordingNotifier notifier;
-    ThesaurusClient client(&owner, notifier);
+    ThesaurusClient client(&owner, notifier, watched);
     client.CreateWordApp();
     constexpr int lookups = 5;
     for (int i = 0; i < lookups; ++i)
         QVERIFY(client.LoadSynonyms(QStringLiteral("dark")).isEmpty());
 
     QCOMPARE(notifier.messages.size(), lookups);
-    QCOMPARE(int(started.size()), lookups + 1);
-    QCOMPARE(
-        std::count_if(started.begin(), started.end(), [](const auto& s) { return !s.expired(); }),
-        1);
+    QCOMPARE(int(watched.opened.size()), lookups + 1);
+    QCOMPARE(std::count_if(watched.opened.begin(), watched.opened.end(),
+                           [](const auto& opened) { return !opened.expired(); }),
+             1);
     const QList<TWordApplication*> objects = owner.findChildren<TWordApplication*>();
     QCOMPARE(objects.size(), lookups + 1);
     for (const TWordApplication* object : objects)
@@ -290,25 +231,27 @@ void TestThesaurusClient::repeatedCallFailures_leaveOneServerAliveAndReplacedObj
 void TestThesaurusClient::otherFailure_onFirstAttempt_propagates_data() {
     QTest::addColumn<bool>("failWhileConnecting");
     QTest::newRow("call answered with an other failure") << false;
-    QTest::newRow("interface query fails") << true;
+    QTest::newRow("opening fails") << true;
 }
 
 void TestThesaurusClient::otherFailure_onFirstAttempt_propagates() {
     QFETCH(bool, failWhileConnecting);
 
     if (failWhileConnecting)
-        m_server->answersQuery = false;
+        m_server->failOpen = [] {
+            throw EOleSysError(QStringLiteral("Cannot open"), OleError::ServerStartFailed);
+        };
     else
         m_server->steps = {
             {Step::OtherFailure, QStringLiteral("Not an array"), OleError::TypeMismatch}};
     RecordingNotifier notifier;
-    ThesaurusClient client(nullptr, notifier);
+    ThesaurusClient client(nullptr, notifier, *m_server);
     TWordApplication* first = client.CreateWordApp();
     const auto failure =
         thrown<EOleSysError>([&] { client.LoadSynonyms(QStringLiteral("quick")); });
     QVERIFY(failure);
-    QCOMPARE(failure->message(), failWhileConnecting ? QStringLiteral("No such interface supported")
-                                                     : QStringLiteral("Not an array"));
+    QCOMPARE(failure->message(),
+             failWhileConnecting ? QStringLiteral("Cannot open") : QStringLiteral("Not an array"));
     QCOMPARE(client.WordApp(), first);
     QVERIFY(notifier.messages.isEmpty());
     QCOMPARE(m_server->words.size(), failWhileConnecting ? 0 : 1);
@@ -316,78 +259,96 @@ void TestThesaurusClient::otherFailure_onFirstAttempt_propagates() {
 
 void TestThesaurusClient::connection_madeOnFirstCallAndReused() {
     RecordingNotifier notifier;
-    ThesaurusClient client(nullptr, notifier);
+    ThesaurusClient client(nullptr, notifier, *m_server);
     TWordApplication* wordApp = client.CreateWordApp();
     QVERIFY(!wordApp->isConnected());
-    QCOMPARE(wordApp->classId(), WordServerIdentity::ClassId);
-    QCOMPARE(m_starts, 0);
+    QCOMPARE(m_server->opens, 0);
 
     client.LoadSynonyms(QStringLiteral("one"));
     client.LoadSynonyms(QStringLiteral("two"));
     QVERIFY(wordApp->isConnected());
-    QCOMPARE(m_starts, 1);
-    QCOMPARE(m_server->queries, 1);
-
-    // A second connection object attaches to the server that runs.
-    TWordApplication other(nullptr);
-    other.Connect();
-    QCOMPARE(m_starts, 1);
-    QCOMPARE(m_server->queries, 2);
+    QCOMPARE(m_server->opens, 1);
 }
 
-void TestThesaurusClient::connection_freshObjectAfterServerWentAway_startsNewServer() {
-    m_server->revokeOnFailure = true;
+void TestThesaurusClient::connection_sharesTheThesaurusOpenInTheProcess() {
+    MyThesServer server(QStringLiteral(VERBALOOM_TEST_DATA "/th_fixture_utf8.dat"));
+    WatchedServer watched(server);
+    TWordApplication first(nullptr, watched);
+    TWordApplication second(nullptr, watched);
+    first.Connect(ThesaurusLanguage::usEnglish());
+    second.Connect(ThesaurusLanguage::usEnglish());
+    QCOMPARE(watched.opened.size(), std::size_t(1));
+
+    // Another language's lookups are another thesaurus's, even from the same file.
+    TWordApplication german(nullptr, watched);
+    german.Connect(ThesaurusLanguage(QStringLiteral("de_DE")));
+    QCOMPARE(watched.opened.size(), std::size_t(2));
+}
+
+void TestThesaurusClient::connection_freshObjectAfterCallFailure_opensAgain() {
     m_server->steps = {{Step::CallFailure, QStringLiteral("Broken"), OleError::Fail}};
     m_server->meanings.insert(QStringLiteral("quick"), {words(QStringLiteral("fast"))});
     RecordingNotifier notifier;
-    ThesaurusClient client(nullptr, notifier);
+    ThesaurusClient client(nullptr, notifier, *m_server);
     client.CreateWordApp();
     QCOMPARE(client.LoadSynonyms(QStringLiteral("quick")).words(), words(QStringLiteral("fast")));
-    QCOMPARE(m_starts, 2);
-    QCOMPARE(m_server->queries, 2);
+    QCOMPARE(m_server->opens, 2);
     QVERIFY(notifier.messages.isEmpty());
 }
 
-void TestThesaurusClient::release_dropsConnectionAndLeavesServerRunning() {
+void TestThesaurusClient::release_dropsConnectionAndItsHoldOnTheThesaurus() {
     RecordingNotifier notifier;
-    ThesaurusClient client(nullptr, notifier);
+    ThesaurusClient client(nullptr, notifier, *m_server);
     QPointer<TWordApplication> wordApp = client.CreateWordApp();
     client.LoadSynonyms(QStringLiteral("one"));
-    // Held by this test, the running-object table and the connection.
-    QCOMPARE(m_server.use_count(), 3);
+    // Held by the server and the connection.
+    QCOMPARE(m_server->application.use_count(), 2);
     client.ReleaseWordApp();
     QVERIFY(wordApp.isNull());
     QVERIFY(!client.WordApp());
-    QCOMPARE(m_server.use_count(), 2);
-    QCOMPARE(RunningObjectTable::instance().activeObject(WordServerIdentity::ClassId), m_server);
+    QCOMPARE(m_server->application.use_count(), 1);
 }
 
-void TestThesaurusClient::noServerClass_isOtherFailure() {
-    RunningObjectTable::instance().unregisterClass(WordServerIdentity::ClassId);
-    TWordApplication wordApp(nullptr);
-    const auto notRegistered = thrown<EOleSysError>([&] { wordApp.Connect(); });
-    QVERIFY(notRegistered);
-    QCOMPARE(notRegistered->message(), QStringLiteral("Class not registered"));
-    QCOMPARE(notRegistered->errorCode(), OleError::ClassNotRegistered);
-    QVERIFY(!wordApp.isConnected());
+void TestThesaurusClient::openFailure_isOtherFailure_data() {
+    QTest::addColumn<std::function<void()>>("failOpen");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<std::uint32_t>("code");
 
-    // A factory that throws a call failure still fails the connection otherwise.
-    RunningObjectTable::instance().registerClass(
-        WordServerIdentity::ClassId, []() -> std::shared_ptr<IAutomationServer> {
-            throw EOleException(QStringLiteral("Cannot start"), OleError::Fail);
-        });
-    const auto notStarted = thrown<EOleSysError>([&] { wordApp.Connect(); });
-    QVERIFY(notStarted);
-    QCOMPARE(notStarted->message(), QStringLiteral("Cannot start"));
+    QTest::newRow("its own failure") << std::function<void()>([] {
+        throw EOleSysError(QStringLiteral("Not installed"), OleError::ServerStartFailed);
+    }) << QStringLiteral("Not installed")
+                                     << OleError::ServerStartFailed;
+    QTest::newRow("a call failure") << std::function<void()>([] {
+        throw EOleException(QStringLiteral("Cannot start"), OleError::Fail);
+    }) << QStringLiteral("Cannot start")
+                                    << OleError::Fail;
+    QTest::newRow("any other failure")
+        << std::function<void()>([] { throw std::runtime_error("Out of memory"); })
+        << QStringLiteral("Out of memory") << OleError::ServerStartFailed;
+}
+
+void TestThesaurusClient::openFailure_isOtherFailure() {
+    QFETCH(std::function<void()>, failOpen);
+    QFETCH(QString, message);
+    QFETCH(std::uint32_t, code);
+
+    m_server->failOpen = failOpen;
+    TWordApplication wordApp(nullptr, *m_server);
+    const auto failure =
+        thrown<EOleSysError>([&] { wordApp.Connect(ThesaurusLanguage::usEnglish()); });
+    QVERIFY(failure);
+    QCOMPARE(failure->message(), message);
+    QCOMPARE(failure->errorCode(), code);
+    QVERIFY(!wordApp.isConnected());
 }
 
 void TestThesaurusClient::missingThesaurusFiles_isOtherFailureNamingPackage() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString missing = dir.filePath(QStringLiteral("th_en_US_v2.dat"));
-    registerThesaurusServerClass(missing);
+    MyThesServer server(missing);
     RecordingNotifier notifier;
-    ThesaurusClient client(nullptr, notifier);
+    ThesaurusClient client(nullptr, notifier, server);
     client.CreateWordApp();
     const auto failure =
         thrown<EOleSysError>([&] { client.LoadSynonyms(QStringLiteral("quick")); });

@@ -7,12 +7,10 @@
 #include "thesaurus/MessageNotifier.h"
 #include "thesaurus/SynonymExpansion.h"
 #include "thesaurus/ThesaurusClient.h"
-#include "thesaurus/ThesaurusLanguage.h"
-#include "thesaurus/automation/AutomationInterfaces.h"
+#include "thesaurus/automation/MyThesServer.h"
 #include "thesaurus/automation/OleErrors.h"
-#include "thesaurus/automation/RunningObjectTable.h"
-#include "thesaurus/automation/ThesaurusServer.h"
-#include "thesaurus/automation/ThesaurusServerRegistration.h"
+#include "thesaurus/automation/WordApplication.h"
+#include "thesaurus/mythes/ThesaurusLanguage.h"
 #include "thesaurus/mythes/ThesaurusLocator.h"
 
 #include <QDir>
@@ -36,10 +34,9 @@ class TestThesaurusServer : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup();
     void server_answersInShapeOfWordApplication();
     void server_otherLanguage_isCallFailureNamingIt();
-    void server_malformedEntry_isCallFailureAndLeavesRunningTable();
+    void server_malformedEntry_isCallFailureAndNextOpenReadsAfresh();
     void retryAfterMalformedEntry_readsFilesAgain();
     void wordsOfAnEarlierServer_areLookedUpByTheirText();
     void headwordQuery_damagedIndex_retriedOnFreshServer();
@@ -47,48 +44,35 @@ private slots:
     void locator_notFoundMessage_namesFilesPlacesAndPackage();
 };
 
-// The running table is the process's own: a class or server a test leaves
-// there would answer the next test's lookups.
-void TestThesaurusServer::cleanup() {
-    RunningObjectTable::instance().unregisterClass(WordServerIdentity::ClassId);
-    RunningObjectTable::instance().revokeActiveObject(WordServerIdentity::ClassId);
-}
-
 void TestThesaurusServer::server_answersInShapeOfWordApplication() {
-    auto server = std::make_shared<ThesaurusServer>(fixture(QStringLiteral("th_fixture_utf8.dat")),
-                                                    fixture(QStringLiteral("th_fixture_utf8.idx")),
-                                                    WordServerIdentity::ClassId);
-    QCOMPARE(server->QueryApplication(WordServerIdentity::ApplicationInterfaceId).get(),
-             static_cast<IWordApplication*>(server.get()));
-    QVERIFY(!server->QueryApplication(QUuid::createUuid()));
-
-    const QVariant english = QVariant::fromValue<qint32>(LanguageUsEnglish);
+    MyThesServer server(fixture(QStringLiteral("th_fixture_utf8.dat")));
+    const ThesaurusLanguage english;
+    const std::shared_ptr<IWordApplication> application = server.open(english);
     const std::shared_ptr<ISynonymInfo> info =
-        server->SynonymInfo(QStringLiteral("Bright"), english);
+        application->SynonymInfo(QStringLiteral("Bright"), english);
     QCOMPARE(info->MeaningCount(), 2);
-    const QVariant second = info->SynonymList(QVariant(qint32(2)));
-    QVERIFY(second.canConvert<QStringList>());
-    QCOMPARE(second.toStringList(), (QStringList{QStringLiteral("Smart"), QStringLiteral("clever"),
-                                                 QStringLiteral("brilliant")}));
-    QCOMPARE(server->SynonymInfo(QStringLiteral("nowhere"), english)->MeaningCount(), 0);
+    QCOMPARE(info->SynonymList(2), (QStringList{QStringLiteral("Smart"), QStringLiteral("clever"),
+                                                QStringLiteral("brilliant")}));
+    QCOMPARE(application->SynonymInfo(QStringLiteral("nowhere"), english)->MeaningCount(), 0);
     for (int meaning : {0, 3}) {
-        const auto failure =
-            thrown<EOleException>([&] { info->SynonymList(QVariant(qint32(meaning))); });
+        const auto failure = thrown<EOleException>([&] { info->SynonymList(meaning); });
         QVERIFY2(failure, "a meaning out of range was answered");
         QCOMPARE(failure->errorCode(), OleError::InvalidArgument);
     }
 }
 
 void TestThesaurusServer::server_otherLanguage_isCallFailureNamingIt() {
-    ThesaurusServer server(fixture(QStringLiteral("th_fixture_utf8.dat")), QString(),
-                           WordServerIdentity::ClassId);
-    const auto failure = thrown<EOleException>(
-        [&] { server.SynonymInfo(QStringLiteral("bright"), QVariant::fromValue<qint32>(1031)); });
+    MyThesServer server(fixture(QStringLiteral("th_fixture_utf8.dat")));
+    const std::shared_ptr<IWordApplication> application = server.open(ThesaurusLanguage());
+    const auto failure = thrown<EOleException>([&] {
+        application->SynonymInfo(QStringLiteral("bright"),
+                                 ThesaurusLanguage(QStringLiteral("de_DE")));
+    });
     QVERIFY2(failure, "German was answered");
-    QVERIFY2(failure->message().contains(QStringLiteral("1031")), failure->what());
+    QVERIFY2(failure->message().contains(QStringLiteral("de_DE")), failure->what());
 }
 
-void TestThesaurusServer::server_malformedEntry_isCallFailureAndLeavesRunningTable() {
+void TestThesaurusServer::server_malformedEntry_isCallFailureAndNextOpenReadsAfresh() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString datPath = dir.filePath(QStringLiteral("th.dat"));
@@ -97,18 +81,17 @@ void TestThesaurusServer::server_malformedEntry_isCallFailureAndLeavesRunningTab
     writeFile(idxPath,
               readFile(fixture(QStringLiteral("th_fixture_utf8.idx"))).replace("|192", "|193"));
 
-    const QUuid classId = QUuid::createUuid();
-    auto server = std::make_shared<ThesaurusServer>(datPath, idxPath, classId);
-    RunningObjectTable::instance().registerActiveObject(classId, server);
-    const QVariant english = QVariant::fromValue<qint32>(LanguageUsEnglish);
-    QCOMPARE(server->SynonymInfo(QStringLiteral("bright"), english)->MeaningCount(), 2);
-    QCOMPARE(RunningObjectTable::instance().activeObject(classId), server);
+    MyThesServer server(datPath);
+    const ThesaurusLanguage english;
+    const std::shared_ptr<IWordApplication> application = server.open(english);
+    QCOMPARE(application->SynonymInfo(QStringLiteral("bright"), english)->MeaningCount(), 2);
+    QCOMPARE(server.open(english), application);
     const auto failure =
-        thrown<EOleException>([&] { server->SynonymInfo(QStringLiteral("dark"), english); });
+        thrown<EOleException>([&] { application->SynonymInfo(QStringLiteral("dark"), english); });
     QVERIFY2(failure, "a malformed entry was answered");
     QVERIFY2(failure->message().startsWith(datPath + QStringLiteral(", line 7: ")),
              failure->what());
-    QVERIFY(!RunningObjectTable::instance().activeObject(classId));
+    QVERIFY(server.open(english) != application);
 }
 
 void TestThesaurusServer::retryAfterMalformedEntry_readsFilesAgain() {
@@ -119,10 +102,10 @@ void TestThesaurusServer::retryAfterMalformedEntry_readsFilesAgain() {
     const QByteArray idx = readFile(fixture(QStringLiteral("th_fixture_utf8.idx")));
     writeFile(datPath, readFile(fixture(QStringLiteral("th_fixture_utf8.dat"))));
     writeFile(idxPath, QByteArray(idx).replace("|192", "|193"));
-    registerThesaurusServerClass(datPath);
+    MyThesServer server(datPath);
 
     RecordingNotifier notifier;
-    ThesaurusClient client(nullptr, notifier);
+    ThesaurusClient client(nullptr, notifier, server);
     client.CreateWordApp();
     QVERIFY(client.LoadSynonyms(QStringLiteral("dark")).isEmpty());
     QCOMPARE(notifier.messages.size(), 1);
@@ -143,16 +126,16 @@ void TestThesaurusServer::wordsOfAnEarlierServer_areLookedUpByTheirText() {
     QVERIFY(dir.isValid());
     const QString datPath = dir.filePath(QStringLiteral("th.dat"));
     writeFile(datPath, "UTF-8\na|1\n(adj)|b|c\nb|1\n(adj)|a|d\nc|1\n(adj)|e\n");
-    registerThesaurusServerClass(datPath);
+    MyThesServer firstServer(datPath);
     RecordingNotifier notifier;
-    ThesaurusClient client(nullptr, notifier);
-    client.CreateWordApp();
-    const WordList first = client.LoadSynonyms(QStringLiteral("a"));
+    ThesaurusClient firstClient(nullptr, notifier, firstServer);
+    firstClient.CreateWordApp();
+    const WordList first = firstClient.LoadSynonyms(QStringLiteral("a"));
     QCOMPARE(first.words(), (QStringList{QStringLiteral("b"), QStringLiteral("c")}));
 
     // A second server, whose own words have other ids, answers from now on.
-    RunningObjectTable::instance().revokeActiveObject(WordServerIdentity::ClassId);
-    client.ReleaseWordApp();
+    MyThesServer server(datPath);
+    ThesaurusClient client(nullptr, notifier, server);
     client.CreateWordApp();
     QCOMPARE(client.LoadSynonyms(QStringLiteral("c")).words(), QStringList{QStringLiteral("e")});
     QCOMPARE(LoadSynonymsList(client, notifier, first).words(),
@@ -178,9 +161,9 @@ void TestThesaurusServer::headwordQuery_damagedIndex_retriedOnFreshServer() {
     const QByteArray idx = "UTF-8\n" + QByteArray::number(entries) + '\n' + lines.join('\n') + '\n';
     writeFile(datPath, dat);
     writeFile(idxPath, idx);
-    registerThesaurusServerClass(datPath);
+    MyThesServer server(datPath);
     RecordingNotifier notifier;
-    ThesaurusClient client(nullptr, notifier);
+    ThesaurusClient client(nullptr, notifier, server);
     client.CreateWordApp();
     QCOMPARE(client.headwordOf(QStringLiteral("W0000")), QStringLiteral("w0000"));
 
@@ -194,11 +177,11 @@ void TestThesaurusServer::headwordQuery_damagedIndex_retriedOnFreshServer() {
     QCOMPARE(file.write(damaged), damaged.size());
     file.close();
 
-    // The damaged server leaves the table; the fresh one cannot open the
+    // The damaged thesaurus is dropped; the fresh connection cannot open the
     // index either, so there is no answer, and no message: the lookup that
     // follows reports it.
     QCOMPARE(client.headwordOf(QStringLiteral("w1999")), std::nullopt);
-    QVERIFY(!RunningObjectTable::instance().activeObject(WordServerIdentity::ClassId));
+    QVERIFY(!client.WordApp()->isConnected());
     QVERIFY(notifier.messages.isEmpty());
 
     writeFile(idxPath, idx);

@@ -19,16 +19,10 @@ EOleSysError::EOleSysError(const QString& message, std::uint32_t errorCode)
 
 QString EOleSysError::systemMessage(std::uint32_t errorCode) {
     switch (errorCode) {
-    case OleError::ClassNotRegistered:
-        return QStringLiteral("Class not registered");
-    case OleError::NoInterface:
-        return QStringLiteral("No such interface supported");
     case OleError::InvalidArgument:
         return QStringLiteral("The parameter is incorrect.");
     case OleError::Fail:
         return QStringLiteral("Unspecified error");
-    case OleError::ServerException:
-        return QStringLiteral("The server threw an exception.");
     case OleError::Disconnected:
         return QStringLiteral("The object invoked has disconnected from its clients.");
     case OleError::TypeMismatch:

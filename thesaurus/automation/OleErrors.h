@@ -7,9 +7,9 @@
 #include <stdexcept>
 
 /**
- * A failure of the automation layer that is not a call failure: a server
- * class that cannot be found or started, a failed interface query, an answer
- * of the wrong shape. The message is UTF-8 text.
+ * A failure of the automation layer that is not a call failure: a thesaurus
+ * that cannot be found or opened, a lookup without a connection. The message
+ * is UTF-8 text.
  */
 class EOleSysError : public std::runtime_error {
 public:
@@ -38,12 +38,9 @@ public:
 
 /** Error codes the automation layer and the thesaurus server answer with. */
 namespace OleError {
-inline constexpr std::uint32_t ClassNotRegistered = 0x80040154; // REGDB_E_CLASSNOTREG
-inline constexpr std::uint32_t NoInterface = 0x80004002;        // E_NOINTERFACE
-inline constexpr std::uint32_t InvalidArgument = 0x80070057;    // E_INVALIDARG
-inline constexpr std::uint32_t Fail = 0x80004005;               // E_FAIL
-inline constexpr std::uint32_t ServerException = 0x80010105;    // RPC_E_SERVERFAULT
-inline constexpr std::uint32_t Disconnected = 0x80010108;       // RPC_E_DISCONNECTED
-inline constexpr std::uint32_t TypeMismatch = 0x80020005;       // DISP_E_TYPEMISMATCH
-inline constexpr std::uint32_t ServerStartFailed = 0x80080005;  // CO_E_SERVER_EXEC_FAILURE
+inline constexpr std::uint32_t InvalidArgument = 0x80070057;   // E_INVALIDARG
+inline constexpr std::uint32_t Fail = 0x80004005;              // E_FAIL
+inline constexpr std::uint32_t Disconnected = 0x80010108;      // RPC_E_DISCONNECTED
+inline constexpr std::uint32_t TypeMismatch = 0x80020005;      // DISP_E_TYPEMISMATCH
+inline constexpr std::uint32_t ServerStartFailed = 0x80080005; // CO_E_SERVER_EXEC_FAILURE
 } // namespace OleError

@@ -1,75 +1,95 @@
 // SPDX-License-Identifier: MIT
+// The seam between the connection object WordApp and the thesaurus it
+// reaches: what opens the thesaurus of a language, and the calls the open
+// thesaurus answers. MyThesServer is the real side; the tests have a fake.
 #pragma once
 
-#include "thesaurus/automation/AutomationInterfaces.h"
-#include "thesaurus/mythes/MyThesReader.h"
+#include "text/SynonymAnswer.h"
+#include "text/WordTable.h"
+#include "thesaurus/mythes/ThesaurusLanguage.h"
 
-#include <QUuid>
+#include <QString>
+#include <QStringList>
 
 #include <memory>
-
-class MyThesReader;
-class ThesaurusFileError;
+#include <optional>
+#include <span>
+#include <string_view>
 
 /**
- * The in-process thesaurus server: answers SynonymInfo, MeaningCount and
- * SynonymList from a MyThes thesaurus, for the one language it was started
- * for: United States English (1033) unless told otherwise.
- *
- * A malformed entry or index line met while answering (a lookup or a
- * headword query) is a call failure, and the server
- * takes itself off the running-object table: the client's retry on a fresh
- * connection then starts a new server, which reads the files again (they may
- * have been replaced while this one ran).
+ * Synonym information of one word. MeaningCount and SynonymList are the
+ * designed route, which every thesaurus answers, and may throw EOleException;
+ * WholeAnswer, the whole-answer route: the meanings as ids, merged once for
+ * every later lookup, with no list made per meaning.
  */
-class ThesaurusServer : public IAutomationServer,
-                        public IWordApplication,
-                        public std::enable_shared_from_this<ThesaurusServer> {
+class ISynonymInfo {
 public:
+    virtual ~ISynonymInfo() = default;
+    /** Number of meanings; 0 or less means none. */
+    virtual int MeaningCount() = 0;
+    /** Synonyms of meaning 1..MeaningCount(). */
+    virtual QStringList SynonymList(int meaning) = 0;
+    /** Every meaning at once; nullptr from a thesaurus that answers meaning by meaning only. */
+    virtual std::shared_ptr<const SynonymAnswer> WholeAnswer() = 0;
+};
+
+/** The entry a word finds as it is spelled: ids in table, valid while the thesaurus is open. */
+struct SpelledEntry {
+    const std::shared_ptr<WordTable>& table;
+    WordTable::Id seed;
+    WordTable::Id headword;
+    /** The entry's words, merged. */
+    std::span<const WordTable::Id> words;
+};
+
+/**
+ * An open thesaurus, as a connection holds it: the designed SynonymInfo, the
+ * whole-answer route beside it, and the hints that let a thesaurus answering
+ * from memory load ahead. A lookup naming a language the thesaurus was not
+ * opened for is a call failure. Lookups may throw EOleException; EntryOf and
+ * the hints fail never, and the hints answer nothing.
+ */
+class IWordApplication {
+public:
+    virtual ~IWordApplication() = default;
+    virtual std::shared_ptr<ISynonymInfo> SynonymInfo(const QString& word,
+                                                      const ThesaurusLanguage& language) = 0;
+    /** The headword of word's entry as the thesaurus spells it; none when it has no entry. */
+    virtual std::optional<QString> HeadwordOf(const QString& word,
+                                              const ThesaurusLanguage& language) = 0;
     /**
-     * Reads the thesaurus (idxPath empty: the index is built from the .dat),
-     * its entries as access says, its labels and notes with the table of
-     * labelLanguage (empty: of the tag in the .dat's name). classId is the
-     * class it runs as. Throws ThesaurusFileError.
+     * The whole answer of a word this thesaurus handed out, named by its id
+     * in its word table, so that it goes back without its text and comes
+     * back without an information object; none when table is not this
+     * thesaurus's (the caller then asks by text). The expansion's lookups go
+     * this way: W from a compiled thesaurus took 0.656 of the CPU time of
+     * asking by text (quartiles 0.619 to 0.694, 30 pairs, `script/bench
+     * --before` a build that asks by text).
      */
-    ThesaurusServer(const QString& datPath, const QString& idxPath, const QUuid& classId,
-                    MyThesReader::EntryAccess access = MyThesReader::EntryAccess::Reads,
-                    const QVariant& languageId = QVariant::fromValue<qint32>(LanguageUsEnglish),
-                    const QString& labelLanguage = QString());
-    /** Answers from answers: a thesaurus opened already, as text or compiled. */
-    ThesaurusServer(std::unique_ptr<ThesaurusAnswers> answers, const QUuid& classId,
-                    const QVariant& languageId = QVariant::fromValue<qint32>(LanguageUsEnglish));
-    ~ThesaurusServer() override;
+    virtual std::optional<LentAnswer> AnswerById(const std::shared_ptr<WordTable>& table,
+                                                 WordTable::Id id,
+                                                 const ThesaurusLanguage& language) = 0;
+    /** The entry of the word spelled utf8, from a thesaurus whose words hold it so; else none. */
+    virtual std::optional<SpelledEntry> EntryOf(std::string_view utf8) = 0;
+    /** A hint that AnswerById(table, id) is asked after lookupsAhead other lookups. */
+    virtual void PrefetchAnswer(const std::shared_ptr<WordTable>& table, WordTable::Id id,
+                                int lookupsAhead) = 0;
+    /**
+     * A hint that HeadwordOf(word) or EntryOf(word) is asked soon, word in
+     * UTF-8, given in steps (ThesaurusAnswers::prefetchHeadwordOf).
+     */
+    virtual void PrefetchHeadword(std::string_view word, int step) = 0;
+};
 
-    std::shared_ptr<IWordApplication> QueryApplication(const QUuid& iid) override;
-
-    std::shared_ptr<ISynonymInfo> SynonymInfo(const QString& word,
-                                              const QVariant& languageId) override;
-
-    std::optional<QString> HeadwordOf(const QString& word) override;
-
-    std::optional<LentAnswer> AnswerById(const std::shared_ptr<WordTable>& table, WordTable::Id id,
-                                         const QVariant& languageId) override;
-    void PrefetchAnswer(const std::shared_ptr<WordTable>& table, WordTable::Id id,
-                        int lookupsAhead) override {
-        if (table == m_reader->wordTable() && id < WordTable::Id(table->size()))
-            m_reader->prefetchAnswerOf(id, lookupsAhead);
-    }
-    void PrefetchHeadword(std::string_view word, int step) override {
-        m_reader->prefetchHeadwordOf(word, step);
-    }
-
-    ThesaurusAnswers& answers() { return *m_reader; }
-
-private:
-    // Throws the call failure of a language this server does not answer to.
-    void checkLanguage(const QVariant& languageId) const;
-    template <typename Answer>
-    std::shared_ptr<ISynonymInfo> synonymInfo(const QVariant& languageId, Answer&& answer);
-    // A damaged file met while answering: off the running table, and a call failure.
-    [[noreturn]] void outOfService(const ThesaurusFileError& failure);
-
-    std::unique_ptr<ThesaurusAnswers> m_reader;
-    QUuid m_classId;
-    QVariant m_languageId; // an int, or a language tag
+/**
+ * What WordApp connects through: opens the thesaurus of a language. One
+ * opened already and still answering is handed out again, so that the
+ * connections of a process share its files; one that failed on a damaged
+ * file is dropped, and the next open reads the files afresh.
+ */
+class ThesaurusServer {
+public:
+    virtual ~ThesaurusServer() = default;
+    /** Throws EOleSysError, saying what was looked for, when it cannot be opened. */
+    virtual std::shared_ptr<IWordApplication> open(const ThesaurusLanguage& language) = 0;
 };

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "thesaurus/ThesaurusLanguage.h"
+#include "thesaurus/mythes/ThesaurusLanguage.h"
 
-#include "thesaurus/automation/OleErrors.h"
 #include "thesaurus/mythes/LabelTable.h"
 
 #include <QDir>
@@ -59,12 +58,6 @@ bool ThesaurusLanguage::isUsEnglish() const {
     return m_tag == usEnglishTag;
 }
 
-QVariant ThesaurusLanguage::languageId() const {
-    if (isUsEnglish())
-        return QVariant::fromValue<qint32>(LanguageUsEnglish);
-    return m_tag;
-}
-
 QStringList ThesaurusLanguage::thesaurusSearchPatterns() const {
     return ThesaurusLocator::searchPatterns(m_tag);
 }
@@ -86,27 +79,6 @@ QString ThesaurusLanguage::thesaurusNotFoundMessage() const {
     return QStringLiteral("No thesaurus for %1 found: %2. Debian's thesaurus packages for %3 "
                           "provide mythes-thesaurus-%3 (sudo apt-get install mythes-%3)")
         .arg(m_tag, looked, code);
-}
-
-ThesaurusServerClass ThesaurusLanguage::serverClass(const QString& datPath,
-                                                    MyThesReader::EntryAccess access) const {
-    ThesaurusServerClass serverClass;
-    if (!datPath.isEmpty()) {
-        serverClass.locate = ThesaurusServerClass::file(datPath);
-    } else {
-        const ThesaurusLanguage language = *this;
-        serverClass.locate = [language] {
-            if (const std::optional<ThesaurusFiles> found = language.thesaurusFiles())
-                return *found;
-            throw EOleSysError(language.thesaurusNotFoundMessage(), OleError::ServerStartFailed);
-        };
-    }
-    serverClass.languageId = languageId();
-    serverClass.access = access;
-    // A file given names its own language, unless the caller says otherwise.
-    if (datPath.isEmpty())
-        serverClass.labelLanguage = m_tag;
-    return serverClass;
 }
 
 namespace {

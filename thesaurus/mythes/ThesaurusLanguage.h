@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "thesaurus/automation/ThesaurusServerRegistration.h"
 #include "thesaurus/mythes/ThesaurusLocator.h"
 
 #include <QString>
 #include <QStringList>
-#include <QVariant>
 
 #include <optional>
 #include <vector>
@@ -16,8 +14,9 @@ struct InstalledLanguage;
 /**
  * A language as the engine is asked for one, named by its tag ("en_US",
  * "de_DE", "pt_BR"): the one place that turns a tag into its thesaurus
- * files, its Hunspell dictionary and the language identifier its lookups
- * name, and that knows the default, United States English.
+ * files and its Hunspell dictionary, and that knows the default, United
+ * States English. Lookups name their language so, from the front ends to
+ * the thesaurus server.
  */
 class ThesaurusLanguage {
 public:
@@ -31,21 +30,12 @@ public:
 
     const QString& tag() const { return m_tag; }
     bool isUsEnglish() const;
-    /** What lookups name: 1033 for United States English, else the tag. */
-    QVariant languageId() const;
+    bool operator==(const ThesaurusLanguage& other) const = default;
 
     /** The thesaurus installed for the language; none when there is none. */
     std::optional<ThesaurusFiles> thesaurusFiles() const;
     /** Which files were looked for where, and the Debian package that provides them. */
     QString thesaurusNotFoundMessage() const;
-    /**
-     * What the thesaurus servers of a process read: datPath when given (with
-     * the .idx beside it), else the language's thesaurus, looked for each
-     * time a server starts; entries read as access says.
-     */
-    ThesaurusServerClass
-    serverClass(const QString& datPath = QString(),
-                MyThesReader::EntryAccess access = MyThesReader::EntryAccess::Reads) const;
 
     /**
      * The Hunspell dictionary stems come from (its .aff, the .dic beside
