@@ -6,8 +6,8 @@
 #include "thesaurus/ThesaurusClient.h"
 #include "util/PieceWriter.h"
 
-OneWordLines::OneWordLines(ThesaurusClient& thesaurus, int max)
-    : m_thesaurus(thesaurus)
+OneWordLines::OneWordLines(ThesaurusClient& client, int max)
+    : m_thesaurus(client)
     , m_max(max) {}
 
 OneWordLines::~OneWordLines() = default;

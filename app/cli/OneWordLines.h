@@ -23,8 +23,8 @@ class WordJson;
  */
 class OneWordLines {
 public:
-    /** Columns of at most max words, 0 for all, from the thesaurus thesaurus has open. */
-    OneWordLines(ThesaurusClient& thesaurus, int max);
+    /** Columns of at most max words, 0 for all, from the thesaurus client has open. */
+    OneWordLines(ThesaurusClient& client, int max);
     ~OneWordLines();
     OneWordLines(const OneWordLines&) = delete;
     OneWordLines& operator=(const OneWordLines&) = delete;

@@ -119,7 +119,7 @@ void TestThesaurusClient::loadSynonyms_mergesMeaningsInOrderIgnoringCase() {
     QCOMPARE(client.LoadSynonyms(QStringLiteral("quick")).words(),
              words(QStringLiteral("Quick fast rapid speedy")));
     QCOMPARE(m_server->listCalls, 3);
-    // Language 1033, as the designed default names it.
+    // Language 1033, United States English, unless another is set.
     QCOMPARE(m_server->languages, QList<ThesaurusLanguage>{ThesaurusLanguage::usEnglish()});
     QVERIFY(notifier.messages.isEmpty());
 }

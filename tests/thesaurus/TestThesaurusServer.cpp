@@ -10,6 +10,7 @@
 #include "thesaurus/automation/MyThesServer.h"
 #include "thesaurus/automation/OleErrors.h"
 #include "thesaurus/automation/WordApplication.h"
+#include "thesaurus/compiled/CompiledCache.h"
 #include "thesaurus/mythes/ThesaurusLanguage.h"
 #include "thesaurus/mythes/ThesaurusLocator.h"
 
@@ -17,6 +18,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +40,7 @@ private slots:
     void server_answersInShapeOfWordApplication();
     void server_otherLanguage_isCallFailureNamingIt();
     void server_malformedEntry_isCallFailureAndNextOpenReadsAfresh();
+    void entryBySpelling_answeredFromTheCompiledCopyAlone();
     void retryAfterMalformedEntry_readsFilesAgain();
     void wordsOfAnEarlierServer_areLookedUpByTheirText();
     void headwordQuery_damagedIndex_retriedOnFreshServer();
@@ -92,6 +96,37 @@ void TestThesaurusServer::server_malformedEntry_isCallFailureAndNextOpenReadsAfr
     QVERIFY2(failure->message().startsWith(datPath + QStringLiteral(", line 7: ")),
              failure->what());
     QVERIFY(server.open(english) != application);
+}
+
+// The one-word lines of a batch take their entry from the compiled copy; read
+// as text, the thesaurus answers none and the lines go the longer way.
+void TestThesaurusServer::entryBySpelling_answeredFromTheCompiledCopyAlone() {
+    const QString datPath = fixture(QStringLiteral("th_fixture_utf8.dat"));
+    const ThesaurusLanguage english;
+    MyThesServer text(datPath);
+    QVERIFY(!text.open(english)->EntryOf("bright"));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const CompiledCache cache(dir.path());
+    cache.compile(ThesaurusLocator::forDatFile(datPath), QString());
+    MyThesServer compiled(datPath);
+    bool fromCompiled = false;
+    compiled.useCompiled(cache, [&](const ThesaurusFiles&, const QString&, bool fromCopy) {
+        fromCompiled = fromCopy;
+    });
+    const std::shared_ptr<IWordApplication> application = compiled.open(english);
+    QVERIFY(fromCompiled);
+    const std::optional<SpelledEntry> entry = application->EntryOf("bright");
+    QVERIFY(entry);
+    QCOMPARE(entry->table->text(entry->seed), QStringLiteral("bright"));
+    QCOMPARE(entry->table->text(entry->headword), QStringLiteral("bright"));
+    const std::shared_ptr<const SynonymAnswer> whole =
+        application->SynonymInfo(QStringLiteral("bright"), english)->WholeAnswer();
+    QVERIFY(whole);
+    QVERIFY(std::ranges::equal(entry->words, whole->merged()));
+    QVERIFY(!entry->words.empty());
+    QVERIFY(!application->EntryOf("nowhere"));
 }
 
 void TestThesaurusServer::retryAfterMalformedEntry_readsFilesAgain() {
