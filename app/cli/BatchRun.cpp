@@ -6,6 +6,7 @@
 #include "app/cli/LineReader.h"
 #include "app/cli/OneWordLines.h"
 #include "app/cli/ProgressLine.h"
+#include "app/cli/QuotedInput.h"
 #include "app/cli/SeedColumns.h"
 #include "app/cli/SeedRunner.h"
 #include "app/cli/StopSignals.h"
@@ -37,6 +38,11 @@ QString systemMessage(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+QString notText(const QString& inputName, qint64 nulOffset) {
+    return QStringLiteral("%1 is not a text file (a NUL byte at offset %2)")
+        .arg(inputName, QString::number(nulOffset));
+}
+
 } // namespace
 
 BatchRun::BatchRun(const CliOptions& options)
@@ -47,7 +53,8 @@ BatchRun::~BatchRun() = default;
 
 int BatchRun::run() {
     const bool standardInput = m_options.batch == QStringLiteral("-");
-    const QString inputName = standardInput ? QStringLiteral("standard input") : m_options.batch;
+    const QString inputName =
+        standardInput ? QStringLiteral("standard input") : escapedInput(m_options.batch);
     const int fd = standardInput ? STDIN_FILENO
                                  : ::open(QFile::encodeName(m_options.batch).constData(),
                                           O_RDONLY | O_CLOEXEC);
@@ -56,8 +63,14 @@ int BatchRun::run() {
                         : fstat(fd, &status) != 0 ? errno
                         : S_ISDIR(status.st_mode) ? EISDIR
                                                   : 0;
-    if (problem != 0) {
-        writeErr(QStringLiteral("verbaloom-cli: %1: %2\n").arg(inputName, systemMessage(problem)));
+    // A file that is no list, a program say, is refused before its first line:
+    // its NUL bytes and control characters would reach the terminal line by line.
+    const qint64 nulOffset =
+        problem == 0 && S_ISREG(status.st_mode) ? LineReader::nulInHead(fd) : -1;
+    if (problem != 0 || nulOffset >= 0) {
+        writeErr(QStringLiteral("verbaloom-cli: %1\n")
+                     .arg(problem != 0 ? inputName + QStringLiteral(": ") + systemMessage(problem)
+                                       : notText(inputName, nulOffset)));
         if (fd >= 0 && !standardInput)
             ::close(fd);
         return CliOptions::exitUsage;
@@ -80,8 +93,8 @@ int BatchRun::runOn(int fd, const QString& inputName) {
         if (!m_oneWord)
             runner.open();
     } catch (const std::exception& failure) {
-        writeErr(
-            QStringLiteral("verbaloom-cli: %1\n").arg(errorReportText(failureMessage(failure))));
+        writeErr(QStringLiteral("verbaloom-cli: %1\n")
+                     .arg(escapedMessage(errorReportText(failureMessage(failure)))));
         return CliOptions::exitFailed;
     }
 
@@ -110,19 +123,25 @@ int BatchRun::runOn(int fd, const QString& inputName) {
     });
     reader.setWakeFd(stopSignals.wakeFd());
     qint64 number = 0;
-    int readError = 0;
+    // Why the input ends before its end: a read failed, or a line holds a NUL
+    // byte (a pipe's lines before it are answered).
+    QString inputProblem;
     while (!StopSignals::received()) {
         LineReader::Line line;
         try {
             line = reader.next();
         } catch (const std::system_error& failure) {
-            readError = failure.code().value();
+            inputProblem = inputName + QStringLiteral(": ") + systemMessage(failure.code().value());
             break;
         }
         if (line.status == LineReader::Status::End)
             break;
         if (line.status == LineReader::Status::Interrupted)
             continue;
+        if (line.status == LineReader::Status::NotText) {
+            inputProblem = notText(inputName, reader.nulOffset());
+            break;
+        }
         ++number;
         if (progress && outputOnTerminal)
             progress->erase();
@@ -147,9 +166,8 @@ int BatchRun::runOn(int fd, const QString& inputName) {
     progress.reset();
     runner.noteMeaningsWithoutKind();
 
-    if (readError != 0) {
-        writeErr(
-            QStringLiteral("verbaloom-cli: %1: %2\n").arg(inputName, systemMessage(readError)));
+    if (!inputProblem.isEmpty()) {
+        writeErr(QStringLiteral("verbaloom-cli: %1\n").arg(inputProblem));
         return CliOptions::exitUsage;
     }
     if (const int signal = StopSignals::received())
@@ -231,7 +249,8 @@ void BatchRun::refuse(qint64 number, const QString& why) {
         m_out.putJson("\"error\": ", why);
         m_out.put("}\n");
     } else {
-        writeErr(QStringLiteral("verbaloom-cli: line %1: %2\n").arg(number).arg(why));
+        writeErr(
+            QStringLiteral("verbaloom-cli: line %1: %2\n").arg(number).arg(escapedMessage(why)));
         // The empty block keeps the blocks in step with the lines.
         m_out.put("\n");
     }

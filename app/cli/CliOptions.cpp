@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/cli/CliOptions.h"
 
+#include "app/cli/QuotedInput.h"
 #include "text/SplitFns.h"
 
+#include <QByteArrayView>
 #include <QCommandLineParser>
 
 namespace {
@@ -12,6 +14,32 @@ CliOptions refused(const QString& problem) {
     options.action = CliOptions::Action::UsageError;
     options.problem = problem;
     return options;
+}
+
+// Qt's own text, the names of the options it does not know quoted as any input is.
+QString parseProblem(const QCommandLineParser& parser) {
+    const QString text = parser.errorText();
+    const QStringList unknown = parser.unknownOptionNames();
+    QStringList quoted;
+    for (const QString& name : unknown)
+        quoted.append(quotedInput(name));
+    const QString one = QCommandLineParser::tr("Unknown option '%1'.");
+    const QString many = QCommandLineParser::tr("Unknown options: %1.");
+    const QString comma = QStringLiteral(", ");
+    if (unknown.size() == 1 && text == one.arg(unknown.first()))
+        return one.arg(quoted.first());
+    if (unknown.size() > 1 && text == many.arg(unknown.join(comma)))
+        return many.arg(quoted.join(comma));
+    return escapedInput(text);
+}
+
+// Whether seeds hold nothing but what a seed text's splitting drops.
+bool allBlank(const WordList& seeds) {
+    for (qsizetype i = 0; i < seeds.count(); ++i) {
+        if (!seedWords(breaksToSpaces(seeds.at(i))).isEmpty())
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -90,7 +118,11 @@ const char* CliOptions::helpText() {
            "                      words, not UTF-8, longer than 64 KiB) or whose\n"
            "                      lookup failed. tsv: each line's block, then an\n"
            "                      empty line; a refused line's block is empty, and\n"
-           "                      standard error names the line and why.\n"
+           "                      standard error names the line and why. A NUL\n"
+           "                      byte makes the input no list: a file with one in\n"
+           "                      its first 64 KiB is refused before its first\n"
+           "                      line; otherwise the run stops at the line that\n"
+           "                      holds it, the lines before it answered.\n"
            "                      A line is written as soon as it is done, and output\n"
            "                      is flushed at least once a second. SIGINT or SIGTERM\n"
            "                      ends the run after the line in hand. On a terminal,\n"
@@ -153,17 +185,32 @@ const char* CliOptions::helpText() {
            "message goes to standard error); 2 for a usage error (unknown option, level\n"
            "outside 1 to 3, an empty --thesaurus, a language with no thesaurus\n"
            "installed, --kind on a thesaurus whose labels name no kinds, no seed words\n"
-           "or more than ten), with nothing on standard output.\n"
+           "(blanks alone are none) or more than ten, an argument that is not UTF-8),\n"
+           "with nothing on standard output.\n"
            "With --batch: 0 when every line was answered; 1 when a line was refused or\n"
-           "a lookup failed; 2 for a usage error or a FILE that cannot be read; 130\n"
-           "(SIGINT) or 143 (SIGTERM) when stopped, after the line in hand.\n";
+           "a lookup failed; 2 for a usage error, or a FILE that cannot be read or\n"
+           "holds a NUL byte; 130 (SIGINT) or 143 (SIGTERM) when stopped, after the\n"
+           "line in hand.\n"
+           "Messages quote input with its control characters escaped (\\x1b, \\0) and\n"
+           "cut a quoted word, line or value to 80 characters.\n";
 }
 
 QString CliOptions::tooManySeeds(qsizetype count) {
     return QStringLiteral("at most %1 seed words, not %2").arg(maxSeeds).arg(count);
 }
 
-CliOptions CliOptions::parse(const QStringList& arguments) {
+int CliOptions::notUtf8Argument(int argc, const char* const argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (!QByteArrayView(argv[i]).isValidUtf8())
+            return i;
+    }
+    return 0;
+}
+
+CliOptions CliOptions::parse(const QStringList& arguments, int notUtf8) {
+    // Read as text, its bytes would be U+FFFD: a seed or a name not the one given.
+    if (notUtf8 > 0)
+        return refused(QStringLiteral("argument %1 is not UTF-8").arg(notUtf8));
     QCommandLineParser parser;
     const QCommandLineOption levelOption(QStringLiteral("level"), QString(), QStringLiteral("N"));
     const QCommandLineOption formatOption(QStringLiteral("format"), QString(),
@@ -201,7 +248,7 @@ CliOptions CliOptions::parse(const QStringList& arguments) {
     parser.addPositionalArgument(QStringLiteral("words"), QString(), QStringLiteral("WORD..."));
 
     if (!parser.parse(arguments))
-        return refused(parser.errorText());
+        return refused(parseProblem(parser));
     CliOptions options;
     if (parser.isSet(helpOption)) {
         options.action = Action::Help;
@@ -221,14 +268,15 @@ CliOptions CliOptions::parse(const QStringList& arguments) {
         options.level = parser.value(levelOption).toInt(&ok);
         if (!ok || options.level < 1 || options.level > 3)
             return refused(QStringLiteral("--level must be 1, 2 or 3, not '%1'")
-                               .arg(parser.value(levelOption)));
+                               .arg(quotedInput(parser.value(levelOption))));
     }
     if (parser.isSet(formatOption)) {
         const QString format = parser.value(formatOption);
         if (format == QStringLiteral("json"))
             options.format = Format::Json;
         else if (format != QStringLiteral("tsv"))
-            return refused(QStringLiteral("--format must be tsv or json, not '%1'").arg(format));
+            return refused(
+                QStringLiteral("--format must be tsv or json, not '%1'").arg(quotedInput(format)));
     }
 
     // An empty name would quietly fall back on the default thesaurus.
@@ -279,6 +327,9 @@ CliOptions CliOptions::parse(const QStringList& arguments) {
         for (const QString& word : words)
             options.seeds.append(word);
     }
+    // Blanks alone ask for nothing, as no seed words do.
+    if (options.batch.isEmpty() && allBlank(options.seeds))
+        return refused(QStringLiteral("no seed words given"));
     if (options.seeds.count() > maxSeeds)
         return refused(tooManySeeds(options.seeds.count()));
     if (parser.isSet(kindOption)) {
@@ -287,7 +338,7 @@ CliOptions CliOptions::parse(const QStringList& arguments) {
             if (!kind)
                 return refused(QStringLiteral("--kind takes noun, verb, adjective or adverb "
                                               "(or n, v, a, r), comma-separated, not '%1'")
-                                   .arg(name));
+                                   .arg(quotedInput(name)));
             options.filter.kinds |= *kind;
         }
     }
@@ -299,7 +350,7 @@ CliOptions CliOptions::parse(const QStringList& arguments) {
                 return refused(QStringLiteral("--relation takes synonym, similar, broader, "
                                               "narrower, related or antonym, comma-separated, "
                                               "not '%1'")
-                                   .arg(name));
+                                   .arg(quotedInput(name)));
             options.filter.relations |= *relation;
         }
         // The opposites of the opposites are the seed's own synonyms: antonyms
@@ -317,14 +368,15 @@ CliOptions CliOptions::parse(const QStringList& arguments) {
         if (order == QStringLiteral("shared"))
             options.order = ColumnGenerator::Options::Order::Shared;
         else if (order != QStringLiteral("file"))
-            return refused(QStringLiteral("--order must be file or shared, not '%1'").arg(order));
+            return refused(
+                QStringLiteral("--order must be file or shared, not '%1'").arg(quotedInput(order)));
     }
     if (parser.isSet(maxOption)) {
         bool ok = false;
         options.max = parser.value(maxOption).toInt(&ok);
         if (!ok || options.max < 1)
             return refused(QStringLiteral("--max takes a number of words, 1 or more, not '%1'")
-                               .arg(parser.value(maxOption)));
+                               .arg(quotedInput(parser.value(maxOption))));
     }
     options.exact = parser.isSet(exactOption);
     if (options.exact && parser.isSet(dictionaryOption))

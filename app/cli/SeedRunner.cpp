@@ -4,6 +4,7 @@
 #include "app/cli/CliOptions.h"
 #include "app/cli/ConsoleOutput.h"
 #include "app/cli/OneWordLines.h"
+#include "app/cli/QuotedInput.h"
 #include "thesaurus/HunspellStemmer.h"
 #include "thesaurus/ThesaurusClient.h"
 #include "thesaurus/ThesaurusLanguage.h"
@@ -101,7 +102,7 @@ std::vector<SeedColumn> SeedRunner::columnsOf(const WordList& seeds) {
         if (!column.headword)
             writeErr(QStringLiteral("verbaloom-cli: %1no entry for %2\n")
                          .arg(m_line > 0 ? QStringLiteral("line %1: ").arg(m_line) : QString(),
-                              column.seed));
+                              quotedInput(column.seed)));
     };
     return m_generator->generate(seeds, m_options, progress);
 }

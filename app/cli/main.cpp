@@ -8,6 +8,7 @@
 #include "app/cli/CompileRun.h"
 #include "app/cli/ConsoleOutput.h"
 #include "app/cli/DetailsJson.h"
+#include "app/cli/QuotedInput.h"
 #include "app/cli/SeedColumns.h"
 #include "app/cli/SeedRunner.h"
 #include "app/cli/WordJson.h"
@@ -58,13 +59,15 @@ std::optional<QString> kindsRefused(const CliOptions& options) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Checked on the bytes: Qt reads what is not UTF-8 as U+FFFD.
+    const int notUtf8 = CliOptions::notUtf8Argument(argc, argv);
     QCoreApplication app(argc, argv);
 
-    const CliOptions options = CliOptions::parse(app.arguments());
+    const CliOptions options = CliOptions::parse(app.arguments(), notUtf8);
     switch (options.action) {
     case CliOptions::Action::UsageError:
         writeErr(QStringLiteral("verbaloom-cli: %1\nTry 'verbaloom-cli --help'.\n")
-                     .arg(options.problem));
+                     .arg(escapedMessage(options.problem)));
         return exitUsage;
     case CliOptions::Action::Help:
         writeOut(CliOptions::helpText());
@@ -101,8 +104,8 @@ int main(int argc, char* argv[]) {
     try {
         columns = runner.columnsOf(options.seeds);
     } catch (const std::exception& failure) {
-        writeErr(
-            QStringLiteral("verbaloom-cli: %1\n").arg(errorReportText(failureMessage(failure))));
+        writeErr(QStringLiteral("verbaloom-cli: %1\n")
+                     .arg(escapedMessage(errorReportText(failureMessage(failure)))));
         return exitLookupFailed;
     }
 

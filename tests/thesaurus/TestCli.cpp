@@ -56,6 +56,8 @@ private slots:
     void json_readsBackAsTheSeedsAndWords();
     void usageError_exits2WithNothingOnStdout_data();
     void usageError_exits2WithNothingOnStdout();
+    void notUtf8Argument_exits2NamingItsPlace_data();
+    void notUtf8Argument_exits2NamingItsPlace();
     void help_explainsOptions();
     void missingThesaurus_exits1WithMessage();
     void reportedLookupFailure_exits1AfterOutput();
@@ -392,6 +394,15 @@ void TestCli::usageError_exits2WithNothingOnStdout_data() {
         << QStringList{QStringLiteral("--text"), QStringLiteral("a b c d e f g h i j k")}
         << QByteArray("at most 10 seed words, not 11");
     QTest::newRow("no words") << QStringList{} << QByteArray("no seed words");
+    // Blanks ask for no more than no words do.
+    QTest::newRow("an empty word") << QStringList{QString()} << QByteArray("no seed words given");
+    QTest::newRow("blank words") << QStringList{QStringLiteral("  "), QStringLiteral("\t\n")}
+                                 << QByteArray("no seed words given");
+    QTest::newRow("empty --text") << QStringList{QStringLiteral("--text"), QString()}
+                                  << QByteArray("no seed words given");
+    QTest::newRow("--text of blanks")
+        << QStringList{QStringLiteral("--text"), QStringLiteral("   ")}
+        << QByteArray("no seed words given");
     QTest::newRow("--text and words")
         << QStringList{QStringLiteral("--text"), QStringLiteral("a"), QStringLiteral("b")}
         << QByteArray("not both");
@@ -435,6 +446,58 @@ void TestCli::usageError_exits2WithNothingOnStdout() {
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QByteArray());
     QVERIFY2(run.err.contains(expected), run.err.constData());
+}
+
+void TestCli::notUtf8Argument_exits2NamingItsPlace_data() {
+    // After --thesaurus FILE, arguments 1 and 2; printf's %b escapes (\0351 the byte 0xE9).
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("expected"); // empty: answered as "café" is
+
+    QTest::newRow("a word in Latin-1")
+        << QStringList{QStringLiteral("caf\\0351")} << QByteArray("argument 3 is not UTF-8\n");
+    QTest::newRow("the second word")
+        << QStringList{QStringLiteral("dark"), QStringLiteral("\\0377")}
+        << QByteArray("argument 4 is not UTF-8\n");
+    QTest::newRow("a character cut short")
+        << QStringList{QStringLiteral("caf\\0303")} << QByteArray("argument 3 is not UTF-8\n");
+    QTest::newRow("--text's value")
+        << QStringList{QStringLiteral("--text"), QStringLiteral("caf\\0351")}
+        << QByteArray("argument 4 is not UTF-8\n");
+    QTest::newRow("an option's value after =")
+        << QStringList{QStringLiteral("--level=\\0351"), QStringLiteral("dark")}
+        << QByteArray("argument 3 is not UTF-8\n");
+    QTest::newRow("a file's name")
+        << QStringList{QStringLiteral("--batch"), QStringLiteral("seeds\\0351.txt")}
+        << QByteArray("argument 4 is not UTF-8\n");
+    QTest::newRow("before --help")
+        << QStringList{QStringLiteral("\\0351"), QStringLiteral("--help")}
+        << QByteArray("argument 3 is not UTF-8\n");
+    QTest::newRow("UTF-8") << QStringList{QStringLiteral("caf\\0303\\0251")} << QByteArray();
+}
+
+// The arguments reach the program as bytes through the shell, which QProcess
+// cannot pass: it encodes its arguments as UTF-8.
+void TestCli::notUtf8Argument_exits2NamingItsPlace() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, expected);
+
+    const QString script = QStringLiteral(
+        "program=$1; shift; for a; do set -- \"$@\" \"$(printf %b \"$a\")\"; shift; done; "
+        "exec \"$program\" \"$@\"");
+    const ProgramRun run = runProgram(
+        QStringLiteral("/bin/sh"),
+        QStringList{QStringLiteral("-c"), script, QStringLiteral("sh"),
+                    QStringLiteral(VERBALOOM_CLI), QStringLiteral("--thesaurus"), fixtureDat} +
+            arguments);
+    if (expected.isEmpty()) {
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out,
+                 runCli({QStringLiteral("--thesaurus"), fixtureDat, QStringLiteral("café")}).out);
+        return;
+    }
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err, "verbaloom-cli: " + expected + "Try 'verbaloom-cli --help'.\n");
 }
 
 void TestCli::help_explainsOptions() {
