@@ -1,54 +1,57 @@
 // SPDX-License-Identifier: MIT
 #include "app/cli/QuotedInput.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 bool isControl(char16_t c) {
     return c < 0x20 || (c >= 0x7f && c < 0xa0);
 }
 
-void appendEscape(QString& out, char16_t c) {
+QString escapeOf(char16_t c) {
     switch (c) {
     case u'\0':
-        out += QStringLiteral("\\0");
-        return;
+        return QStringLiteral("\\0");
     case u'\t':
-        out += QStringLiteral("\\t");
-        return;
+        return QStringLiteral("\\t");
     case u'\n':
-        out += QStringLiteral("\\n");
-        return;
+        return QStringLiteral("\\n");
     case u'\r':
-        out += QStringLiteral("\\r");
-        return;
+        return QStringLiteral("\\r");
     default:
-        out += QStringLiteral("\\x%1").arg(unsigned(c), 2, 16, QChar(u'0'));
+        return QStringLiteral("\\x%1").arg(unsigned(c), 2, 16, QChar(u'0'));
     }
 }
 
-// Appends text escaped to out; stops before the character that would make
-// more than limit characters shown (-1: no limit), and says whether it did.
-bool escape(QStringView text, QString& out, qsizetype limit) {
-    qsizetype shown = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        const bool pair = QChar::isHighSurrogate(c) && i + 1 < text.size() &&
-                          QChar::isLowSurrogate(text.at(i + 1).unicode());
-        const bool escaped = isControl(c);
-        qsizetype width = 1;
-        if (escaped)
-            width = c == u'\0' || c == u'\t' || c == u'\n' || c == u'\r' ? 2 : 4;
-        if (limit >= 0 && shown + width > limit)
-            return true;
-        shown += width;
-        if (escaped) {
-            appendEscape(out, c);
-        } else if (pair) {
-            out += text.mid(i, 2);
-            ++i;
-        } else {
-            out += QChar(c);
+// Appends text escaped to out, at most room characters of it (-1: all);
+// says whether it was cut. A cut never parts an escape or a surrogate pair.
+bool escape(QStringView text, QString& out, qsizetype room) {
+    if (room < 0)
+        room = std::numeric_limits<qsizetype>::max();
+    for (qsizetype i = 0; i < text.size();) {
+        // The characters up to the next control character go as they are.
+        qsizetype end = i;
+        while (end < text.size() && !isControl(text.at(end).unicode()))
+            ++end;
+        if (end > i) {
+            qsizetype size = std::min(end - i, room);
+            if (size < end - i && size > 0 && text.at(i + size).isLowSurrogate())
+                --size;
+            out += text.mid(i, size);
+            room -= size;
+            if (size < end - i)
+                return true;
+            i = end;
+            continue;
         }
+        const QString escaped = escapeOf(text.at(i).unicode());
+        if (escaped.size() > room)
+            return true;
+        out += escaped;
+        room -= escaped.size();
+        ++i;
     }
     return false;
 }
