@@ -8,7 +8,7 @@
 // characters, so none of the input's reaches it: each is written as an escape
 // (\0, \t, \n, \r, \x1b), and a backslash of the input stays as it is.
 
-/** The longest quote of a line or an argument, in characters once escaped. */
+/** The longest quote of a line or an argument once escaped, in UTF-16 code units. */
 constexpr qsizetype quotedInputCharacters = 80;
 
 /** text escaped, and cut to quotedInputCharacters with "…" after it when longer. */
