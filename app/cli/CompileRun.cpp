@@ -6,6 +6,7 @@
 #include "text/FailureText.h"
 #include "thesaurus/compiled/CompiledCache.h"
 #include "thesaurus/compiled/CompiledThesaurus.h"
+#include "thesaurus/mythes/FileAccess.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -43,8 +44,10 @@ int CompileRun::run(const CliOptions& options) {
     ThesaurusFiles files;
     if (!options.thesaurus.isEmpty()) {
         if (!QFileInfo(options.thesaurus).isFile()) {
-            writeErr(QStringLiteral("verbaloom-cli: Thesaurus file %1 not found\n")
-                         .arg(options.thesaurus));
+            const QString kind = notRegularFile(options.thesaurus);
+            writeErr(
+                QStringLiteral("verbaloom-cli: Thesaurus file %1 %2\n")
+                    .arg(options.thesaurus, kind.isEmpty() ? QStringLiteral("not found") : kind));
             return CliOptions::exitUsage;
         }
         files = ThesaurusLocator::forDatFile(options.thesaurus);
