@@ -7,6 +7,7 @@
 #include "thesaurus/compiled/CompiledCache.h"
 #include "thesaurus/compiled/CompiledThesaurus.h"
 #include "thesaurus/mythes/FileAccess.h"
+#include "util/PieceWriter.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -74,6 +75,8 @@ int CompileRun::run(const CliOptions& options) {
         if (!options.background)
             writeOut((path + u'\n').toUtf8().toStdString());
         return CliOptions::exitOk;
+    } catch (const PieceWriter::WriteFailed&) {
+        throw; // the compile is done; printing where it went failed
     } catch (const std::exception& failure) {
         if (!options.background)
             writeErr(QStringLiteral("verbaloom-cli: cannot compile %1: %2\n")
