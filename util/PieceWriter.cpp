@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -243,9 +244,18 @@ constexpr char16_t firstAfterC1 = 0xA0;
 
 // What a TSV cell escapes of ASCII: a control character, or the backslash
 // that starts an escape.
-bool isTsvEscapedAscii(unsigned code) {
+constexpr bool isTsvEscapedAscii(unsigned code) {
     return code < 0x20 || code == 0x7F || code == '\\';
 }
+
+// The bytes of UTF-8 a TSV cell looks at twice: those it escapes, and 0xC2,
+// which leads the C1 controls and the characters after them.
+constexpr std::array<bool, 256> tsvLooksAt = [] {
+    std::array<bool, 256> looks{};
+    for (unsigned byte = 0; byte < looks.size(); ++byte)
+        looks[byte] = isTsvEscapedAscii(byte) || byte == 0xC2;
+    return looks;
+}();
 
 char* escapeTsv(char* at, unsigned code) {
     *at++ = '\\';
@@ -274,29 +284,35 @@ char* escapeTsv(char* at, unsigned code) {
 } // namespace
 
 void PieceWriter::putTsv(std::string_view utf8) {
-    // 0xC2 leads the UTF-8 of the C1 controls, and of the characters after them.
-    const auto mayEscape = [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return isTsvEscapedAscii(byte) || byte == 0xC2;
-    };
-    const auto first = std::find_if(utf8.begin(), utf8.end(), mayEscape);
-    if (first == utf8.end()) {
+    const char* from = utf8.data();
+    const char* const end = from + utf8.size();
+    // Most words need no escape, and are copied whole. Each byte is looked up
+    // in a table: against comparing it four times, W in TSV (`verbaloom-cli
+    // --level 3 W`, paired by hyperfine) took 0.908 of the CPU time (quartiles
+    // 0.827 to 1.014, 60 pairs) and 60.7 million instructions against 68.4
+    // (valgrind --tool=callgrind).
+    from =
+        std::find_if(from, end, [](char c) { return tsvLooksAt[static_cast<unsigned char>(c)]; });
+    if (from == end) {
         put(utf8);
         return;
     }
     // An escape is four bytes at most, for one byte or two.
     char* at = room(4 * utf8.size());
-    std::size_t i = std::size_t(first - utf8.begin());
-    std::memcpy(at, utf8.data(), i);
-    at += i;
-    for (; i < utf8.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(utf8[i]);
-        const unsigned next = i + 1 < utf8.size() ? static_cast<unsigned char>(utf8[i + 1]) : 0;
-        if (byte == 0xC2 && next >= 0x80 && next < firstAfterC1) {
-            at = escapeTsv(at, next);
-            ++i;
-        } else if (isTsvEscapedAscii(byte)) {
+    std::memcpy(at, utf8.data(), std::size_t(from - utf8.data()));
+    at += from - utf8.data();
+    while (from < end) {
+        const auto byte = static_cast<unsigned char>(*from++);
+        if (!tsvLooksAt[byte]) {
+            *at++ = char(byte);
+            continue;
+        }
+        const unsigned next = from < end ? static_cast<unsigned char>(*from) : 0;
+        if (byte != 0xC2) {
             at = escapeTsv(at, byte);
+        } else if (next >= 0x80 && next < firstAfterC1) {
+            at = escapeTsv(at, next);
+            ++from;
         } else {
             *at++ = char(byte);
         }
