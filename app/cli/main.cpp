@@ -134,6 +134,6 @@ int main(int argc, char* argv[]) {
     } catch (const PieceWriter::WriteFailed& failure) {
         writeErr(QStringLiteral("verbaloom-cli: cannot write the output: %1\n")
                      .arg(QString::fromLocal8Bit(failure.what())));
-        return exitLookupFailed;
+        return CliOptions::exitFailed;
     }
 }
