@@ -47,7 +47,10 @@ QString notText(const QString& inputName, qint64 nulOffset) {
 
 BatchRun::BatchRun(const CliOptions& options)
     : m_options(options)
-    , m_flushed(Clock::now()) {}
+    , m_flushed(Clock::now()) {
+    // A line's result is a record: a write that fails leaves none half written.
+    m_out.keepRecordsWhole();
+}
 
 BatchRun::~BatchRun() = default;
 
@@ -157,6 +160,7 @@ int BatchRun::runOn(int fd, const QString& inputName) {
             refuse(number, QStringLiteral("not valid UTF-8"));
             break;
         }
+        m_out.endRecord();
         if (outputOnTerminal || Clock::now() - m_flushed >= flushEvery)
             flush();
         if (progress)

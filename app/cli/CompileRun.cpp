@@ -6,6 +6,8 @@
 #include "text/FailureText.h"
 #include "thesaurus/compiled/CompiledCache.h"
 #include "thesaurus/compiled/CompiledThesaurus.h"
+#include "thesaurus/mythes/FileAccess.h"
+#include "util/PieceWriter.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -43,8 +45,10 @@ int CompileRun::run(const CliOptions& options) {
     ThesaurusFiles files;
     if (!options.thesaurus.isEmpty()) {
         if (!QFileInfo(options.thesaurus).isFile()) {
-            writeErr(QStringLiteral("verbaloom-cli: Thesaurus file %1 not found\n")
-                         .arg(options.thesaurus));
+            const QString kind = notRegularFile(options.thesaurus);
+            writeErr(
+                QStringLiteral("verbaloom-cli: Thesaurus file %1 %2\n")
+                    .arg(options.thesaurus, kind.isEmpty() ? QStringLiteral("not found") : kind));
             return CliOptions::exitUsage;
         }
         files = ThesaurusLocator::forDatFile(options.thesaurus);
@@ -71,6 +75,8 @@ int CompileRun::run(const CliOptions& options) {
         if (!options.background)
             writeOut((path + u'\n').toUtf8().toStdString());
         return CliOptions::exitOk;
+    } catch (const PieceWriter::WriteFailed&) {
+        throw; // the compile is done; printing where it went failed
     } catch (const std::exception& failure) {
         if (!options.background)
             writeErr(QStringLiteral("verbaloom-cli: cannot compile %1: %2\n")

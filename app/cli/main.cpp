@@ -36,6 +36,7 @@ void listLanguages() {
                     .arg(thesaurus.language, thesaurus.datPath,
                          stems ? QStringLiteral("stems") : QStringLiteral("no stems")));
     }
+    out.flush();
 }
 
 // Why --kind cannot serve: the thesaurus's language marks no kinds of word.
@@ -56,14 +57,8 @@ std::optional<QString> kindsRefused(const CliOptions& options) {
         .arg(QLocale::languageToString(QLocale(table->language()).language()), table->language());
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    // Checked on the bytes: Qt reads what is not UTF-8 as U+FFFD.
-    const int notUtf8 = CliOptions::notUtf8Argument(argc, argv);
-    QCoreApplication app(argc, argv);
-
-    const CliOptions options = CliOptions::parse(app.arguments(), notUtf8);
+// The run options ask for; its exit status.
+int run(const CliOptions& options) {
     switch (options.action) {
     case CliOptions::Action::UsageError:
         writeErr(QStringLiteral("verbaloom-cli: %1\nTry 'verbaloom-cli --help'.\n")
@@ -126,4 +121,22 @@ int main(int argc, char* argv[]) {
     runner.noteMeaningsWithoutKind();
     runner.compileLater();
     return runner.messageCount() > 0 ? exitLookupFailed : exitOk;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // Checked on the bytes: Qt reads what is not UTF-8 as U+FFFD.
+    const int notUtf8 = CliOptions::notUtf8Argument(argc, argv);
+    QCoreApplication app(argc, argv);
+
+    const CliOptions options = CliOptions::parse(app.arguments(), notUtf8);
+    // Output the system refuses ends the run: what follows would be lost too.
+    try {
+        return run(options);
+    } catch (const PieceWriter::WriteFailed& failure) {
+        writeErr(QStringLiteral("verbaloom-cli: cannot write the output: %1\n")
+                     .arg(QString::fromLocal8Bit(failure.what())));
+        return CliOptions::exitFailed;
+    }
 }

@@ -21,7 +21,7 @@ private slots:
 };
 
 void TestHostileCli::thesaurusOption_refusedAtOnce_data() {
-    QTest::addColumn<QStringList>("arguments"); // FIFO stands for a named pipe
+    QTest::addColumn<QStringList>("arguments"); // %FIFO% stands for a named pipe
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("error");
 
@@ -30,12 +30,23 @@ void TestHostileCli::thesaurusOption_refusedAtOnce_data() {
                                 << QStringLiteral("--thesaurus needs a file name");
     QTest::newRow("empty name after =") << QStringList{QStringLiteral("--thesaurus="), word} << 2
                                         << QStringLiteral("--thesaurus needs a file name");
-    QTest::newRow("named pipe") << QStringList{QStringLiteral("--thesaurus"),
-                                               QStringLiteral("FIFO"), word}
-                                << 1 << QStringLiteral("FIFO");
+    QTest::newRow("named pipe")
+        << QStringList{QStringLiteral("--thesaurus"), QStringLiteral("%FIFO%"), word} << 1
+        << QStringLiteral("Thesaurus file %FIFO% is a FIFO, not a regular file.");
+    QTest::newRow("named pipe, batch")
+        << QStringList{QStringLiteral("--thesaurus"), QStringLiteral("%FIFO%"),
+                       QStringLiteral("--batch"), QStringLiteral("/dev/null")}
+        << 1 << QStringLiteral("Thesaurus file %FIFO% is a FIFO, not a regular file.");
+    QTest::newRow("named pipe, compiled")
+        << QStringList{QStringLiteral("--compile"), QStringLiteral("--thesaurus"),
+                       QStringLiteral("%FIFO%")}
+        << 2 << QStringLiteral("Thesaurus file %FIFO% is a FIFO, not a regular file\n");
     QTest::newRow("endless device")
         << QStringList{QStringLiteral("--thesaurus"), QStringLiteral("/dev/zero"), word} << 1
-        << QStringLiteral("/dev/zero");
+        << QStringLiteral("Thesaurus file /dev/zero is a character device, not a regular file.");
+    QTest::newRow("directory")
+        << QStringList{QStringLiteral("--thesaurus"), QStringLiteral("/"), word} << 1
+        << QStringLiteral("Thesaurus file / is a directory, not a regular file.");
 }
 
 // A hang fails the wait; the default thesaurus must never answer instead.
@@ -48,8 +59,8 @@ void TestHostileCli::thesaurusOption_refusedAtOnce() {
     QVERIFY(dir.isValid());
     const QString fifo = dir.filePath(QStringLiteral("th_pipe.dat"));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    arguments.replaceInStrings(QStringLiteral("FIFO"), fifo);
-    error.replace(QStringLiteral("FIFO"), fifo);
+    arguments.replaceInStrings(QStringLiteral("%FIFO%"), fifo);
+    error.replace(QStringLiteral("%FIFO%"), fifo);
 
     const ProgramRun cli = runProgram(QStringLiteral(VERBALOOM_CLI), arguments);
     QCOMPARE(cli.exitCode, exitCode);

@@ -133,6 +133,13 @@ void TestStems::resolve_answersFromTheFirstFormWithAnEntry_data() {
     QTest::newRow("unknown to Hunspell")
         << QStringLiteral("xyzzyqq") << none << QStringLiteral("xyzzyqq");
     QTest::newRow("punctuation only") << QStringLiteral("?!") << none << QStringLiteral("?!");
+    // Cut at the NUL, as a C string would be, each would have an entry.
+    const QString goodBad = QStringLiteral("good") + QChar(u'\0') + QStringLiteral("bad");
+    const QString car = QStringLiteral("car") + QChar(u'\0');
+    const QString happier = QStringLiteral("happier") + QChar(u'\0') + QStringLiteral("x");
+    QTest::newRow("NUL inside a headword") << goodBad << none << goodBad;
+    QTest::newRow("NUL after a headword") << car << none << car;
+    QTest::newRow("NUL after a comparative") << happier << none << happier;
 }
 
 void TestStems::resolve_answersFromTheFirstFormWithAnEntry() {

@@ -6,12 +6,16 @@
 #include "thesaurus/automation/RunningObjectTable.h"
 #include "thesaurus/automation/ThesaurusServer.h"
 #include "thesaurus/compiled/CompiledThesaurus.h"
+#include "thesaurus/mythes/FileAccess.h"
 #include "thesaurus/mythes/ThesaurusFileError.h"
 
 #include <QFileInfo>
 
 std::function<ThesaurusFiles()> ThesaurusServerClass::file(const QString& datPath) {
     return [datPath] {
+        if (const QString kind = notRegularFile(datPath); !kind.isEmpty())
+            throw EOleSysError(QStringLiteral("Thesaurus file %1 %2").arg(datPath, kind),
+                               OleError::ServerStartFailed);
         if (!QFileInfo(datPath).isFile())
             throw EOleSysError(QStringLiteral("Thesaurus file %1 not found").arg(datPath),
                                OleError::ServerStartFailed);
