@@ -12,8 +12,6 @@ class SeedTextBox : public QLineEdit {
 public:
     SeedTextBox(const QString& designedText, QWidget* parent);
 
-    const QString& designedText() const { return m_designedText; }
-
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

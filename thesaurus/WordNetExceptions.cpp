@@ -36,7 +36,7 @@ void WordNetExceptions::load() {
     m_loaded = true;
     if (m_folder.isEmpty())
         return;
-    // A form's bases in this order: what a seed is most often typed as first.
+    // A form's bases in this order of the lists, then each list's own.
     for (const char* list : {"verb.exc", "noun.exc", "adj.exc", "adv.exc"})
         readList(QString::fromLatin1(list));
 }
