@@ -21,6 +21,7 @@
 #include "thesaurus/CompiledUse.h"
 #include "thesaurus/HunspellStemmer.h"
 #include "thesaurus/ThesaurusLanguage.h"
+#include "thesaurus/WordNetExceptions.h"
 #include "thesaurus/automation/ThesaurusServerRegistration.h"
 #include "thesaurus/mythes/LabelTable.h"
 
@@ -52,6 +53,9 @@ TfrmMain::TfrmMain(std::unique_ptr<ModalBoxes> boxes, QWidget* parent, const Mai
     , m_boxes(boxes ? std::move(boxes) : std::make_unique<ModalBoxes>())
     , m_thesaurus(this, *this)
     , m_settings(start.settings)
+    , m_exceptions(start.wordNetFolder.isEmpty()
+                       ? nullptr
+                       : std::make_unique<WordNetExceptions>(start.wordNetFolder))
     , m_toolTips(std::make_unique<WordToolTips>(m_thesaurus)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Verbaloom"));
@@ -105,6 +109,10 @@ void TfrmMain::useLanguage() {
     const int index = cbLanguage->currentIndex();
     WordChoices::fitTo(cbKind, cbWords, *LabelTable::forLanguage(m_language.tag()),
                        index >= 0 ? cbLanguage->itemText(index) : m_language.languageName());
+}
+
+WordNetExceptions* TfrmMain::exceptions() const {
+    return WordNetExceptions::servesLanguage(m_language.tag()) ? m_exceptions.get() : nullptr;
 }
 
 void TfrmMain::registerLanguage() {
@@ -240,12 +248,13 @@ void TfrmMain::btnGenerateClick() {
     m_toolTips->forget();
     // Where each word came from is found again for the tooltips that ask.
     m_toolTips->setColumns(
-        ColumnGenerator(m_thesaurus, *this, m_stemmer.get()).generate(seeds, options, progress),
+        ColumnGenerator(m_thesaurus, *this, m_stemmer.get(), exceptions())
+            .generate(seeds, options, progress),
         options.filter, LabelTable::forLanguage(m_language.tag()),
         [this, options](const QString& seed, MessageNotifier& notifier) {
             ColumnGenerator::Options traced = options;
             traced.trails = true;
-            return std::move(ColumnGenerator(m_thesaurus, notifier, m_stemmer.get())
+            return std::move(ColumnGenerator(m_thesaurus, notifier, m_stemmer.get(), exceptions())
                                  .generate(WordList{seed}, traced)
                                  .front());
         });

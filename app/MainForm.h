@@ -25,6 +25,7 @@ class QSettings;
 class TColorCheckListBox;
 class TWordApplication;
 class WindowColours;
+class WordNetExceptions;
 class WordToolTips;
 
 // What the window starts with besides its design.
@@ -35,6 +36,8 @@ struct MainFormStart {
     // A language for this run only (verbaloom --language), which wins over
     // the one kept; its tag.
     QString language;
+    // Where WordNet's exception lists are, for English seeds; none are read when empty.
+    QString wordNetFolder{};
 };
 
 // The one window of the program. Its controls are built in MainFormControls;
@@ -106,6 +109,8 @@ private:
     void fillLanguages(const MainFormStart& start);
     // Lookups, stems and the kind and words choices follow m_language.
     void useLanguage();
+    // WordNet's bases for seeds of m_language, when it is English.
+    WordNetExceptions* exceptions() const;
     template <typename Handler> void guarded(Handler&& handler);
     void connectGuarded(GlyphButton* button, void (TfrmMain::*handler)());
 
@@ -116,6 +121,8 @@ private:
     QSettings* m_settings = nullptr;
     // Stems for seed words without an entry; its dictionary is read on first use.
     std::unique_ptr<HunspellStemmer> m_stemmer;
+    // Read on first use, and kept when the language changes.
+    std::unique_ptr<WordNetExceptions> m_exceptions;
     // Why the words of the last Generate's columns are there.
     std::unique_ptr<WordToolTips> m_toolTips;
     // The thesaurus read from its compiled copy, compiled after a Generate when there is none.

@@ -6,6 +6,7 @@
 #include "app/VerbaloomApplication.h"
 
 #include "thesaurus/ThesaurusLanguage.h"
+#include "thesaurus/WordNetExceptions.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -110,7 +111,8 @@ int main(int argc, char** argv) {
     // The user's own settings file: ~/.config/verbaloom/verbaloom.conf.
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("verbaloom"),
                        QStringLiteral("verbaloom"));
-    TfrmMain frmMain(nullptr, nullptr, {&settings, options.language});
+    TfrmMain frmMain(nullptr, nullptr,
+                     {&settings, options.language, WordNetExceptions::installedFolder()});
     frmMain.registerLanguage();
     app.setReportBoxes(&frmMain.modalBoxes());
     if (frmMain.closeRequested()) {

@@ -2,6 +2,7 @@
 #include "thesaurus/ThesaurusClient.h"
 
 #include "text/FailureText.h"
+#include "text/NonspacingMarks.h"
 #include "thesaurus/MessageNotifier.h"
 #include "thesaurus/automation/OleErrors.h"
 #include "thesaurus/automation/WordApplication.h"
@@ -34,8 +35,9 @@ void ThesaurusClient::ReleaseWordApp() {
 }
 
 WordList ThesaurusClient::LoadSynonyms(const QString& word, const MeaningFilter& filter) {
-    return load([&](const QVariant& language) { return m_wordApp->SynonymInfo(word, language); },
-                filter);
+    const std::optional<std::shared_ptr<ISynonymInfo>> found =
+        ask([&](const QVariant& language) { return m_wordApp->SynonymInfo(word, language); });
+    return found ? load(**found, filter) : WordList();
 }
 
 WordList ThesaurusClient::LoadSynonymsAt(const WordList& words, qsizetype index,
@@ -45,8 +47,26 @@ WordList ThesaurusClient::LoadSynonymsAt(const WordList& words, qsizetype index,
         return WordList();
     // After a retry the fresh server has a table of its own, and gets the text.
     if (!*lent)
-        return LoadSynonyms(words.at(index), filter);
+        return loadTerm(words.at(index), filter);
+    // Only a term without an entry pays for a second look.
+    if ((*lent)->answer.meaningCount() == 0) {
+        if (const std::optional<QString> bare =
+                NonspacingMarks::stripped(*words.table(), words.idAt(index)))
+            return LoadSynonyms(*bare, filter);
+    }
     return wordsOf((*lent)->answer, (*lent)->lender, filter);
+}
+
+WordList ThesaurusClient::loadTerm(const QString& term, const MeaningFilter& filter) {
+    const std::optional<std::shared_ptr<ISynonymInfo>> found =
+        ask([&](const QVariant& language) { return m_wordApp->SynonymInfo(term, language); });
+    if (!found)
+        return WordList();
+    if ((*found)->MeaningCount() <= 0) {
+        if (const std::optional<QString> bare = NonspacingMarks::stripped(term))
+            return LoadSynonyms(*bare, filter);
+    }
+    return load(**found, filter);
 }
 
 void ThesaurusClient::prefetchAt(const WordList& words, qsizetype index, int lookupsAhead) {
@@ -65,8 +85,20 @@ std::shared_ptr<const SynonymAnswer> ThesaurusClient::LoadAnswerAt(const WordLis
     const std::optional<std::optional<LentAnswer>> lent = answerAt(words, index);
     if (!lent)
         return nullptr;
-    if (!*lent)
-        return LoadAnswer(words.at(index));
+    if (!*lent) {
+        const QString term = words.at(index);
+        std::shared_ptr<const SynonymAnswer> answer = LoadAnswer(term);
+        if (answer && answer->meaningCount() == 0) {
+            if (const std::optional<QString> bare = NonspacingMarks::stripped(term))
+                return LoadAnswer(*bare);
+        }
+        return answer;
+    }
+    if ((*lent)->answer.meaningCount() == 0) {
+        if (const std::optional<QString> bare =
+                NonspacingMarks::stripped(*words.table(), words.idAt(index)))
+            return LoadAnswer(*bare);
+    }
     auto held = std::make_shared<LentAnswer>(std::move(**lent));
     return std::shared_ptr<const SynonymAnswer>(held, &held->answer);
 }
@@ -130,26 +162,20 @@ std::optional<std::shared_ptr<ISynonymInfo>> ThesaurusClient::ask(Info&& synonym
                    });
 }
 
-template <typename Info>
-WordList ThesaurusClient::load(Info&& synonymInfo, const MeaningFilter& filter) {
-    const std::optional<std::shared_ptr<ISynonymInfo>> found = ask(synonymInfo);
-    if (!found)
-        return WordList();
-    const std::shared_ptr<ISynonymInfo>& info = *found;
-
+WordList ThesaurusClient::load(ISynonymInfo& info, const MeaningFilter& filter) {
     // The in-process server's answer is taken whole: its meanings, merged, are kept with it.
-    if (const std::shared_ptr<const SynonymAnswer> answer = info->WholeAnswer())
+    if (const std::shared_ptr<const SynonymAnswer> answer = info.WholeAnswer())
         return wordsOf(*answer, answer, filter);
 
     // Any other server answers meaning by meaning, each a list of strings: its
     // words are synonyms, of meanings that name no kind of word.
-    const int meaningCount = info->MeaningCount();
+    const int meaningCount = info.MeaningCount();
     if (filter.kinds || !filter.relations.testFlag(Relation::Synonym))
         return WordList();
     auto table = std::make_shared<WordTable>();
     std::vector<WordTable::Id> ids;
     for (int meaning = 1; meaning <= meaningCount; ++meaning) {
-        const QVariant list = info->SynonymList(QVariant(qint32(meaning)));
+        const QVariant list = info.SynonymList(QVariant(qint32(meaning)));
         if (list.metaType().id() != QMetaType::QStringList)
             throw EOleSysError(EOleSysError::systemMessage(OleError::TypeMismatch),
                                OleError::TypeMismatch);

@@ -8,6 +8,7 @@
 #include "thesaurus/HunspellStemmer.h"
 #include "thesaurus/ThesaurusClient.h"
 #include "thesaurus/ThesaurusLanguage.h"
+#include "thesaurus/WordNetExceptions.h"
 #include "thesaurus/compiled/CompiledThesaurus.h"
 
 SeedRunner::SeedRunner(const CliOptions& options)
@@ -25,6 +26,9 @@ SeedRunner::SeedRunner(const CliOptions& options)
                                     "entry of their own lose only their punctuation\n")
                          .arg(missing));
         }
+        if (WordNetExceptions::servesLanguage(options.language.tag()))
+            m_exceptions =
+                std::make_unique<WordNetExceptions>(WordNetExceptions::installedFolder());
     }
     // One run, many entries: mapped, the thesaurus costs no system call per
     // entry, and the process ends before the pages it keeps matter.
@@ -38,7 +42,8 @@ SeedRunner::SeedRunner(const CliOptions& options)
     m_client = std::make_unique<ThesaurusClient>(nullptr, m_notifier);
     m_client->setLanguageId(m_serverClass.languageId);
     m_client->CreateWordApp();
-    m_generator = std::make_unique<ColumnGenerator>(*m_client, m_notifier, m_stemmer.get());
+    m_generator = std::make_unique<ColumnGenerator>(*m_client, m_notifier, m_stemmer.get(),
+                                                    m_exceptions.get());
 }
 
 SeedRunner::~SeedRunner() {

@@ -15,6 +15,7 @@
 class HunspellStemmer;
 class OneWordLines;
 class ThesaurusClient;
+class WordNetExceptions;
 struct CliOptions;
 
 /**
@@ -82,6 +83,7 @@ private:
     qint64 m_line = 0;
     StderrNotifier m_notifier;
     std::unique_ptr<HunspellStemmer> m_stemmer;
+    std::unique_ptr<WordNetExceptions> m_exceptions; // English only
     std::unique_ptr<ThesaurusClient> m_client;
     std::unique_ptr<ColumnGenerator> m_generator;
 };

@@ -68,6 +68,10 @@ private slots:
     void language_findsItsThesaurusAndStems_data();
     void language_findsItsThesaurusAndStems();
     void languageNotInstalled_exits2NamingFilesAndPackage();
+    void exceptionLists_serveEnglishSeedsOnly_data();
+    void exceptionLists_serveEnglishSeedsOnly();
+    void marks_termsWithoutAnEntryAreLookedUpWithoutThem_data();
+    void marks_termsWithoutAnEntryAreLookedUpWithoutThem();
     void listLanguages_oneLinePerThesaurusSortedByTag();
     void completion_offersOptionsValuesAndInstalledLanguages_data();
     void completion_offersOptionsValuesAndInstalledLanguages();
@@ -508,6 +512,8 @@ void TestCli::help_explainsOptions() {
                              "--format",
                              "--thesaurus",
                              "--exact",
+                             "WordNet's exception lists",
+                             "nonspacing marks",
                              "--dictionary",
                              "\"headword\"",
                              "no entry for",
@@ -671,6 +677,9 @@ void TestCli::language_findsItsThesaurusAndStems_data() {
                        QStringLiteral("żółwie")}
         << QStringLiteral("/usr/share/hunspell/pl_PL.aff") << QStringLiteral("żółw")
         << QStringLiteral("skorupiak");
+    QTest::newRow("English, a form only WordNet's exception lists know")
+        << QStringList{QStringLiteral("geese")} << QStringLiteral("/usr/share/wordnet/noun.exc")
+        << QStringLiteral("goose") << QStringLiteral("anseriform bird");
 }
 
 void TestCli::language_findsItsThesaurusAndStems() {
@@ -697,6 +706,105 @@ void TestCli::languageNotInstalled_exits2NamingFilesAndPackage() {
     for (const char* part : {"th_xx_YY_v2.dat", "th_xx_YY.dat", "/usr/share/mythes",
                              "mythes-thesaurus-xx", "apt-get install mythes-xx"})
         QVERIFY2(run.err.contains(part), run.err.constData());
+}
+
+void TestCli::exceptionLists_serveEnglishSeedsOnly_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<QByteArray>("notes");
+
+    const QByteArray none("verbaloom-cli: no entry for ran\n");
+    QTest::newRow("English") << QStringList{QStringLiteral("ran")} << QByteArray("ran\noperate\n")
+                             << QByteArray();
+    QTest::newRow("another region's English")
+        << QStringList{QStringLiteral("--language"), QStringLiteral("en_GB"), QStringLiteral("ran")}
+        << QByteArray("ran\noperate\n") << QByteArray();
+    QTest::newRow("German stems") << QStringList{QStringLiteral("--language"),
+                                                 QStringLiteral("de_DE"), QStringLiteral("ran")}
+                                  << QByteArray("ran\n") << none;
+    QTest::newRow("--exact") << QStringList{QStringLiteral("--exact"), QStringLiteral("ran")}
+                             << QByteArray("ran\n") << none;
+}
+
+// Against Debian's lists (wordnet-base), a thesaurus that knows "run" only.
+void TestCli::exceptionLists_serveEnglishSeedsOnly() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, expected);
+    QFETCH(QByteArray, notes);
+    if (!QFile::exists(QStringLiteral("/usr/share/wordnet/verb.exc")))
+        QSKIP("WordNet's exception lists are not installed (Debian package wordnet-base)");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString datPath = dir.filePath(QStringLiteral("th.dat"));
+    writeFile(datPath, "UTF-8\nrun|1\n(verb)|operate\n");
+
+    const ProgramRun run =
+        runCli(QStringList{QStringLiteral("--no-cache"), QStringLiteral("--thesaurus"), datPath} +
+               arguments);
+    QCOMPARE(run.err, notes);
+    QCOMPARE(run.out, expected);
+    QCOMPARE(run.exitCode, 0);
+}
+
+void TestCli::marks_termsWithoutAnEntryAreLookedUpWithoutThem_data() {
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<bool>("compiled");
+    QTest::addColumn<QString>("expected"); // the rows after the seeds, a cell a word
+
+    // The vocalized terms keep their marks; "حُبّ" has an entry as written,
+    // "كَتَبَ" none with its marks or without; "café" is not "cafe".
+    const QString levelTwo = QStringLiteral("شَدَّ|café رَبَطَ| حُبّ| كَتَبَ| جَذَبَ| "
+                                            "عَقَدَ| وَصَلَ| وُدّ|");
+    for (const bool compiled : {false, true}) {
+        const char* from = compiled ? "compiled" : "from the text";
+        QTest::newRow(qPrintable(QStringLiteral("level 1, %1").arg(QLatin1String(from))))
+            << QStringLiteral("1") << compiled << QStringLiteral("شَدَّ|café رَبَطَ| حُبّ| كَتَبَ|");
+        QTest::newRow(qPrintable(QStringLiteral("level 2, %1").arg(QLatin1String(from))))
+            << QStringLiteral("2") << compiled << levelTwo;
+        QTest::newRow(qPrintable(QStringLiteral("level 3, %1").arg(QLatin1String(from))))
+            << QStringLiteral("3") << compiled << levelTwo + QStringLiteral(" سَحَبَ|");
+    }
+}
+
+void TestCli::marks_termsWithoutAnEntryAreLookedUpWithoutThem() {
+    QFETCH(QString, level);
+    QFETCH(bool, compiled);
+    QFETCH(QString, expected);
+    const QString vocalized = QStringLiteral(VERBALOOM_TEST_DATA "/th_fixture_vocalized.dat");
+    if (compiled)
+        QCOMPARE(runCli({QStringLiteral("--compile"), QStringLiteral("--thesaurus"), vocalized})
+                     .exitCode,
+                 0);
+
+    QStringList arguments{QStringLiteral("--level"),     level,
+                          QStringLiteral("--thesaurus"), vocalized,
+                          QStringLiteral("عقد"),         QStringLiteral("bistro")};
+    if (!compiled)
+        arguments.prepend(QStringLiteral("--no-cache"));
+    const ProgramRun run = runCli(arguments);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QStringList rows = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(rows.takeFirst(), QStringLiteral("عقد\tbistro"));
+    for (QString& row : rows)
+        row.replace(u'\t', u'|');
+    QCOMPARE(rows.join(u' '), expected);
+
+    // Each word's details come from the answer that brought it in.
+    const ProgramRun details = runCli(
+        arguments + QStringList{QStringLiteral("--format=json"), QStringLiteral("--details")});
+    QCOMPARE(details.exitCode, 0);
+    const QJsonArray columns = QJsonDocument::fromJson(details.out).object()[u"columns"].toArray();
+    for (const QJsonValue& column : columns) {
+        for (const QJsonValue& word : column[u"words"].toArray())
+            QVERIFY2(word[u"meaning"].toInt() == 1, qPrintable(word[u"word"].toString()));
+    }
+    if (level == u"1")
+        return;
+    const QJsonObject drawn = columns[0].toObject()[u"words"].toArray()[4].toObject();
+    QCOMPARE(drawn[u"word"].toString(), QStringLiteral("جَذَبَ"));
+    QCOMPARE(drawn[u"via"].toString(), QStringLiteral("شَدَّ"));
+    QCOMPARE(drawn[u"level"].toInt(), 2);
 }
 
 void TestCli::listLanguages_oneLinePerThesaurusSortedByTag() {

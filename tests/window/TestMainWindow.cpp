@@ -67,6 +67,8 @@ private slots:
     void modalBox_showsPlainTextAndEnterPressesTheDefault();
     void enterKey_runsTheDefaultOrFocusedButton_data();
     void enterKey_runsTheDefaultOrFocusedButton();
+    void editBox_focusedWithItsDesignedText_selectsItWhole_data();
+    void editBox_focusedWithItsDesignedText_selectsItWhole();
     void layout_sharesClientWidthAmongColumnsInUse_data();
     void layout_sharesClientWidthAmongColumnsInUse();
     void layout_withoutColumnsInUse_onlyStretchesEditBox();
@@ -814,6 +816,54 @@ void TestMainWindow::enterKey_runsTheDefaultOrFocusedButton() {
     for (qsizetype i = 0; i < buttons.size(); ++i)
         QCOMPARE(spies.at(std::size_t(i))->count(), buttons.at(i) == pressed ? 1 : 0);
     QCOMPARE(m_boxes->boxes().size(), savePressed ? 1 : 0);
+}
+
+void TestMainWindow::editBox_focusedWithItsDesignedText_selectsItWhole_data() {
+    QTest::addColumn<QString>("text"); // what the box holds before it is focused
+    QTest::addColumn<QString>("by");   // "click", or the control Tab or Backtab leaves
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("typedInto"); // the text once "bright quick house" is typed
+
+    const QString designed = QStringLiteral("type up to ten words and press generate");
+    const QString typed = QStringLiteral("bright quick house");
+    QTest::newRow("a click") << designed << QStringLiteral("click") << designed << typed;
+    QTest::newRow("Tab") << designed << QStringLiteral("btnSave") << designed << typed;
+    QTest::newRow("Backtab") << designed << QStringLiteral("cbLevel") << designed << typed;
+    // Only the designed text: the user's own words take the caret at the click.
+    QTest::newRow("a click on the user's words")
+        << QStringLiteral("car bright") << QStringLiteral("click") << QString()
+        << QStringLiteral("cbright quick housear bright");
+}
+
+void TestMainWindow::editBox_focusedWithItsDesignedText_selectsItWhole() {
+    QFETCH(QString, text);
+    QFETCH(QString, by);
+    QFETCH(QString, selected);
+    QFETCH(QString, typedInto);
+
+    showWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), child<QWidget>(QStringLiteral("btnGenerate")));
+    auto* edit = child<QLineEdit>(QStringLiteral("edWords"));
+    edit->setText(text);
+
+    if (by == u"click") {
+        // Just after the first letter.
+        QPoint at(0, edit->height() / 2);
+        while (edit->cursorPositionAt(at) < 1)
+            at.rx()++;
+        QTest::mouseClick(edit, Qt::LeftButton, {}, at);
+    } else {
+        child<QWidget>(by)->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), child<QWidget>(by));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                        by == u"btnSave" ? Qt::NoModifier : Qt::ShiftModifier);
+    }
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(edit->selectedText(), selected);
+    QTest::keyClicks(edit, QStringLiteral("bright quick house"));
+    QCOMPARE(edit->text(), typedInto);
 }
 
 void TestMainWindow::layout_sharesClientWidthAmongColumnsInUse_data() {
