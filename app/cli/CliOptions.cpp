@@ -3,6 +3,7 @@
 
 #include "app/cli/QuotedInput.h"
 #include "text/SplitFns.h"
+#include "thesaurus/LanguageRequest.h"
 
 #include <QByteArrayView>
 #include <QCommandLineParser>
@@ -95,8 +96,12 @@ const char* CliOptions::helpText() {
            "                      Output is UTF-8, whatever the thesaurus's encoding.\n"
            "  --language LL_CC    the thesaurus of that language (de_DE, pt_BR, cs_CZ...),\n"
            "                      th_LL_CC_v2.dat or th_LL_CC.dat in /usr/share/mythes and\n"
-           "                      the other usual places (Debian packages mythes-LL), and\n"
+           "                      the other usual places (Debian packages mythes-*), and\n"
            "                      stems from Hunspell's LL_CC dictionary. Default en_US.\n"
+           "                      Case and - for _ do not matter (de-de). A language\n"
+           "                      alone takes its home region where that thesaurus is\n"
+           "                      installed (de: de_DE, en: en_US, pt: pt_PT, no: nb_NO),\n"
+           "                      else the first of the language's installed.\n"
            "  --list-languages    lists the installed thesauri, one a line: the language,\n"
            "                      the .dat file, and whether stems are installed for it.\n"
            "  --thesaurus FILE    a MyThes .dat file to use, with the .idx of the same\n"
@@ -110,7 +115,7 @@ const char* CliOptions::helpText() {
            "                      language in /usr/share/hunspell and the other usual\n"
            "                      places (Debian packages hunspell-*). Without a\n"
            "                      dictionary, seed words only lose their punctuation,\n"
-           "                      and standard error says once that stems are off.\n"
+           "                      and standard error says so once, naming the package.\n"
            "  --text TEXT         seed words as typed in the window: tabs and line breaks\n"
            "                      become spaces, blanks at both ends are dropped, the\n"
            "                      rest is split at spaces.\n"
@@ -294,10 +299,14 @@ CliOptions CliOptions::parse(const QStringList& arguments, int notUtf8) {
 
     // The tag names files: nothing but a tag may reach a path.
     if (parser.isSet(languageOption)) {
-        const QString tag = parser.value(languageOption);
+        const QString spelling = parser.value(languageOption);
+        const QString tag = LanguageRequest::tagOf(spelling);
+        if (tag.isEmpty() && LanguageRequest::isLanguage(spelling))
+            return refused(LanguageRequest::unknownLanguageMessage(spelling));
         if (!ThesaurusLanguage::isTag(tag))
-            return refused(
-                QStringLiteral("--language takes a tag such as de_DE or pt_BR, not '%1'").arg(tag));
+            return refused(QStringLiteral("--language takes a tag such as de_DE or pt_BR, or a "
+                                          "language such as de, not '%1'. %2")
+                               .arg(spelling, LanguageRequest::installedList()));
         options.language = ThesaurusLanguage(tag);
         options.languageGiven = true;
     }

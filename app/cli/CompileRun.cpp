@@ -4,6 +4,7 @@
 #include "app/cli/CliOptions.h"
 #include "app/cli/ConsoleOutput.h"
 #include "text/FailureText.h"
+#include "thesaurus/LanguageRequest.h"
 #include "thesaurus/compiled/CompiledCache.h"
 #include "thesaurus/compiled/CompiledThesaurus.h"
 #include "thesaurus/mythes/FileAccess.h"
@@ -55,8 +56,9 @@ int CompileRun::run(const CliOptions& options) {
     } else if (const std::optional<ThesaurusFiles> found = options.language.thesaurusFiles()) {
         files = *found;
     } else {
-        writeErr(
-            QStringLiteral("verbaloom-cli: %1\n").arg(options.language.thesaurusNotFoundMessage()));
+        writeErr(QStringLiteral("verbaloom-cli: %1. %2\n")
+                     .arg(options.language.thesaurusNotFoundMessage(),
+                          LanguageRequest::installedList()));
         return CliOptions::exitUsage;
     }
     const QString labelLanguage = options.labelLanguage();

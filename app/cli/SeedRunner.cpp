@@ -20,11 +20,12 @@ SeedRunner::SeedRunner(const CliOptions& options)
         if (!m_stemmer->isAvailable()) {
             const QString missing =
                 !options.dictionary.isEmpty()
-                    ? QStringLiteral("Hunspell dictionary %1 (with its .dic) not found").arg(aff)
+                    ? QStringLiteral("Hunspell dictionary %1 (with its .dic) not found: stems are "
+                                     "off, seed words without an entry of their own lose only "
+                                     "their punctuation")
+                          .arg(aff)
                     : options.language.dictionaryNotFoundMessage();
-            writeErr(QStringLiteral("verbaloom-cli: %1: stems are off, seed words without an "
-                                    "entry of their own lose only their punctuation\n")
-                         .arg(missing));
+            writeErr(QStringLiteral("verbaloom-cli: %1\n").arg(missing));
         }
         if (WordNetExceptions::servesLanguage(options.language.tag()))
             m_exceptions =

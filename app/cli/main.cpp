@@ -13,6 +13,7 @@
 #include "app/cli/SeedRunner.h"
 #include "app/cli/WordJson.h"
 #include "text/FailureText.h"
+#include "thesaurus/LanguageRequest.h"
 #include "thesaurus/ThesaurusLanguage.h"
 #include "thesaurus/mythes/LabelTable.h"
 #include "util/PieceWriter.h"
@@ -81,8 +82,9 @@ int run(const CliOptions& options) {
     // A language asked for by name that is not installed is the caller's to mend.
     if (options.languageGiven && options.thesaurus.isEmpty() &&
         !options.language.thesaurusFiles()) {
-        writeErr(
-            QStringLiteral("verbaloom-cli: %1\n").arg(options.language.thesaurusNotFoundMessage()));
+        writeErr(QStringLiteral("verbaloom-cli: %1. %2\n")
+                     .arg(options.language.thesaurusNotFoundMessage(),
+                          LanguageRequest::installedList()));
         return exitUsage;
     }
 

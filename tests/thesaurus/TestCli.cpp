@@ -5,6 +5,7 @@
 #include "tests/ProgramRun.h"
 #include "tests/TestFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,6 +25,17 @@ const QString meaningsDat = QStringLiteral(VERBALOOM_TEST_DATA "/th_fixture_mean
 ProgramRun runCli(const QStringList& arguments, int hangLimitMs = 60000) {
     return runProgram(QStringLiteral(VERBALOOM_CLI), arguments,
                       QProcessEnvironment::systemEnvironment(), {}, hangLimitMs);
+}
+
+// A run whose thesauri and dictionaries are the fixtures' alone: English and
+// German thesauri, no dictionary.
+ProgramRun runOnFixtureLanguages(const QStringList& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_DIRS"),
+                       QStringLiteral(VERBALOOM_TEST_DATA "/languages"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                       QStringLiteral(VERBALOOM_TEST_DATA "/languages/none"));
+    return runProgram(QStringLiteral(VERBALOOM_CLI), arguments, environment);
 }
 
 QByteArray fixtureBytes(const QString& name) {
@@ -67,11 +79,16 @@ private slots:
     void byteOrderMarkTerm_isDropped();
     void language_findsItsThesaurusAndStems_data();
     void language_findsItsThesaurusAndStems();
+    void language_spelledAsPeopleDo_data();
+    void language_spelledAsPeopleDo();
+    void languageNotInstalled_exits2NamingFilesAndPackage_data();
     void languageNotInstalled_exits2NamingFilesAndPackage();
     void exceptionLists_serveEnglishSeedsOnly_data();
     void exceptionLists_serveEnglishSeedsOnly();
     void marks_termsWithoutAnEntryAreLookedUpWithoutThem_data();
     void marks_termsWithoutAnEntryAreLookedUpWithoutThem();
+    void noDictionary_saidInOneLineNamingThePackage_data();
+    void noDictionary_saidInOneLineNamingThePackage();
     void listLanguages_oneLinePerThesaurusSortedByTag();
     void completion_offersOptionsValuesAndInstalledLanguages_data();
     void completion_offersOptionsValuesAndInstalledLanguages();
@@ -660,6 +677,10 @@ void TestCli::language_findsItsThesaurusAndStems_data() {
         << QStringList{QStringLiteral("--language"), QStringLiteral("de_DE"),
                        QStringLiteral("ABARBEITEN")}
         << german << QStringLiteral("abarbeiten") << QStringLiteral("ausführen");
+    QTest::newRow("German alone, through the stems of the German dictionary")
+        << QStringList{QStringLiteral("--language"), QStringLiteral("de"), QStringLiteral("Häuser")}
+        << QStringLiteral("/usr/share/hunspell/de_DE.aff") << QStringLiteral("haus")
+        << QStringLiteral("Gebäude");
     QTest::newRow("German, through the stems of the German dictionary")
         << QStringList{QStringLiteral("--language"), QStringLiteral("de_DE"),
                        QStringLiteral("Häuser")}
@@ -698,14 +719,131 @@ void TestCli::language_findsItsThesaurusAndStems() {
     QVERIFY2(column[QStringLiteral("words")].toArray().contains(word), run.out.constData());
 }
 
-void TestCli::languageNotInstalled_exits2NamingFilesAndPackage() {
+// Each spelling finds the fixture's German thesaurus, as de_DE does.
+void TestCli::language_spelledAsPeopleDo_data() {
+    QTest::addColumn<QString>("spelling");
+
+    for (const char* spelling : {"de_DE", "de", "DE", "de-DE", "de_de", "De-dE"})
+        QTest::newRow(spelling) << QString::fromLatin1(spelling);
+}
+
+void TestCli::language_spelledAsPeopleDo() {
+    QFETCH(QString, spelling);
+
     const ProgramRun run =
-        runCli({QStringLiteral("--language"), QStringLiteral("xx_YY"), QStringLiteral("word")});
+        runOnFixtureLanguages({QStringLiteral("--exact"), QStringLiteral("--format=json"),
+                               QStringLiteral("--language"), spelling, QStringLiteral("Auto")});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject column =
+        QJsonDocument::fromJson(run.out).object()[QStringLiteral("columns")][0].toObject();
+    QCOMPARE(column[QStringLiteral("headword")].toString(), QStringLiteral("Auto"));
+    QVERIFY2(column[QStringLiteral("words")].toArray().contains(QStringLiteral("Wagen")),
+             run.out.constData());
+}
+
+void TestCli::languageNotInstalled_exits2NamingFilesAndPackage_data() {
+    QTest::addColumn<QString>("spelling");
+    QTest::addColumn<QStringList>("said");
+
+    const QString installed = QStringLiteral("Installed: de_DE, en_US");
+    QTest::newRow("a language Debian has no package for")
+        << QStringLiteral("xx_YY")
+        << QStringList{QStringLiteral("th_xx_YY_v2.dat"), QStringLiteral("th_xx_YY.dat"),
+                       QStringLiteral(VERBALOOM_TEST_DATA "/languages/mythes"),
+                       QStringLiteral("No Debian package is known for xx_YY"), installed};
+    QTest::newRow("Japanese, which has none either")
+        << QStringLiteral("ja_JP")
+        << QStringList{QStringLiteral("No Debian package is known for ja_JP"), installed};
+    QTest::newRow("French alone, at home in France")
+        << QStringLiteral("fr")
+        << QStringList{QStringLiteral("No thesaurus for fr_FR found"),
+                       QStringLiteral("Debian's package mythes-fr provides it "
+                                      "(sudo apt-get install mythes-fr)"),
+                       installed};
+    QTest::newRow("Norwegian alone, written in Bokmål")
+        << QStringLiteral("no")
+        << QStringList{QStringLiteral("No thesaurus for nb_NO found"),
+                       QStringLiteral("sudo apt-get install mythes-no"), installed};
+    QTest::newRow("Brazilian Portuguese, in capitals with a dash")
+        << QStringLiteral("PT-BR")
+        << QStringList{QStringLiteral("No thesaurus for pt_BR found"),
+                       QStringLiteral("sudo apt-get install mythes-pt-br"), installed};
+    QTest::newRow("a language alone with no home region known")
+        << QStringLiteral("ja")
+        << QStringList{QStringLiteral("No thesaurus for ja found, and no Debian package is "
+                                      "known for it. ") +
+                       installed};
+    QTest::newRow("not a language")
+        << QStringLiteral("deutsch")
+        << QStringList{QStringLiteral("--language takes a tag such as de_DE or pt_BR, or a "
+                                      "language such as de, not 'deutsch'. ") +
+                       installed};
+}
+
+void TestCli::languageNotInstalled_exits2NamingFilesAndPackage() {
+    QFETCH(QString, spelling);
+    QFETCH(QStringList, said);
+
+    const ProgramRun run =
+        runOnFixtureLanguages({QStringLiteral("--language"), spelling, QStringLiteral("word")});
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QByteArray());
-    for (const char* part : {"th_xx_YY_v2.dat", "th_xx_YY.dat", "/usr/share/mythes",
-                             "mythes-thesaurus-xx", "apt-get install mythes-xx"})
-        QVERIFY2(run.err.contains(part), run.err.constData());
+    QVERIFY2(run.err.startsWith("verbaloom-cli: "), run.err.constData());
+    for (const QString& part : said)
+        QVERIFY2(run.errText().contains(part), run.err.constData());
+    // Compiling names the same.
+    const ProgramRun compile = runOnFixtureLanguages(
+        {QStringLiteral("--compile"), QStringLiteral("--language"), spelling});
+    QCOMPARE(compile.exitCode, 2);
+    for (const QString& part : said)
+        QVERIFY2(compile.errText().contains(part), compile.err.constData());
+}
+
+// With the fixtures' thesauri and no dictionary at all: one short line, whatever
+// folders were searched.
+void TestCli::noDictionary_saidInOneLineNamingThePackage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("said");
+
+    QTest::newRow("German") << QStringLiteral("de")
+                            << QByteArray("verbaloom-cli: no Hunspell dictionary for de_DE: seeds "
+                                          "lose only their punctuation (apt install "
+                                          "hunspell-de-de)\n");
+    QTest::newRow("English")
+        << QStringLiteral("en_US")
+        << QByteArray("verbaloom-cli: no Hunspell dictionary for en_US: seeds lose only their "
+                      "punctuation (apt install hunspell-en-us)\n");
+    QTest::newRow("French, with another's thesaurus")
+        << QStringLiteral("fr_FR")
+        << QByteArray("verbaloom-cli: no Hunspell dictionary for fr_FR: seeds lose only their "
+                      "punctuation (apt install hunspell-fr)\n");
+    QTest::newRow("Norwegian Bokmål")
+        << QStringLiteral("nb_NO")
+        << QByteArray("verbaloom-cli: no Hunspell dictionary for nb_NO: seeds lose only their "
+                      "punctuation (apt install hunspell-no)\n");
+    QTest::newRow("Japanese: no package")
+        << QStringLiteral("ja_JP")
+        << QByteArray("verbaloom-cli: no Hunspell dictionary for ja_JP: seeds lose only their "
+                      "punctuation (no Debian package is known for it)\n");
+}
+
+void TestCli::noDictionary_saidInOneLineNamingThePackage() {
+    QFETCH(QString, language);
+    QFETCH(QByteArray, said);
+
+    // LibreOffice's dictionaries are looked for whatever the data folders.
+    if (!QDir(QStringLiteral("/usr/lib/libreoffice/share/extensions"))
+             .entryList({QStringLiteral("dict-*")}, QDir::Dirs)
+             .isEmpty())
+        QSKIP("LibreOffice's dictionaries are installed");
+    const ProgramRun run =
+        runOnFixtureLanguages({QStringLiteral("--thesaurus"), fixtureDat,
+                               QStringLiteral("--language"), language, QStringLiteral("dark,")});
+    QCOMPARE(run.err, said);
+    // The punctuation dropped still finds the entry.
+    QVERIFY2(run.out.startsWith("dark,\ndim\n"), run.out.constData());
+    QCOMPARE(run.exitCode, 0);
 }
 
 void TestCli::exceptionLists_serveEnglishSeedsOnly_data() {

@@ -5,6 +5,7 @@
 // taken off; every language, through the reader, to libmythes's terms under
 // the reader's note rule.
 
+#include "thesaurus/DebianPackages.h"
 #include "thesaurus/MessageNotifier.h"
 #include "thesaurus/ThesaurusClient.h"
 #include "thesaurus/automation/AutomationInterfaces.h"
@@ -259,8 +260,8 @@ void TestDifferential::everyLanguage_matchesLibmythesWithoutNotes() {
         ThesaurusLocator::find({QStringLiteral("/usr/share/mythes"), unpacked}, language);
     if (!files || files->idxPath.isEmpty())
         QSKIP(qPrintable(QStringLiteral("no thesaurus for %1 in /usr/share/mythes or %2 (apt "
-                                        "install mythes-%3)")
-                             .arg(language, unpacked, language.section(u'_', 0, 0))));
+                                        "install %3)")
+                             .arg(language, unpacked, DebianPackages::thesaurusPackage(language))));
 
     MyThesReader reader(files->datPath, files->idxPath);
     const FileEncoding& encoding = reader.encoding();
