@@ -306,7 +306,7 @@ CliOptions CliOptions::parse(const QStringList& arguments, int notUtf8) {
         if (!ThesaurusLanguage::isTag(tag))
             return refused(QStringLiteral("--language takes a tag such as de_DE or pt_BR, or a "
                                           "language such as de, not '%1'. %2")
-                               .arg(spelling, LanguageRequest::installedList()));
+                               .arg(quotedInput(spelling), LanguageRequest::installedList()));
         options.language = ThesaurusLanguage(tag);
         options.languageGiven = true;
     }

@@ -3,6 +3,7 @@
 
 #include "app/cli/CliOptions.h"
 #include "app/cli/ConsoleOutput.h"
+#include "app/cli/QuotedInput.h"
 #include "text/FailureText.h"
 #include "thesaurus/LanguageRequest.h"
 #include "thesaurus/compiled/CompiledCache.h"
@@ -47,9 +48,9 @@ int CompileRun::run(const CliOptions& options) {
     if (!options.thesaurus.isEmpty()) {
         if (!QFileInfo(options.thesaurus).isFile()) {
             const QString kind = notRegularFile(options.thesaurus);
-            writeErr(
-                QStringLiteral("verbaloom-cli: Thesaurus file %1 %2\n")
-                    .arg(options.thesaurus, kind.isEmpty() ? QStringLiteral("not found") : kind));
+            writeErr(QStringLiteral("verbaloom-cli: Thesaurus file %1 %2\n")
+                         .arg(escapedInput(options.thesaurus),
+                              kind.isEmpty() ? QStringLiteral("not found") : kind));
             return CliOptions::exitUsage;
         }
         files = ThesaurusLocator::forDatFile(options.thesaurus);
@@ -57,8 +58,8 @@ int CompileRun::run(const CliOptions& options) {
         files = *found;
     } else {
         writeErr(QStringLiteral("verbaloom-cli: %1. %2\n")
-                     .arg(options.language.thesaurusNotFoundMessage(),
-                          LanguageRequest::installedList()));
+                     .arg(escapedMessage(options.language.thesaurusNotFoundMessage()),
+                          escapedMessage(LanguageRequest::installedList())));
         return CliOptions::exitUsage;
     }
     const QString labelLanguage = options.labelLanguage();
@@ -82,7 +83,8 @@ int CompileRun::run(const CliOptions& options) {
     } catch (const std::exception& failure) {
         if (!options.background)
             writeErr(QStringLiteral("verbaloom-cli: cannot compile %1: %2\n")
-                         .arg(files.datPath, errorReportText(failureMessage(failure))));
+                         .arg(escapedInput(files.datPath),
+                              escapedMessage(errorReportText(failureMessage(failure)))));
         return CliOptions::exitFailed;
     }
 }

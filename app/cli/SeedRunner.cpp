@@ -25,7 +25,7 @@ SeedRunner::SeedRunner(const CliOptions& options)
                                      "their punctuation")
                           .arg(aff)
                     : options.language.dictionaryNotFoundMessage();
-            writeErr(QStringLiteral("verbaloom-cli: %1\n").arg(missing));
+            writeErr(QStringLiteral("verbaloom-cli: %1\n").arg(escapedMessage(missing)));
         }
         if (WordNetExceptions::servesLanguage(options.language.tag()))
             m_exceptions =
@@ -135,7 +135,7 @@ void SeedRunner::noteUnwritable(const QString& why) {
     m_notedUnwritable = true;
     writeErr(QStringLiteral("verbaloom-cli: the compiled thesaurus cannot be written (%1): "
                             "answering from the text\n")
-                 .arg(why));
+                 .arg(escapedMessage(why)));
 }
 
 void SeedRunner::compileFirst() {

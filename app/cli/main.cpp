@@ -83,8 +83,8 @@ int run(const CliOptions& options) {
     if (options.languageGiven && options.thesaurus.isEmpty() &&
         !options.language.thesaurusFiles()) {
         writeErr(QStringLiteral("verbaloom-cli: %1. %2\n")
-                     .arg(options.language.thesaurusNotFoundMessage(),
-                          LanguageRequest::installedList()));
+                     .arg(escapedMessage(options.language.thesaurusNotFoundMessage()),
+                          escapedMessage(LanguageRequest::installedList())));
         return exitUsage;
     }
 

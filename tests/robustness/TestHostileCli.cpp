@@ -120,6 +120,18 @@ void TestHostileCli::quotedInput_escapedAndCut_data() {
         << QStringList{QStringLiteral("--thesaurus"), QStringLiteral("DIR/th\x1b[0m.dat"),
                        QStringLiteral("dark")}
         << none << 1 << QByteArray("th\\x1b[0m.dat not found.\n");
+    QTest::newRow("a thesaurus's name, to compile")
+        << QStringList{QStringLiteral("--compile"), QStringLiteral("--thesaurus"),
+                       QStringLiteral("DIR/th\x1b[0m.dat")}
+        << none << 2 << QByteArray("th\\x1b[0m.dat not found\n");
+    QTest::newRow("a dictionary's name")
+        << QStringList{QStringLiteral("--dictionary"), QStringLiteral("DIR/x\x1b.aff"),
+                       QStringLiteral("dark")}
+        << none << 0 << QByteArray("x\\x1b.aff (with its .dic) not found");
+    QTest::newRow("a language, cut")
+        << QStringList{QStringLiteral("--language"), u'\x1b' + QString(200, u'x'),
+                       QStringLiteral("dark")}
+        << none << 2 << "not '\\x1b" + QByteArray(76, 'x') + "…'";
 }
 
 // Standard error never carries a control character of the input: each is
