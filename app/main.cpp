@@ -6,6 +6,7 @@
 #include "app/VerbaloomApplication.h"
 
 #include "thesaurus/ThesaurusLanguage.h"
+#include "util/XdgFolders.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
 
     // The user's own settings file: ~/.config/verbaloom/verbaloom.conf.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, XdgFolders::configHome());
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("verbaloom"),
                        QStringLiteral("verbaloom"));
     TfrmMain frmMain(nullptr, nullptr, {&settings, options.language});
