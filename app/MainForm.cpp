@@ -23,6 +23,7 @@
 #include "thesaurus/ThesaurusLanguage.h"
 #include "thesaurus/automation/ThesaurusServerRegistration.h"
 #include "thesaurus/mythes/LabelTable.h"
+#include "util/XdgFolders.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -109,7 +110,8 @@ void TfrmMain::useLanguage() {
 
 void TfrmMain::registerLanguage() {
     ThesaurusServerClass serverClass = m_language.serverClass();
-    m_compiled = std::make_unique<CompiledUse>(serverClass);
+    m_compiled = std::make_unique<CompiledUse>(
+        serverClass, CompiledCache(CompiledCache::folderIn(XdgFolders::cacheHome())));
     registerThesaurusServerClass(serverClass);
 }
 
