@@ -15,15 +15,15 @@
 
 namespace {
 
-// The detached compile's limits; a test gives it less room than its sources
-// could ever need, to see it give up.
+// The detached compile's limits; a test gives it less address space than
+// the process already holds, to see it give up.
 CompiledCache::Limits detachedLimits(const ThesaurusFiles& files) {
     CompiledCache::Limits limits = CompiledCache::detachedLimits(files);
     bool given = false;
-    const quint64 room =
+    const quint64 most =
         qEnvironmentVariable("VERBALOOM_TEST_COMPILE_ADDRESS_SPACE").toULongLong(&given);
     if (given)
-        limits.addressSpace = room;
+        limits.addressSpace = most;
     return limits;
 }
 

@@ -615,18 +615,20 @@ void TestCompiled::compileLock_isInTheCacheFolderNotOnTheThesaurus() {
 }
 
 void TestCompiled::failedCompile_isNotTriedAgainUntilTheSourceChanges_data() {
-    QTest::addColumn<QByteArray>("entries");   // the thesaurus's text after its encoding line
-    QTest::addColumn<QString>("addressSpace"); // the detached compile's room, when set
+    // The thesaurus's text after its encoding line; none: th_fixture_utf8, with its index.
+    QTest::addColumn<QByteArray>("entries");
+    QTest::addColumn<QString>("addressSpace"); // the detached compile's limit, when set
     QTest::addColumn<bool>("folderInItsPlace");
     QByteArray repeated;
     // The same term over and over: eight bytes of answer for every two of text.
     for (int entry = 0; entry < 12; ++entry)
         repeated += "word" + QByteArray::number(entry) + "|1\n(noun)" +
                     QByteArray("|a").repeated(4000) + '\n';
-    const QByteArray plain = "bright|1\n(adj)|brilliant|vivid\n";
     QTest::newRow("larger than 1.5 times its text") << repeated << QString() << false;
-    QTest::newRow("more memory than the compile may take") << plain << QStringLiteral("0") << false;
-    QTest::newRow("a folder in the compiled file's place") << plain << QString() << true;
+    // Less than the process holds: mapping the index cannot but fail.
+    QTest::newRow("more memory than the compile may take")
+        << QByteArray() << QString::number(16 * 1024 * 1024) << false;
+    QTest::newRow("a folder in the compiled file's place") << QByteArray() << QString() << true;
 }
 
 // A compile that fails leaves a marker for the sources it failed on: no
@@ -637,8 +639,11 @@ void TestCompiled::failedCompile_isNotTriedAgainUntilTheSourceChanges() {
     QFETCH(bool, folderInItsPlace);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString dat = dir.filePath(QStringLiteral("th_xx_XX.dat"));
-    writeFile(dat, "UTF-8\n" + entries);
+    QString dat = dir.filePath(QStringLiteral("th_xx_XX.dat"));
+    if (entries.isEmpty())
+        dat = copied(QStringLiteral("th_fixture_utf8"), dir.path()).datPath;
+    else
+        writeFile(dat, "UTF-8\n" + entries);
     const QString cacheHome = dir.filePath(QStringLiteral("cache"));
     const QString path = compiledPathOf(cacheHome, dat);
     const QString marker = path + CompiledCache::failedMark;
@@ -664,10 +669,10 @@ void TestCompiled::failedCompile_isNotTriedAgainUntilTheSourceChanges() {
     // Neither tries again: a new failure would write a new marker, a
     // compile that works (the batch's has no limit on its memory) a copy.
     QCOMPARE(compileDetached().exitCode, 0);
-    const ProgramRun batch =
-        runCli(cacheHome,
-               {QStringLiteral("--thesaurus"), dat, QStringLiteral("--batch"), QStringLiteral("-")},
-               entries.left(entries.indexOf('|')) + '\n');
+    const ProgramRun batch = runCli(
+        cacheHome,
+        {QStringLiteral("--thesaurus"), dat, QStringLiteral("--batch"), QStringLiteral("-")},
+        entries.isEmpty() ? QByteArray("bright\n") : entries.left(entries.indexOf('|')) + '\n');
     QCOMPARE(batch.exitCode, 0);
     QCOMPARE(batch.err, QByteArray());
     QCOMPARE(inodeOf(marker), markerInode);

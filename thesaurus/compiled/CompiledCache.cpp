@@ -93,16 +93,24 @@ QString versionOf(const LabelTable& table) {
                  .rightJustified(8, u'0'));
 }
 
-// The process's soft limit on its address space, lowered to what it holds
-// now and room more, while this lives: what follows a compile that ran out
-// of it has the room it had before.
+// The address space the process holds now.
+quint64 addressSpaceHeld() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return statm.readLine().split(' ').value(0).toULongLong() * quint64(::sysconf(_SC_PAGESIZE));
+}
+
+// The process's soft limit on its address space, lowered to most while this
+// lives: what follows a compile that ran out of it has the room it had
+// before.
 class AddressSpaceLimit {
 public:
-    explicit AddressSpaceLimit(std::optional<quint64> room) {
-        if (!room || ::getrlimit(RLIMIT_AS, &m_before) != 0)
+    explicit AddressSpaceLimit(std::optional<quint64> most) {
+        if (!most || ::getrlimit(RLIMIT_AS, &m_before) != 0)
             return;
         rlimit lowered = m_before;
-        lowered.rlim_cur = std::min<rlim_t>(m_before.rlim_cur, rlim_t(held() + *room));
+        lowered.rlim_cur = std::min<rlim_t>(m_before.rlim_cur, rlim_t(*most));
         m_lowered = ::setrlimit(RLIMIT_AS, &lowered) == 0;
     }
     ~AddressSpaceLimit() {
@@ -113,14 +121,6 @@ public:
     AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
 
 private:
-    static quint64 held() {
-        QFile statm(QStringLiteral("/proc/self/statm"));
-        if (!statm.open(QIODevice::ReadOnly))
-            return 0;
-        return statm.readLine().split(' ').value(0).toULongLong() *
-               quint64(::sysconf(_SC_PAGESIZE));
-    }
-
     rlimit m_before{};
     bool m_lowered = false;
 };
@@ -156,7 +156,8 @@ void compileTo(const QString& path, const ThesaurusFiles& files, const QString& 
     } catch (const std::bad_alloc&) {
         throw std::runtime_error(
             limits.addressSpace
-                ? QStringLiteral("it needs more than the %1 MiB of memory a compile may take")
+                ? QStringLiteral("it needs more than the %1 MiB of address space a compile may "
+                                 "take")
                       .arg(*limits.addressSpace / mebibyte)
                       .toStdString()
                 : std::string("out of memory"));
@@ -167,7 +168,8 @@ void compileTo(const QString& path, const ThesaurusFiles& files, const QString& 
 
 CompiledCache::Limits CompiledCache::detachedLimits(const ThesaurusFiles& files) {
     const ThesaurusCompiler::Sources sources = sourcesOf(files);
-    return {std::max<quint64>(1024 * mebibyte, 4 * (sources.dat.size + sources.idx.size))};
+    return {addressSpaceHeld() +
+            std::max<quint64>(1024 * mebibyte, 4 * (sources.dat.size + sources.idx.size))};
 }
 
 quint64 CompiledCache::maxCompiledSize(quint64 sourceBytes) {

@@ -43,10 +43,13 @@ public:
 
     /** What a compile may take besides its compiled size, which is at most maxCompiledSize(). */
     struct Limits {
-        /** Address space beyond what the process holds when the compile starts; none: no limit. */
+        /** The most address space the process may hold while it compiles; none: no limit. */
         std::optional<quint64> addressSpace;
     };
-    /** A detached compile's: 1 GiB of address space, or four times the sources' size when more. */
+    /**
+     * A detached compile's, as it starts: 1 GiB of address space more than
+     * the process holds, or four times the sources' size when that is more.
+     */
     static Limits detachedLimits(const ThesaurusFiles& files);
     /** The largest compiled file made of sources of sourceBytes: 1.5 times as large, and 64 KiB. */
     static quint64 maxCompiledSize(quint64 sourceBytes);
