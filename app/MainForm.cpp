@@ -24,6 +24,7 @@
 #include "thesaurus/WordNetExceptions.h"
 #include "thesaurus/automation/ThesaurusServerRegistration.h"
 #include "thesaurus/mythes/LabelTable.h"
+#include "util/XdgFolders.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -117,7 +118,8 @@ WordNetExceptions* TfrmMain::exceptions() const {
 
 void TfrmMain::registerLanguage() {
     ThesaurusServerClass serverClass = m_language.serverClass();
-    m_compiled = std::make_unique<CompiledUse>(serverClass);
+    m_compiled = std::make_unique<CompiledUse>(
+        serverClass, CompiledCache(CompiledCache::folderIn(XdgFolders::cacheHome())));
     registerThesaurusServerClass(serverClass);
 }
 

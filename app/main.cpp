@@ -8,6 +8,7 @@
 #include "thesaurus/LanguageRequest.h"
 #include "thesaurus/ThesaurusLanguage.h"
 #include "thesaurus/WordNetExceptions.h"
+#include "util/XdgFolders.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
 
     // The user's own settings file: ~/.config/verbaloom/verbaloom.conf.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, XdgFolders::configHome());
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("verbaloom"),
                        QStringLiteral("verbaloom"));
     TfrmMain frmMain(nullptr, nullptr,

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 /**
  * How a front end reads its thesaurus: from the compiled copy when one is
@@ -17,14 +18,23 @@
 class CompiledUse {
 public:
     /** serverClass's servers look for compiled copies in cache, and tell this what they read. */
-    CompiledUse(ThesaurusServerClass& serverClass, const CompiledCache& cache = CompiledCache());
+    CompiledUse(ThesaurusServerClass& serverClass, const CompiledCache& cache);
 
+    /** Why no compiled copy is made, or the one there is not used. */
+    struct Refusal {
+        enum class Kind {
+            Unwritable, // the folder cannot be made or written
+            Untrusted,  // the folder, or the copy there, is not the user's alone
+        };
+        Kind kind;
+        QString why;
+    };
     /**
-     * After a run: starts compiling the thesaurus its server read as text.
-     * Returns why nothing can be compiled when the cache folder cannot be
-     * written; empty otherwise.
+     * After a run: starts compiling the thesaurus its server read as text,
+     * unless a compile of it gave up on the same sources before. Returns why
+     * not when the cache stands in the way.
      */
-    QString compileLater();
+    std::optional<Refusal> compileLater();
     /** Whether the last server started read a compiled copy. */
     bool readCompiled() const { return m_started->files && !m_started->fromText; }
 

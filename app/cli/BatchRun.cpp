@@ -87,7 +87,7 @@ int BatchRun::run() {
 int BatchRun::runOn(int fd, const QString& inputName) {
     SeedRunner runner(m_options);
     // A batch meets most of the thesaurus: compiled first, it is read once.
-    runner.compileFirst();
+    runner.compileFirst(!m_options.quiet && isatty(STDERR_FILENO));
     if (m_options.format == CliOptions::Format::Json && !m_options.details)
         m_oneWord = runner.oneWordLines();
     // A thesaurus that cannot be opened would fail every line alike; one

@@ -2,6 +2,7 @@
 #include "app/cli/SeedRunner.h"
 
 #include "app/cli/CliOptions.h"
+#include "app/cli/CompileRun.h"
 #include "app/cli/ConsoleOutput.h"
 #include "app/cli/OneWordLines.h"
 #include "app/cli/QuotedInput.h"
@@ -38,7 +39,8 @@ SeedRunner::SeedRunner(const CliOptions& options)
     if (options.languageGiven)
         m_serverClass.labelLanguage = options.language.tag();
     if (!options.noCache)
-        m_compiled = std::make_unique<CompiledUse>(m_serverClass);
+        m_compiled =
+            std::make_unique<CompiledUse>(m_serverClass, CompiledCache(CompileRun::cacheFolder()));
     registerThesaurusServerClass(m_serverClass);
     m_client = std::make_unique<ThesaurusClient>(nullptr, m_notifier);
     m_client->setLanguageId(m_serverClass.languageId);
@@ -129,16 +131,19 @@ void SeedRunner::noteMeaningsWithoutKind() {
                      .arg(count == 1 ? QString() : QStringLiteral("s")));
 }
 
-void SeedRunner::noteUnwritable(const QString& why) {
-    if (m_notedUnwritable)
+void SeedRunner::noteRefused(const CompiledUse::Refusal& refusal) {
+    if (m_notedRefusal)
         return;
-    m_notedUnwritable = true;
-    writeErr(QStringLiteral("verbaloom-cli: the compiled thesaurus cannot be written (%1): "
-                            "answering from the text\n")
-                 .arg(escapedMessage(why)));
+    m_notedRefusal = true;
+    writeErr((refusal.kind == CompiledUse::Refusal::Kind::Untrusted
+                  ? QStringLiteral("verbaloom-cli: the compiled thesaurus is not used (%1): "
+                                   "answering from the text\n")
+                  : QStringLiteral("verbaloom-cli: the compiled thesaurus cannot be written (%1): "
+                                   "answering from the text\n"))
+                 .arg(escapedMessage(refusal.why)));
 }
 
-void SeedRunner::compileFirst() {
+void SeedRunner::compileFirst(bool showWaiting) {
     if (!m_serverClass.compiled)
         return;
     ThesaurusFiles files;
@@ -148,12 +153,36 @@ void SeedRunner::compileFirst() {
         return; // opening says why, as without a compiled copy
     }
     const CompiledCache& cache = *m_serverClass.compiled;
-    if (cache.open(files, m_serverClass.labelLanguage))
+    const QString& language = m_serverClass.labelLanguage;
+    QString distrust;
+    if (cache.open(files, language, &distrust))
         return;
+    if (!distrust.isEmpty()) {
+        noteRefused({CompiledUse::Refusal::Kind::Untrusted, distrust});
+        return;
+    }
+    if (cache.gaveUp(files, language))
+        return;
+    CompileLock lock = cache.lock(files, language);
+    if (lock.take(false) == CompileLock::Taken::Busy) {
+        // Another run compiles it: waiting for its copy costs less than the
+        // text would. A lock that cannot be taken is told why by compiling.
+        if (showWaiting)
+            writeErr(QStringLiteral("\rverbaloom-cli: waiting for another process to compile "
+                                    "%1\033[K")
+                         .arg(files.datPath));
+        lock.take(true);
+        if (showWaiting)
+            writeErr(QStringLiteral("\r\033[K"));
+        if (cache.open(files, language) || cache.gaveUp(files, language))
+            return;
+    }
     try {
-        cache.compile(files, m_serverClass.labelLanguage);
+        cache.compile(files, language);
     } catch (const CompiledCache::Unwritable& failure) {
-        noteUnwritable(QString::fromUtf8(failure.what()));
+        noteRefused({CompiledUse::Refusal::Kind::Unwritable, QString::fromUtf8(failure.what())});
+    } catch (const CompiledCache::Untrusted& failure) {
+        noteRefused({CompiledUse::Refusal::Kind::Untrusted, QString::fromUtf8(failure.what())});
     } catch (const std::exception&) {
         // A thesaurus that cannot be read whole: its text says where, line by line.
     }
@@ -162,6 +191,6 @@ void SeedRunner::compileFirst() {
 void SeedRunner::compileLater() {
     if (!m_compiled)
         return;
-    if (const QString why = m_compiled->compileLater(); !why.isEmpty())
-        noteUnwritable(why);
+    if (const std::optional<CompiledUse::Refusal> refusal = m_compiled->compileLater())
+        noteRefused(*refusal);
 }

@@ -72,8 +72,14 @@ void appendUtf8(std::vector<char>& bytes, QStringView word) {
 
 } // namespace
 
+ThesaurusCompiler::TooLarge::TooLarge(quint64 limit)
+    : std::runtime_error(QStringLiteral("its compiled copy would be larger than 1.5 times its "
+                                        "text (%1 bytes)")
+                             .arg(limit)
+                             .toStdString()) {}
+
 CompiledSections ThesaurusCompiler::compile(MyThesReader& reader, const Sources& sources,
-                                            quint64 tablesDigest) {
+                                            quint64 tablesDigest, quint64 maxBytes) {
     CompiledSections sections;
     // Every headword's answer, laid out as the file holds it but with the
     // reader's ids: read first, as reading adds the words the answers name.
@@ -87,9 +93,14 @@ CompiledSections ThesaurusCompiler::compile(MyThesReader& reader, const Sources&
     std::vector<quint32> read;
     // Room to spare, but only as addresses: a page is touched when written.
     // Grown by doubling instead, the answers were copied and faulted in twice.
-    read.reserve(std::size_t(sources.dat.size / 2));
+    // No more than the file may hold: past that the compile gives up.
+    const std::size_t mostRead = std::size_t(maxBytes / sizeof(quint32));
+    read.reserve(std::min(std::size_t(sources.dat.size / 2), mostRead));
     reader.forEachAnswer(
         [&](WordTable::Id folded, WordTable::Id headword, const SynonymAnswer& answer) {
+            const std::span<const quint32> data = answer.data();
+            if (read.size() + answerHead + data.size() > mostRead)
+                throw TooLarge(maxBytes);
             headwords.push_back({folded, quint32(read.size())});
             const int meanings = answer.meaningCount();
             const std::size_t terms =
@@ -101,7 +112,6 @@ CompiledSections ThesaurusCompiler::compile(MyThesReader& reader, const Sources&
             // The rest is laid out as the answer's data are: copied whole.
             // Word by word, compiling English took 30 million more
             // instructions (cachegrind).
-            const std::span<const quint32> data = answer.data();
             read.insert(read.end(), data.begin(), data.end());
         });
 

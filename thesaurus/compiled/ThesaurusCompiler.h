@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <stdexcept>
+
 class MyThesReader;
 
 /**
@@ -22,10 +24,17 @@ public:
         QString idxPath;
     };
 
+    /** The answers alone would make a compiled file larger than its limit. */
+    class TooLarge : public std::runtime_error {
+    public:
+        explicit TooLarge(quint64 limit);
+    };
+
     /**
      * The compiled file of the thesaurus reader reads, in its sections.
-     * Throws ThesaurusFileError when an entry cannot be read.
+     * Throws ThesaurusFileError when an entry cannot be read, TooLarge as
+     * soon as its answers pass maxBytes.
      */
     static CompiledSections compile(MyThesReader& reader, const Sources& sources,
-                                    quint64 tablesDigest);
+                                    quint64 tablesDigest, quint64 maxBytes);
 };
