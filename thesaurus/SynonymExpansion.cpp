@@ -4,7 +4,6 @@
 #include "text/FailureText.h"
 #include "thesaurus/MessageNotifier.h"
 #include "thesaurus/ThesaurusClient.h"
-#include "thesaurus/automation/OleErrors.h"
 
 #include <algorithm>
 
