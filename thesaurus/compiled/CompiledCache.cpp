@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "thesaurus/compiled/CompiledCache.h"
 
+#include "thesaurus/compiled/CompiledCheck.h"
 #include "thesaurus/compiled/CompiledThesaurus.h"
 #include "thesaurus/compiled/ThesaurusCompiler.h"
 #include "thesaurus/mythes/LabelTable.h"
@@ -110,10 +111,11 @@ std::unique_ptr<CompiledThesaurus> CompiledCache::open(const ThesaurusFiles& fil
         header.tablesDigest !=
             tablesDigest(*LabelTable::forThesaurus(labelLanguage, files.datPath)))
         return nullptr;
-    // Marked as used, at most once a day, for removeStale() in other builds.
+    // Marked as used, at most once a day, for removeStale() in other builds;
+    // the whole file is read for it first, by a process of its own.
     const QFileInfo info(path);
     if (info.lastModified().daysTo(QDateTime::currentDateTime()) >= 1)
-        ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), nullptr, 0);
+        CompiledCheck::touchOrRemoveDetached(path);
     return compiled;
 }
 

@@ -3,6 +3,7 @@
 
 #include "text/MappedWords.h"
 #include "text/SenseTable.h"
+#include "thesaurus/compiled/CompiledCheck.h"
 #include "util/MappedFile.h"
 
 #include <QFile>
@@ -178,6 +179,8 @@ std::unique_ptr<CompiledThesaurus> CompiledThesaurus::open(const QString& path, 
         return fail(QStringLiteral("not a compiled thesaurus"));
     if (header.version != formatVersion)
         return fail(QStringLiteral("of another version"));
+    if (CompiledCheck::headerDigest(header) != header.headerDigest)
+        return fail(QStringLiteral("its header does not match its checksum"));
 
     // The sections follow the header in order, each within the file and aligned.
     quint64 end = sizeof(CompiledHeader);

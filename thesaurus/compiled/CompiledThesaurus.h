@@ -23,9 +23,9 @@ public:
     ~CompiledThesaurus() override;
 
     /**
-     * Maps path and checks its header and the places of its sections; none,
-     * with why in problem, when it is not a compiled thesaurus of this format
-     * or does not hold what its header says.
+     * Maps path and checks its header, against its checksum, and the places
+     * of its sections; none, with why in problem, when it is not a compiled
+     * thesaurus of this format or does not hold what its header says.
      */
     static std::unique_ptr<CompiledThesaurus> open(const QString& path, QString* problem = nullptr);
 
