@@ -72,6 +72,25 @@ ThesaurusFiles copied(const QString& name, const QString& folder) {
     return files;
 }
 
+// A UTF-8 thesaurus of count entries in folder, whose compiled copy spans a
+// hundred pages: "word00001" has "word00002" among its words, and two terms
+// that are no headword.
+ThesaurusFiles generated(const QString& folder, int count) {
+    const auto word = [](int n) { return "word" + QByteArray::number(n).rightJustified(5, '0'); };
+    QByteArray dat = "UTF-8\n";
+    QByteArray idx = "UTF-8\n" + QByteArray::number(count) + '\n';
+    for (int i = 0; i < count; ++i) {
+        idx += word(i) + '|' + QByteArray::number(dat.size()) + '\n';
+        dat += word(i) + "|2\n(noun)|term" + QByteArray::number(i * 7 % count) + "|term" +
+               QByteArray::number(i * 13 % count) + "\n(verb)|" + word((i + 1) % count) + '\n';
+    }
+    const ThesaurusFiles files{folder + QStringLiteral("/th_gen_XX.dat"),
+                               folder + QStringLiteral("/th_gen_XX.idx")};
+    writeFile(files.datPath, dat);
+    writeFile(files.idxPath, idx);
+    return files;
+}
+
 // Sets path's time of modification days back.
 bool modifiedDaysAgo(const QString& path, int days) {
     const struct timespec back { QDateTime::currentSecsSinceEpoch() - days * 86400, 0 };
@@ -114,6 +133,8 @@ private slots:
     void bodyChanged_isFoundByTheWholeFileCheck();
     void dailyTouch_touchesAWholeFileAndRemovesADamagedOne_data();
     void dailyTouch_touchesAWholeFileAndRemovesADamagedOne();
+    void changedWhileMapped_saysSoOnceAndAnswersFromTheText_data();
+    void changedWhileMapped_saysSoOnceAndAnswersFromTheText();
     void hostileContent_givesWordsNeverACrash();
     void readOnlyFolder_answersFromTheTextAndSaysSoOnce_data();
     void readOnlyFolder_answersFromTheTextAndSaysSoOnce();
@@ -427,6 +448,81 @@ void TestCompiled::dailyTouch_touchesAWholeFileAndRemovesADamagedOne() {
     QVERIFY2(within(30000, [&] { return cache.open(files, QString()) != nullptr; }),
              "the removed file was not compiled again");
     QVERIFY(wholeFile(path));
+}
+
+void TestCompiled::changedWhileMapped_saysSoOnceAndAnswersFromTheText_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("level");
+    for (const char* change :
+         {"cut after its first page", "cut to nothing", "written over in place with zeros",
+          "written over in place with another compiled thesaurus"}) {
+        // Level 1: lines of one word straight from the compiled file; level 2 through the server.
+        for (const char* level : {"1", "2"})
+            QTest::addRow("%s, level %s", change, level)
+                << QString::fromLatin1(change) << QString::fromLatin1(level);
+    }
+}
+
+void TestCompiled::changedWhileMapped_saysSoOnceAndAnswersFromTheText() {
+    QFETCH(QString, change);
+    QFETCH(QString, level);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const ThesaurusFiles files = generated(dir.path(), 3000);
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString path = CompiledCache(home + QStringLiteral("/verbaloom")).compile(files, {});
+    QVERIFY(QFileInfo(path).size() > 64 * 4096);
+    const QByteArray first = "word00001\n";
+    QByteArray rest;
+    for (int i = 2; i < 3000; i += 61)
+        rest += "word" + QByteArray::number(i).rightJustified(5, '0') + '\n';
+    rest += "word00100 word02900\nnowhere\nWORD00500\nword00001\n";
+    const QStringList arguments{QStringLiteral("--thesaurus"), files.datPath,
+                                QStringLiteral("--format"),    QStringLiteral("json"),
+                                QStringLiteral("--level"),     level,
+                                QStringLiteral("--batch"),     QStringLiteral("-")};
+    const ProgramRun fromText =
+        runCli(dir.filePath(QStringLiteral("other")),
+               arguments + QStringList{QStringLiteral("--no-cache")}, first + rest);
+    QCOMPARE(fromText.exitCode, 0);
+
+    QProcess batch;
+    batch.setProcessEnvironment(cacheAt(home));
+    batch.start(QStringLiteral(VERBALOOM_CLI), arguments);
+    QVERIFY(batch.waitForStarted());
+    batch.write(first);
+    QByteArray out;
+    while (!out.contains('\n')) {
+        QVERIFY2(batch.waitForReadyRead(60000), "the first line was not answered");
+        out += batch.readAllStandardOutput();
+    }
+    // The first line answered from the mapping, which the change then reaches.
+    QFile file(path);
+    if (change.startsWith(u"cut")) {
+        QVERIFY(file.resize(change.contains(u"page") ? 4096 : 0));
+    } else {
+        QByteArray bytes(QFileInfo(path).size(), '\0');
+        if (change.contains(u"another")) {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("o")));
+            const ThesaurusFiles other =
+                copied(QStringLiteral("th_fixture_meanings"), dir.filePath(QStringLiteral("o")));
+            bytes = readFile(CompiledCache(dir.filePath(QStringLiteral("c"))).compile(other, {}));
+        }
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+    }
+    batch.write(rest);
+    batch.closeWriteChannel();
+    QVERIFY(batch.waitForFinished(120000));
+    out += batch.readAllStandardOutput();
+    QByteArray err = batch.readAllStandardError();
+    QCOMPARE(batch.exitCode(), fromText.exitCode);
+    const QByteArray said = "verbaloom-cli: the compiled thesaurus changed while it was open (" +
+                            QFile::encodeName(path) + "): answering from the text\n";
+    QCOMPARE(err.count(said), 1);
+    QCOMPARE(err.replace(said, ""), fromText.err);
+    QCOMPARE(out, fromText.out);
 }
 
 // Every byte after the header changed in turn: what is read is checked as
