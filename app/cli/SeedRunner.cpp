@@ -41,6 +41,11 @@ SeedRunner::SeedRunner(const CliOptions& options)
     if (!options.noCache)
         m_compiled =
             std::make_unique<CompiledUse>(m_serverClass, CompiledCache(CompileRun::cacheFolder()));
+    m_serverClass.compiledDamaged = [](const QString& path) {
+        writeErr(QStringLiteral("verbaloom-cli: the compiled thesaurus changed while it was open "
+                                "(%1): answering from the text\n")
+                     .arg(escapedInput(path)));
+    };
     registerThesaurusServerClass(m_serverClass);
     m_client = std::make_unique<ThesaurusClient>(nullptr, m_notifier);
     m_client->setLanguageId(m_serverClass.languageId);

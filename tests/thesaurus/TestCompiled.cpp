@@ -7,11 +7,13 @@
 #include "tests/ProgramRun.h"
 #include "tests/TestFiles.h"
 #include "thesaurus/compiled/CompiledCache.h"
+#include "thesaurus/compiled/CompiledCheck.h"
 #include "thesaurus/compiled/CompiledThesaurus.h"
 #include "thesaurus/mythes/MyThesReader.h"
 #include "util/PrivateFolder.h"
 #include "util/WholeFileWriter.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -19,6 +21,9 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstring>
+
+#include <fcntl.h>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -73,6 +78,37 @@ ThesaurusFiles copied(const QString& name, const QString& folder) {
     return files;
 }
 
+// A UTF-8 thesaurus of count entries in folder, whose compiled copy spans a
+// hundred pages: "word00001" has "word00002" among its words, and two terms
+// that are no headword.
+ThesaurusFiles generated(const QString& folder, int count) {
+    const auto word = [](int n) { return "word" + QByteArray::number(n).rightJustified(5, '0'); };
+    QByteArray dat = "UTF-8\n";
+    QByteArray idx = "UTF-8\n" + QByteArray::number(count) + '\n';
+    for (int i = 0; i < count; ++i) {
+        idx += word(i) + '|' + QByteArray::number(dat.size()) + '\n';
+        dat += word(i) + "|2\n(noun)|term" + QByteArray::number(i * 7 % count) + "|term" +
+               QByteArray::number(i * 13 % count) + "\n(verb)|" + word((i + 1) % count) + '\n';
+    }
+    const ThesaurusFiles files{folder + QStringLiteral("/th_gen_XX.dat"),
+                               folder + QStringLiteral("/th_gen_XX.idx")};
+    writeFile(files.datPath, dat);
+    writeFile(files.idxPath, idx);
+    return files;
+}
+
+// Sets path's time of modification days back.
+bool modifiedDaysAgo(const QString& path, int days) {
+    const struct timespec back { QDateTime::currentSecsSinceEpoch() - days * 86400, 0 };
+    const struct timespec times[2] = {back, back};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+bool wholeFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && CompiledCheck::isWhole(file.handle());
+}
+
 // Waits, a little at a time, until done() or the time is up.
 bool within(int milliseconds, const std::function<bool()>& done) {
     QElapsedTimer timer;
@@ -125,6 +161,13 @@ private slots:
     void changedSource_isCompiledAgainIntoTheSameFile();
     void damagedFile_isNotOpened_data();
     void damagedFile_isNotOpened();
+    void flippedHashSeed_runAnswersFromTheTextAndCompilesAgain();
+    void bodyChanged_isFoundByTheWholeFileCheck_data();
+    void bodyChanged_isFoundByTheWholeFileCheck();
+    void dailyTouch_touchesAWholeFileAndRemovesADamagedOne_data();
+    void dailyTouch_touchesAWholeFileAndRemovesADamagedOne();
+    void changedWhileMapped_saysSoOnceAndAnswersFromTheText_data();
+    void changedWhileMapped_saysSoOnceAndAnswersFromTheText();
     void hostileContent_givesWordsNeverACrash();
     void readOnlyFolder_answersFromTheTextAndSaysSoOnce_data();
     void readOnlyFolder_answersFromTheTextAndSaysSoOnce();
@@ -245,20 +288,59 @@ void TestCompiled::changedSource_isCompiledAgainIntoTheSameFile() {
 }
 
 void TestCompiled::damagedFile_isNotOpened_data() {
+    using CompiledFormat::CompiledHeader;
     QTest::addColumn<qint64>("keep"); // bytes kept; -1: all, with a byte changed
     QTest::addColumn<qint64>("changed");
-    QTest::newRow("empty") << qint64(0) << qint64(-1);
-    QTest::newRow("cut in its header") << qint64(40) << qint64(-1);
-    QTest::newRow("cut in its sections") << qint64(-2) << qint64(-1);
-    QTest::newRow("its magic changed") << qint64(-1) << qint64(0);
-    QTest::newRow("its version changed") << qint64(-1) << qint64(8);
-    QTest::newRow("a section's place changed")
-        << qint64(-1) << qint64(offsetof(CompiledFormat::CompiledHeader, sections) + 3);
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("empty") << qint64(0) << qint64(-1) << QStringLiteral("shorter than its header");
+    QTest::newRow("cut in its header")
+        << qint64(40) << qint64(-1) << QStringLiteral("shorter than its header");
+    QTest::newRow("cut in its sections")
+        << qint64(-2) << qint64(-1) << QStringLiteral("a section lies outside the file");
+    QTest::newRow("its magic changed")
+        << qint64(-1) << qint64(0) << QStringLiteral("not a compiled thesaurus");
+    QTest::newRow("its version changed")
+        << qint64(-1) << qint64(8) << QStringLiteral("of another version");
+    // Every other field of the header: its checksum finds the change, where
+    // most would have given wrong words or none.
+    const QString checksum = QStringLiteral("its header does not match its checksum");
+    const std::pair<const char*, std::size_t> fields[] = {
+        {"maxProbes", offsetof(CompiledHeader, maxProbes)},
+        {"tablesDigest", offsetof(CompiledHeader, tablesDigest)},
+        {"hashSeed", offsetof(CompiledHeader, hashSeed) + 2},
+        {"words", offsetof(CompiledHeader, words)},
+        {"ownFolds", offsetof(CompiledHeader, ownFolds)},
+        {"slotCount", offsetof(CompiledHeader, slotCount) + 1},
+        {"labels", offsetof(CompiledHeader, labels)},
+        {"notes", offsetof(CompiledHeader, notes)},
+        {"reserved", offsetof(CompiledHeader, reserved)},
+        {"dat.size", offsetof(CompiledHeader, dat)},
+        {"dat.modifiedNanoseconds", offsetof(CompiledHeader, dat) +
+                                        offsetof(CompiledFormat::SourceStamp, modifiedNanoseconds)},
+        {"dat.pathBytes",
+         offsetof(CompiledHeader, dat) + offsetof(CompiledFormat::SourceStamp, pathBytes)},
+        {"idx.inode", offsetof(CompiledHeader, idx) + offsetof(CompiledFormat::SourceStamp, inode)},
+        {"bodyDigest", offsetof(CompiledHeader, bodyDigest) + 7},
+        {"headerDigest", offsetof(CompiledHeader, headerDigest)},
+    };
+    for (const auto& [name, at] : fields)
+        QTest::addRow("header field %s changed", name) << qint64(-1) << qint64(at) << checksum;
+    const char* const sections[] = {"Paths",    "WordOffsets", "WordBytes", "Folded", "WordSlots",
+                                    "AnswerOf", "Answers",     "Labels",    "Notes",  "Strings"};
+    static_assert(std::size(sections) == CompiledFormat::SectionCount);
+    for (std::size_t s = 0; s < CompiledFormat::SectionCount; ++s) {
+        const std::size_t place = offsetof(CompiledHeader, sections) + s * 16;
+        QTest::addRow("%s's offset changed", sections[s])
+            << qint64(-1) << qint64(place) << checksum;
+        QTest::addRow("%s's size changed", sections[s])
+            << qint64(-1) << qint64(place + 9) << checksum;
+    }
 }
 
 void TestCompiled::damagedFile_isNotOpened() {
     QFETCH(qint64, keep);
     QFETCH(qint64, changed);
+    QFETCH(QString, problem);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const ThesaurusFiles files = copied(QStringLiteral("th_fixture_utf8"), dir.path());
@@ -272,10 +354,220 @@ void TestCompiled::damagedFile_isNotOpened() {
     if (changed >= 0)
         bytes[changed] = char(bytes[changed] ^ 0x5a);
     writeFile(path, bytes);
+    QString found;
+    QVERIFY(!CompiledThesaurus::open(path, &found));
+    QCOMPARE(found, problem);
     QVERIFY(!cache.open(files, QString()));
     // The run compiles it again.
     cache.compile(files, QString());
     QVERIFY(cache.open(files, QString()));
+}
+
+// One bit of the hash seed: every lookup missed, with exit 0, until the source changed.
+void TestCompiled::flippedHashSeed_runAnswersFromTheTextAndCompilesAgain() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const ThesaurusFiles files = copied(QStringLiteral("th_fixture_utf8"), dir.path());
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const ProgramRun compiled =
+        runCli(home, {QStringLiteral("--compile"), QStringLiteral("--thesaurus"), files.datPath});
+    QCOMPARE(compiled.exitCode, 0);
+    const QString path = compiled.outText().trimmed();
+    QByteArray bytes = readFile(path);
+    const qsizetype at = qsizetype(offsetof(CompiledFormat::CompiledHeader, hashSeed) + 2);
+    bytes[at] = char(bytes[at] ^ 0x10);
+    writeFile(path, bytes);
+
+    const QStringList arguments{QStringLiteral("--thesaurus"), files.datPath,
+                                QStringLiteral("bright"), QStringLiteral("café")};
+    const ProgramRun fromText = runCli(dir.filePath(QStringLiteral("other")),
+                                       QStringList{QStringLiteral("--no-cache")} + arguments);
+    const ProgramRun run = runCli(home, arguments);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, fromText.err);
+    QCOMPARE(run.out, fromText.out);
+    QVERIFY(run.out.contains("brilliant"));
+    // Compiled again in the background, into the same name.
+    const CompiledCache cache(home + QStringLiteral("/verbaloom"));
+    QVERIFY2(within(30000, [&] { return cache.open(files, QString()) != nullptr; }),
+             "the damaged copy was not compiled again");
+    QCOMPARE(cache.pathFor(files, QString()), path);
+    QVERIFY(wholeFile(path));
+}
+
+void TestCompiled::bodyChanged_isFoundByTheWholeFileCheck_data() {
+    QTest::addColumn<QString>("where");
+    for (const char* where : {"the first byte after the header", "the padding before a section",
+                              "its words", "its index of words", "its answers", "its strings",
+                              "its last byte", "a byte added at its end"})
+        QTest::newRow(where) << QString::fromLatin1(where);
+}
+
+void TestCompiled::bodyChanged_isFoundByTheWholeFileCheck() {
+    using namespace CompiledFormat;
+    QFETCH(QString, where);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const ThesaurusFiles files = copied(QStringLiteral("th_fixture_meanings"), dir.path());
+    const QString path = CompiledCache(dir.filePath(QStringLiteral("cache"))).compile(files, {});
+    QVERIFY(wholeFile(path));
+    QByteArray bytes = readFile(path);
+    CompiledHeader header;
+    std::memcpy(&header, bytes.constData(), sizeof header);
+    const auto middleOf = [&](Section section) {
+        const SectionPlace& place = header.sections[section];
+        return qsizetype(place.offset + place.size / 2);
+    };
+    qsizetype at = -1;
+    if (where == QStringLiteral("the first byte after the header"))
+        at = qsizetype(sizeof header);
+    else if (where == QStringLiteral("its words"))
+        at = middleOf(WordBytes);
+    else if (where == QStringLiteral("its index of words"))
+        at = middleOf(WordSlots);
+    else if (where == QStringLiteral("its answers"))
+        at = middleOf(Answers);
+    else if (where == QStringLiteral("its strings"))
+        at = middleOf(Strings);
+    else if (where == QStringLiteral("its last byte"))
+        at = bytes.size() - 1;
+    for (std::size_t s = 1; s < SectionCount && at < 0 && where.contains(u"padding"); ++s) {
+        const SectionPlace& before = header.sections[s - 1];
+        if (before.offset + before.size < header.sections[s].offset)
+            at = qsizetype(before.offset + before.size);
+    }
+    if (at >= 0)
+        bytes[at] = char(bytes[at] ^ 0x01);
+    else if (where.contains(u"added"))
+        bytes += '\0';
+    QVERIFY2(at >= 0 || where.contains(u"added"), "no such place in the file");
+    writeFile(path, bytes);
+    QVERIFY(!wholeFile(path));
+    // Opening reads the header only: a run goes on as it would have.
+    QVERIFY(CompiledThesaurus::open(path));
+}
+
+void TestCompiled::dailyTouch_touchesAWholeFileAndRemovesADamagedOne_data() {
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("whole: touched") << false;
+    QTest::newRow("an answer's byte changed: removed") << true;
+}
+
+void TestCompiled::dailyTouch_touchesAWholeFileAndRemovesADamagedOne() {
+    QFETCH(bool, damaged);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const ThesaurusFiles files = copied(QStringLiteral("th_fixture_meanings"), dir.path());
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const CompiledCache cache(home + QStringLiteral("/verbaloom"));
+    const QString path = cache.compile(files, QString());
+    if (damaged) {
+        QByteArray bytes = readFile(path);
+        CompiledFormat::CompiledHeader header;
+        std::memcpy(&header, bytes.constData(), sizeof header);
+        const CompiledFormat::SectionPlace& answers = header.sections[CompiledFormat::Answers];
+        const auto at = qsizetype(answers.offset + answers.size / 2);
+        bytes[at] = char(bytes[at] ^ 0x04);
+        writeFile(path, bytes);
+    }
+    QVERIFY(modifiedDaysAgo(path, 2));
+    // Last used two days ago: this use is the day's.
+    QVERIFY(cache.open(files, QString()));
+    if (!damaged) {
+        QVERIFY2(within(30000,
+                        [&] {
+                            return QFileInfo(path).lastModified().daysTo(
+                                       QDateTime::currentDateTime()) == 0;
+                        }),
+                 "a whole file was not marked as used");
+        QVERIFY(wholeFile(path));
+        return;
+    }
+    QVERIFY2(within(30000, [&] { return !QFileInfo::exists(path); }),
+             "the damaged file was not removed");
+    // The next run answers from the text, and compiles it again.
+    const ProgramRun run =
+        runCli(home, {QStringLiteral("--thesaurus"), files.datPath, QStringLiteral("bright")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.contains("brilliant"));
+    QVERIFY2(within(30000, [&] { return cache.open(files, QString()) != nullptr; }),
+             "the removed file was not compiled again");
+    QVERIFY(wholeFile(path));
+}
+
+void TestCompiled::changedWhileMapped_saysSoOnceAndAnswersFromTheText_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("level");
+    for (const char* change :
+         {"cut after its first page", "cut to nothing", "written over in place with zeros",
+          "written over in place with another compiled thesaurus"}) {
+        // Level 1: lines of one word straight from the compiled file; level 2 through the server.
+        for (const char* level : {"1", "2"})
+            QTest::addRow("%s, level %s", change, level)
+                << QString::fromLatin1(change) << QString::fromLatin1(level);
+    }
+}
+
+void TestCompiled::changedWhileMapped_saysSoOnceAndAnswersFromTheText() {
+    QFETCH(QString, change);
+    QFETCH(QString, level);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const ThesaurusFiles files = generated(dir.path(), 3000);
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString path = CompiledCache(home + QStringLiteral("/verbaloom")).compile(files, {});
+    QVERIFY(QFileInfo(path).size() > 64 * 4096);
+    const QByteArray first = "word00001\n";
+    QByteArray rest;
+    for (int i = 2; i < 3000; i += 61)
+        rest += "word" + QByteArray::number(i).rightJustified(5, '0') + '\n';
+    rest += "word00100 word02900\nnowhere\nWORD00500\nword00001\n";
+    const QStringList arguments{QStringLiteral("--thesaurus"), files.datPath,
+                                QStringLiteral("--format"),    QStringLiteral("json"),
+                                QStringLiteral("--level"),     level,
+                                QStringLiteral("--batch"),     QStringLiteral("-")};
+    const ProgramRun fromText =
+        runCli(dir.filePath(QStringLiteral("other")),
+               arguments + QStringList{QStringLiteral("--no-cache")}, first + rest);
+    QCOMPARE(fromText.exitCode, 0);
+
+    QProcess batch;
+    batch.setProcessEnvironment(cacheAt(home));
+    batch.start(QStringLiteral(VERBALOOM_CLI), arguments);
+    QVERIFY(batch.waitForStarted());
+    batch.write(first);
+    QByteArray out;
+    while (!out.contains('\n')) {
+        QVERIFY2(batch.waitForReadyRead(60000), "the first line was not answered");
+        out += batch.readAllStandardOutput();
+    }
+    // The first line answered from the mapping, which the change then reaches.
+    QFile file(path);
+    if (change.startsWith(u"cut")) {
+        QVERIFY(file.resize(change.contains(u"page") ? 4096 : 0));
+    } else {
+        QByteArray bytes(QFileInfo(path).size(), '\0');
+        if (change.contains(u"another")) {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("o")));
+            const ThesaurusFiles other =
+                copied(QStringLiteral("th_fixture_meanings"), dir.filePath(QStringLiteral("o")));
+            bytes = readFile(CompiledCache(dir.filePath(QStringLiteral("c"))).compile(other, {}));
+        }
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+    }
+    batch.write(rest);
+    batch.closeWriteChannel();
+    QVERIFY(batch.waitForFinished(120000));
+    out += batch.readAllStandardOutput();
+    QByteArray err = batch.readAllStandardError();
+    QCOMPARE(batch.exitCode(), fromText.exitCode);
+    const QByteArray said = "verbaloom-cli: the compiled thesaurus changed while it was open (" +
+                            QFile::encodeName(path) + "): answering from the text\n";
+    QCOMPARE(err.count(said), 1);
+    QCOMPARE(err.replace(said, ""), fromText.err);
+    QCOMPARE(out, fromText.out);
 }
 
 // Every byte after the header changed in turn: what is read is checked as

@@ -23,16 +23,40 @@ std::function<ThesaurusFiles()> ThesaurusServerClass::file(const QString& datPat
     };
 }
 
+namespace {
+
+// What the servers of one class have read of compiled copies: once one is
+// found damaged, the rest of the run reads the text.
+struct CompiledRead {
+    std::shared_ptr<const CompiledThesaurus> last; // to ask whether it was damaged
+    bool damaged = false;
+
+    // Whether the next server reads the text for good, said once.
+    bool textOnly(const ThesaurusServerClass& serverClass) {
+        if (!damaged && last && last->damaged()) {
+            damaged = true;
+            if (serverClass.compiledDamaged)
+                serverClass.compiledDamaged(last->path());
+            last.reset();
+        }
+        return damaged;
+    }
+};
+
+} // namespace
+
 void registerThesaurusServerClass(const ThesaurusServerClass& serverClass) {
     RunningObjectTable& table = RunningObjectTable::instance();
     const QUuid classId = WordServerIdentity::ClassId;
-    table.registerClass(classId, [serverClass, classId]() -> std::shared_ptr<IAutomationServer> {
+    const auto read = std::make_shared<CompiledRead>(CompiledRead{serverClass.opened});
+    table.registerClass(classId, [=]() -> std::shared_ptr<IAutomationServer> {
         const ThesaurusFiles files = serverClass.locate();
-        if (serverClass.opened || serverClass.compiled) {
+        if ((serverClass.opened || serverClass.compiled) && !read->textOnly(serverClass)) {
             std::unique_ptr<CompiledThesaurus> compiled =
                 serverClass.opened ? serverClass.opened->share()
                                    : serverClass.compiled->open(files, serverClass.labelLanguage);
             if (compiled) {
+                read->last = compiled->share();
                 // A run that maps its entries ends soon: with the answers mapped
                 // in at once, those it asks for ahead come in ahead. W took
                 // 0.901 of the CPU time mapped in page by page (quartiles 0.858

@@ -36,6 +36,12 @@ struct ThesaurusServerClass {
     std::shared_ptr<const CompiledThesaurus> opened;
     /** Told when a server has started on files, whether it answers from a compiled copy. */
     std::function<void(const ThesaurusFiles& files, bool fromCompiled)> started;
+    /**
+     * Told once when the compiled copy at compiledPath changed under a server
+     * that read it (CompiledThesaurus::damaged()): the servers started after
+     * it read the text.
+     */
+    std::function<void(const QString& compiledPath)> compiledDamaged;
 
     /** datPath, with the .idx of the same stem beside it if there is one. */
     static std::function<ThesaurusFiles()> file(const QString& datPath);
@@ -45,7 +51,8 @@ struct ThesaurusServerClass {
  * Makes the thesaurus server the class behind WordServerIdentity::ClassId, so
  * that a connection object can start it, and stops any server of that class
  * still running. A server that cannot start (no files, unreadable or
- * malformed files) fails the connection with an EOleSysError.
+ * malformed files) fails the connection with an EOleSysError. Once a compiled
+ * copy a server read is found damaged, the servers that follow read the text.
  */
 void registerThesaurusServerClass(const ThesaurusServerClass& serverClass);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "thesaurus/compiled/CompiledCache.h"
 
+#include "thesaurus/compiled/CompiledCheck.h"
 #include "thesaurus/compiled/CompiledThesaurus.h"
 #include "thesaurus/compiled/ThesaurusCompiler.h"
 #include "thesaurus/mythes/LabelTable.h"
@@ -222,7 +223,7 @@ std::unique_ptr<CompiledThesaurus> CompiledCache::open(const ThesaurusFiles& fil
     // The file checked is the file mapped: opened again through its
     // descriptor, as its name could lead to another file by now.
     std::unique_ptr<CompiledThesaurus> compiled =
-        CompiledThesaurus::open(QStringLiteral("/proc/self/fd/%1").arg(file.fd()));
+        CompiledThesaurus::open(QStringLiteral("/proc/self/fd/%1").arg(file.fd()), nullptr, path);
     if (!compiled)
         return nullptr;
     const CompiledHeader& header = compiled->header();
@@ -233,10 +234,11 @@ std::unique_ptr<CompiledThesaurus> CompiledCache::open(const ThesaurusFiles& fil
         header.tablesDigest !=
             tablesDigest(*LabelTable::forThesaurus(labelLanguage, files.datPath)))
         return nullptr;
-    // Marked as used, at most once a day, for removeStale() in other builds.
+    // Marked as used, at most once a day, for removeStale() in other builds;
+    // the whole file is read for it first, by a process of its own.
     const QFileInfo info(path);
     if (info.lastModified().daysTo(QDateTime::currentDateTime()) >= 1)
-        ::futimens(file.fd(), nullptr);
+        CompiledCheck::touchOrRemoveDetached(path);
     return compiled;
 }
 
