@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/LanguageList.h"
 
+#include "app/FontCoverage.h"
+
 #include <QFileInfo>
 #include <QSettings>
 
@@ -8,10 +10,16 @@ namespace {
 
 const QString languageKey = QStringLiteral("language");
 
+std::vector<InstalledLanguage> installedAsShown() {
+    FontCoverage coverage;
+    return ThesaurusLanguage::installedFiles(
+        [&coverage](const QString& name) { return coverage.covers(name); });
+}
+
 } // namespace
 
 LanguageList::LanguageList()
-    : m_entries(ThesaurusLanguage::installedFiles()) {}
+    : m_entries(installedAsShown()) {}
 
 int LanguageList::indexOf(const QString& tag) const {
     if (!ThesaurusLanguage::isTag(tag))

@@ -14,7 +14,8 @@ class QSettings;
 // one run to the next.
 class LanguageList {
 public:
-    // The thesauri installed now.
+    // The thesauri installed now, each under its language's own name, or its
+    // English one where no installed font has the letters of its own.
     LanguageList();
 
     const std::vector<InstalledLanguage>& entries() const { return m_entries; }

@@ -20,9 +20,11 @@
 #include "thesaurus/ColumnGenerator.h"
 #include "thesaurus/CompiledUse.h"
 #include "thesaurus/HunspellStemmer.h"
+#include "thesaurus/WordNetExceptions.h"
 #include "thesaurus/automation/MyThesServer.h"
 #include "thesaurus/mythes/LabelTable.h"
 #include "thesaurus/mythes/ThesaurusLanguage.h"
+#include "util/XdgFolders.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -53,8 +55,14 @@ TfrmMain::TfrmMain(std::unique_ptr<ModalBoxes> boxes, QWidget* parent, const Mai
     , m_installed(start.thesaurus ? nullptr : std::make_unique<MyThesServer>())
     , m_thesaurus(this, *this, start.thesaurus ? *start.thesaurus : *m_installed)
     , m_settings(start.settings)
+    , m_exceptions(start.wordNetFolder.isEmpty()
+                       ? nullptr
+                       : std::make_unique<WordNetExceptions>(start.wordNetFolder))
     , m_toolTips(std::make_unique<WordToolTips>(m_thesaurus))
-    , m_compiled(m_installed ? std::make_unique<CompiledUse>(*m_installed) : nullptr) {
+    , m_compiled(m_installed ? std::make_unique<CompiledUse>(
+                                   *m_installed,
+                                   CompiledCache(CompiledCache::folderIn(XdgFolders::cacheHome())))
+                             : nullptr) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Verbaloom"));
     setFont(windowFont());
@@ -107,6 +115,10 @@ void TfrmMain::useLanguage() {
     const int index = cbLanguage->currentIndex();
     WordChoices::fitTo(cbKind, cbWords, *LabelTable::forLanguage(m_language.tag()),
                        index >= 0 ? cbLanguage->itemText(index) : m_language.languageName());
+}
+
+WordNetExceptions* TfrmMain::exceptions() const {
+    return WordNetExceptions::servesLanguage(m_language.tag()) ? m_exceptions.get() : nullptr;
 }
 
 void TfrmMain::cbLanguageChange(int index) {
@@ -235,12 +247,13 @@ void TfrmMain::btnGenerateClick() {
     m_toolTips->forget();
     // Where each word came from is found again for the tooltips that ask.
     m_toolTips->setColumns(
-        ColumnGenerator(m_thesaurus, *this, m_stemmer.get()).generate(seeds, options, progress),
+        ColumnGenerator(m_thesaurus, *this, m_stemmer.get(), exceptions())
+            .generate(seeds, options, progress),
         options.filter, LabelTable::forLanguage(m_language.tag()),
         [this, options](const QString& seed, MessageNotifier& notifier) {
             ColumnGenerator::Options traced = options;
             traced.trails = true;
-            return std::move(ColumnGenerator(m_thesaurus, notifier, m_stemmer.get())
+            return std::move(ColumnGenerator(m_thesaurus, notifier, m_stemmer.get(), exceptions())
                                  .generate(WordList{seed}, traced)
                                  .front());
         });

@@ -27,6 +27,7 @@ class TColorCheckListBox;
 class TWordApplication;
 class ThesaurusServer;
 class WindowColours;
+class WordNetExceptions;
 class WordToolTips;
 
 // What the window starts with besides its design.
@@ -37,6 +38,8 @@ struct MainFormStart {
     // A language for this run only (verbaloom --language), which wins over
     // the one kept; its tag.
     QString language;
+    // Where WordNet's exception lists are, for English seeds; none are read when empty.
+    QString wordNetFolder{};
     // What WordApp opens thesauri through, outliving the window; when null,
     // the thesauri installed, compiled after a Generate that read one's text.
     ThesaurusServer* thesaurus = nullptr;
@@ -107,6 +110,8 @@ private:
     void fillLanguages(const MainFormStart& start);
     // Lookups, stems and the kind and words choices follow m_language.
     void useLanguage();
+    // WordNet's bases for seeds of m_language, when it is English.
+    WordNetExceptions* exceptions() const;
     template <typename Handler> void guarded(Handler&& handler);
     void connectGuarded(GlyphButton* button, void (TfrmMain::*handler)());
 
@@ -118,6 +123,8 @@ private:
     QSettings* m_settings = nullptr;
     // Stems for seed words without an entry; its dictionary is read on first use.
     std::unique_ptr<HunspellStemmer> m_stemmer;
+    // Read on first use, and kept when the language changes.
+    std::unique_ptr<WordNetExceptions> m_exceptions;
     // Why the words of the last Generate's columns are there.
     std::unique_ptr<WordToolTips> m_toolTips;
     // The thesaurus read from its compiled copy, compiled after a Generate when there is none.

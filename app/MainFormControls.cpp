@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 
@@ -37,6 +39,26 @@ constexpr int ChoiceGap = 12;
 // A panel that sizes itself to its contents ends this far below its lowest
 // control: its bevel and one pixel (the logo's 57 gives the designed 59).
 constexpr int ToolbarBottomMargin = 2;
+
+// The width a drop-down needs for its items, or for its placeholder when it
+// has none: it sizes itself for seven letters then, which cut "No thesaurus
+// installed" to "No thesau".
+int choiceWidth(const QComboBox* choice) {
+    const int width = choice->sizeHint().width();
+    const QString placeholder = choice->placeholderText();
+    if (choice->count() > 0 || placeholder.isEmpty())
+        return width;
+    QStyleOptionComboBox option;
+    option.initFrom(choice);
+    option.editable = false;
+    option.frame = true;
+    option.currentText = placeholder;
+    const QFontMetrics& metrics = choice->fontMetrics();
+    const QSize text(metrics.boundingRect(placeholder).width(), metrics.height());
+    return std::max(
+        width,
+        choice->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, choice).width());
+}
 
 QFrame* makePanel(const QString& name, QWidget* parent) {
     auto* panel = new QFrame(parent);
@@ -121,9 +143,12 @@ void MainFormControls::fitChoiceRow() {
         const int captionWidth = caption->sizeHint().width();
         caption->setGeometry(x, ChoiceRowTop, captionWidth, ChoiceRowHeight);
         x += captionWidth + CaptionGap;
-        const int choiceWidth = choice->sizeHint().width();
-        choice->setGeometry(x, ChoiceRowTop, choiceWidth, ChoiceRowHeight);
-        x += choiceWidth + ChoiceGap;
+        const int width = choiceWidth(choice);
+        // A drop-down sized to its contents resizes itself to its size hint
+        // now and then, which knows nothing of the placeholder.
+        choice->setMinimumWidth(width > choice->sizeHint().width() ? width : 0);
+        choice->setGeometry(x, ChoiceRowTop, width, ChoiceRowHeight);
+        x += width + ChoiceGap;
     }
     int bottom = 0;
     for (const QWidget* control : Panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

@@ -2,6 +2,7 @@
 #include "app/ToolbarBuilder.h"
 
 #include "app/GlyphButton.h"
+#include "app/SeedTextBox.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -22,7 +23,7 @@ QLabel* ToolbarBuilder::picture(const QString& name, const QRect& bounds, Qt::Al
 }
 
 QLineEdit* ToolbarBuilder::editBox(const QString& name, const QRect& bounds, const QString& text) {
-    return place(new QLineEdit(text, m_panel), name, bounds);
+    return place(new SeedTextBox(text, m_panel), name, bounds);
 }
 
 GlyphButton* ToolbarBuilder::button(const QString& name, const QRect& bounds,

@@ -22,6 +22,7 @@ public:
 
     // A picture drawn unscaled from the corner or centre `alignment` names.
     QLabel* picture(const QString& name, const QRect& bounds, Qt::Alignment alignment);
+    // The seed-word box (SeedTextBox), starting with its designed text.
     QLineEdit* editBox(const QString& name, const QRect& bounds, const QString& text);
     // A bitmap button: its glyph 5 pixels in, its caption 5 after the glyph,
     // its hint shown as a tooltip.

@@ -5,7 +5,10 @@
 #include "app/Pictures.h"
 #include "app/VerbaloomApplication.h"
 
+#include "thesaurus/LanguageRequest.h"
+#include "thesaurus/WordNetExceptions.h"
 #include "thesaurus/mythes/ThesaurusLanguage.h"
+#include "util/XdgFolders.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -34,6 +37,10 @@ const char helpText[] =
     "  -v, --version      shows the version.\n"
     "  --language LL_CC   the thesaurus of that language (de_DE, pt_BR, ...) for\n"
     "                     this run only; the language kept is left as it is.\n"
+    "                     Case and - for _ do not matter (de-de). A language\n"
+    "                     alone takes its home region where that thesaurus is\n"
+    "                     installed (de: de_DE, en: en_US, pt: pt_PT, no: nb_NO),\n"
+    "                     else the first of the language's installed.\n"
     "Qt's own options (-platform, -style, ...) are passed on to Qt.\n";
 
 // What the command line asks of the window; an exit status when it asks for
@@ -76,14 +83,19 @@ StartOptions readStartOptions(int argc, char** argv) {
         std::fputs("verbaloom " VERBALOOM_VERSION "\n", stdout);
         start.exitStatus = EXIT_SUCCESS;
     } else if (parser.isSet(languageOption)) {
-        start.language = parser.value(languageOption);
-        if (!ThesaurusLanguage::isTag(start.language))
-            start.exitStatus = usageError(
-                QStringLiteral("--language takes a language tag such as de_DE or pt_BR, not \"%1\"")
-                    .arg(start.language));
+        const QString spelling = parser.value(languageOption);
+        start.language = LanguageRequest::tagOf(spelling);
+        if (start.language.isEmpty() && LanguageRequest::isLanguage(spelling))
+            start.exitStatus = usageError(LanguageRequest::unknownLanguageMessage(spelling));
+        else if (!ThesaurusLanguage::isTag(start.language))
+            start.exitStatus = usageError(QStringLiteral("--language takes a language tag such as "
+                                                         "de_DE or pt_BR, or a language such as "
+                                                         "de, not \"%1\". %2")
+                                              .arg(spelling, LanguageRequest::installedList()));
         else if (!ThesaurusLanguage(start.language).thesaurusFiles())
-            start.exitStatus =
-                usageError(ThesaurusLanguage(start.language).thesaurusNotFoundMessage());
+            start.exitStatus = usageError(QStringLiteral("%1. %2").arg(
+                ThesaurusLanguage(start.language).thesaurusNotFoundMessage(),
+                LanguageRequest::installedList()));
     }
     return start;
 }
@@ -108,9 +120,11 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
 
     // The user's own settings file: ~/.config/verbaloom/verbaloom.conf.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, XdgFolders::configHome());
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("verbaloom"),
                        QStringLiteral("verbaloom"));
-    TfrmMain frmMain(nullptr, nullptr, {&settings, options.language});
+    TfrmMain frmMain(nullptr, nullptr,
+                     {&settings, options.language, WordNetExceptions::installedFolder()});
     app.setReportBoxes(&frmMain.modalBoxes());
     if (frmMain.closeRequested()) {
         frmMain.close();

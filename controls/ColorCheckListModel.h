@@ -23,7 +23,6 @@ public:
     QString word(int row) const { return m_table->text(m_ids.at(std::size_t(row))); }
     bool isChecked(int row) const { return m_ticks.at(std::size_t(row)) != 0; }
     void setChecked(int row, bool checked);
-    void toggle(int row) { setChecked(row, !isChecked(row)); }
     void uncheckAll();
 
     void clear();

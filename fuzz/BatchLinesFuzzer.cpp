@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A batch's input, as any file may hold it: every line is reported once, in
 // order, as a line of valid UTF-8 no longer than the limit, as too long, or
-// as not UTF-8, whatever the bytes; a line taken for one seed word is one.
+// as not UTF-8, whatever the bytes, up to the first that holds a NUL byte,
+// where the reading ends; a line taken for one seed word is one.
 
 #include "app/cli/LineReader.h"
 #include "app/cli/OneWordLines.h"
@@ -24,6 +25,8 @@ namespace {
 
 // What the reader should say of one line of the input, without its LF.
 LineReader::Status expected(std::string_view line) {
+    if (line.find('\0') != std::string_view::npos)
+        return LineReader::Status::NotText;
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
     if (line.size() > LineReader::maxLineBytes)
@@ -63,6 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         start = end + 1;
         if (line.status != expected(want))
             std::abort();
+        if (line.status == LineReader::Status::NotText) {
+            if (reader.nulOffset() != qint64(input.find('\0')) ||
+                reader.next().status != LineReader::Status::End)
+                std::abort();
+            close(fd);
+            return 0;
+        }
         if (line.status == LineReader::Status::Line) {
             std::string_view got = want;
             if (!got.empty() && got.back() == '\r')

@@ -2,20 +2,31 @@
 // A compiled thesaurus's bytes, as a damaged or hostile file may hold them:
 // opening checks the header and the sections' places; every word, answer,
 // label and note read after that is checked as it is read. Nothing may read
-// outside the file, crash or loop without end.
+// outside the file, crash or loop without end. The header's checksum is
+// made to match first, as a hostile file's would: else hardly a change to
+// the header would get past opening.
 
+#include "thesaurus/compiled/CompiledCheck.h"
 #include "thesaurus/compiled/CompiledThesaurus.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryFile>
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    if (size >= sizeof(CompiledFormat::CompiledHeader)) {
+        CompiledFormat::CompiledHeader header;
+        std::memcpy(&header, bytes.constData(), sizeof header);
+        header.headerDigest = CompiledCheck::headerDigest(header);
+        std::memcpy(bytes.data(), &header, sizeof header);
+    }
     QTemporaryFile file;
-    if (!file.open() ||
-        file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
+    if (!file.open() || file.write(bytes) != bytes.size())
         std::abort();
     file.flush();
     const std::unique_ptr<CompiledThesaurus> compiled = CompiledThesaurus::open(file.fileName());

@@ -3,29 +3,24 @@
 
 #include <algorithm>
 
-QString ExtractToken(const QString& text, QChar delimiter, qsizetype& pos) {
-    return extractTokenView(text, delimiter, pos).toString();
-}
-
-QStringView extractTokenView(QStringView text, QChar delimiter, qsizetype& pos) {
+QString ExtractToken(QStringView text, QChar delimiter, qsizetype& pos) {
     const qsizetype length = text.size();
     while (pos <= length && text.at(pos - 1) == delimiter)
         ++pos;
     if (pos > length)
-        return QStringView();
+        return QString();
     qsizetype i = pos;
     while (i <= length && text.at(i - 1) != delimiter)
         ++i;
     const QStringView token = text.sliced(pos - 1, i - pos);
     pos = i + 1;
-    return token;
+    return token.toString();
 }
 
 void SplitWords(QStringView text, QChar delimiter, WordList& list) {
-    // Tokens are views: the list holds its words in its table, a copy each.
     qsizetype pos = 1;
     while (pos <= text.size())
-        list.append(extractTokenView(text, delimiter, pos));
+        list.append(ExtractToken(text, delimiter, pos));
 }
 
 QString breaksToSpaces(const QString& text) {

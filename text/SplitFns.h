@@ -11,9 +11,7 @@
  * pos past it. Leading delimiters are skipped; at the end of the text the
  * token is empty and pos stays where the skipping left it.
  */
-QString ExtractToken(const QString& text, QChar delimiter, qsizetype& pos);
-/** ExtractToken without a copy: the token is a view of text. */
-QStringView extractTokenView(QStringView text, QChar delimiter, qsizetype& pos);
+QString ExtractToken(QStringView text, QChar delimiter, qsizetype& pos);
 
 /**
  * Appends every token of text to list, in order. Repeated delimiters inside

@@ -9,7 +9,9 @@
  * Leaves the compiling of a thesaurus to a detached `verbaloom-cli --compile
  * --background`, as git leaves its automatic gc to a detached process: no
  * run waits for it, it runs at low priority and writes nothing to a terminal,
- * and it gives way to one already compiling the same thesaurus.
+ * and it gives way to one already compiling the same thesaurus. It compiles
+ * into the command line's folder of compiled thesauri, the one the window
+ * reads too.
  */
 namespace BackgroundCompile {
 

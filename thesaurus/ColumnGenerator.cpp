@@ -10,14 +10,15 @@
 #include <numeric>
 
 ColumnGenerator::ColumnGenerator(ThesaurusClient& thesaurus, MessageNotifier& notifier,
-                                 HunspellStemmer* stemmer)
+                                 HunspellStemmer* stemmer, WordNetExceptions* exceptions)
     : m_thesaurus(thesaurus)
     , m_notifier(notifier)
-    , m_stemmer(stemmer) {}
+    , m_stemmer(stemmer)
+    , m_exceptions(exceptions) {}
 
 std::vector<SeedColumn> ColumnGenerator::generate(const WordList& seeds, const Options& options,
                                                   const Progress& progress) {
-    SeedResolver resolver(m_thesaurus, m_stemmer);
+    SeedResolver resolver(m_thesaurus, m_stemmer, m_exceptions);
     std::vector<SeedColumn> columns;
     columns.reserve(std::size_t(seeds.count()));
     for (qsizetype i = 0; i < seeds.count(); ++i) {

@@ -14,6 +14,7 @@
 class HunspellStemmer;
 class MessageNotifier;
 class ThesaurusClient;
+class WordNetExceptions;
 
 /** One seed word's column: the seed as given, the entry its words came from, the words. */
 struct SeedColumn {
@@ -38,7 +39,8 @@ public:
     struct Options {
         /** 1 to 3. */
         int level = 1;
-        /** Each seed looked up exactly as given: no punctuation dropped, no stems tried. */
+        /** Each seed looked up exactly as given: no punctuation dropped, no stems nor bases tried.
+         */
         bool exact = false;
         /** The meanings and terms answered and followed, at every level. */
         MeaningFilter filter;
@@ -63,9 +65,12 @@ public:
         std::function<void(int number, const SeedColumn& column)> columnDone;
     };
 
-    /** stemmer may be nullptr: seeds then only lose their punctuation. */
-    ColumnGenerator(ThesaurusClient& thesaurus, MessageNotifier& notifier,
-                    HunspellStemmer* stemmer);
+    /**
+     * stemmer may be nullptr: seeds then only lose their punctuation;
+     * exceptions too: no WordNet bases are tried.
+     */
+    ColumnGenerator(ThesaurusClient& thesaurus, MessageNotifier& notifier, HunspellStemmer* stemmer,
+                    WordNetExceptions* exceptions = nullptr);
 
     /**
      * The columns of seeds, in order. A failure of a seed word's own lookup
@@ -84,4 +89,5 @@ private:
     ThesaurusClient& m_thesaurus;
     MessageNotifier& m_notifier;
     HunspellStemmer* m_stemmer;
+    WordNetExceptions* m_exceptions;
 };

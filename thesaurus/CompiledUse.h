@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 /**
  * How a front end reads its thesaurus: from the compiled copy when one is
@@ -17,14 +18,23 @@
 class CompiledUse {
 public:
     /** server looks for compiled copies in cache, and tells this what it read. */
-    CompiledUse(MyThesServer& server, const CompiledCache& cache = CompiledCache());
+    CompiledUse(MyThesServer& server, const CompiledCache& cache);
 
+    /** Why no compiled copy is made, or the one there is not used. */
+    struct Refusal {
+        enum class Kind {
+            Unwritable, // the folder cannot be made or written
+            Untrusted,  // the folder, or the copy there, is not the user's alone
+        };
+        Kind kind;
+        QString why;
+    };
     /**
-     * After a run: starts compiling the thesaurus its server read as text.
-     * Returns why nothing can be compiled when the cache folder cannot be
-     * written; empty otherwise.
+     * After a run: starts compiling the thesaurus its server read as text,
+     * unless a compile of it gave up on the same sources before. Returns why
+     * not when the cache stands in the way.
      */
-    QString compileLater();
+    std::optional<Refusal> compileLater();
     /** Whether the last thesaurus opened was read from a compiled copy. */
     bool readCompiled() const { return m_started->files && !m_started->fromText; }
     const CompiledCache& cache() const { return m_cache; }

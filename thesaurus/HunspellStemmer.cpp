@@ -43,7 +43,8 @@ bool HunspellStemmer::load() {
 }
 
 QStringList HunspellStemmer::stems(const QString& word) {
-    if (word.isEmpty() || !load())
+    // Hunspell takes C strings: a NUL would cut the word short, and no word has one.
+    if (word.isEmpty() || word.contains(QChar(u'\0')) || !load())
         return {};
     const std::optional<std::string> encoded = m_codec->encode(word);
     if (!encoded)

@@ -3,12 +3,15 @@
 
 #include "thesaurus/HunspellStemmer.h"
 #include "thesaurus/ThesaurusClient.h"
+#include "thesaurus/WordNetExceptions.h"
 
 #include <QStringList>
 
-SeedResolver::SeedResolver(ThesaurusClient& thesaurus, HunspellStemmer* stemmer)
+SeedResolver::SeedResolver(ThesaurusClient& thesaurus, HunspellStemmer* stemmer,
+                           WordNetExceptions* exceptions)
     : m_thesaurus(thesaurus)
-    , m_stemmer(stemmer && stemmer->isAvailable() ? stemmer : nullptr) {}
+    , m_stemmer(stemmer && stemmer->isAvailable() ? stemmer : nullptr)
+    , m_exceptions(exceptions) {}
 
 SeedResolver::Entry SeedResolver::resolve(const QString& seed, bool exact) {
     Entry entry{seed, m_thesaurus.headwordOf(seed), false};
@@ -28,11 +31,21 @@ SeedResolver::Entry SeedResolver::resolve(const QString& seed, bool exact) {
     };
     // The punctuation needs no dictionary: "car," is "car" with or without one.
     const QString trimmed = trimPunctuation(seed);
-    if (trimmed.isEmpty() || answers(trimmed) || !m_stemmer)
+    if (trimmed.isEmpty() || answers(trimmed))
         return entry;
-    for (const QString& stem : m_stemmer->stems(trimmed)) {
-        if (answers(stem))
-            return entry;
+    if (m_stemmer) {
+        for (const QString& stem : m_stemmer->stems(trimmed)) {
+            if (answers(stem))
+                return entry;
+        }
+    }
+    // Hunspell's English dictionary lists "ran" and "mice" as words of their
+    // own, and WordNet's lists know their bases.
+    if (m_exceptions) {
+        for (const QString& base : m_exceptions->basesOf(trimmed)) {
+            if (answers(base))
+                return entry;
+        }
     }
     return entry;
 }

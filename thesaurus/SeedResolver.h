@@ -7,16 +7,17 @@
 
 class HunspellStemmer;
 class ThesaurusClient;
+class WordNetExceptions;
 
 /**
  * Finds the thesaurus entry a seed word is answered from.
  *
  * A seed with an entry of its own is answered from it, exactly as typed. A
  * seed without one is tried, in this order, as its form without leading and
- * trailing punctuation and then as the stems Hunspell gives for that form;
- * the first that has an entry answers, unless exactness is asked for. Only
- * seed words go through this: the words an expansion meets are looked up as
- * they are.
+ * trailing punctuation, then as the stems Hunspell gives for that form, then
+ * as the bases WordNet's exception lists give for it ("ran" is "run"); the
+ * first that has an entry answers, unless exactness is asked for. Only seed
+ * words go through this.
  */
 class SeedResolver {
 public:
@@ -34,12 +35,16 @@ public:
         bool isFromOtherEntry() const { return headword.has_value() && !isOwnEntry; }
     };
 
-    /** stemmer nullptr, or one without a dictionary: no stems are tried, punctuation still is. */
-    SeedResolver(ThesaurusClient& thesaurus, HunspellStemmer* stemmer);
+    /**
+     * stemmer nullptr, or one without a dictionary: no stems are tried,
+     * punctuation still is; exceptions nullptr: no bases are tried.
+     */
+    SeedResolver(ThesaurusClient& thesaurus, HunspellStemmer* stemmer,
+                 WordNetExceptions* exceptions = nullptr);
 
     /**
      * The entry seed is answered from; exact: its own or none, with neither
-     * punctuation nor stems tried. Failures of the thesaurus (connecting to
+     * punctuation, stems nor bases tried. Failures of the thesaurus (connecting to
      * it, say) propagate.
      */
     Entry resolve(const QString& seed, bool exact = false);
@@ -50,4 +55,5 @@ public:
 private:
     ThesaurusClient& m_thesaurus;
     HunspellStemmer* m_stemmer;
+    WordNetExceptions* m_exceptions;
 };

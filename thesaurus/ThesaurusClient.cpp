@@ -2,6 +2,7 @@
 #include "thesaurus/ThesaurusClient.h"
 
 #include "text/FailureText.h"
+#include "text/NonspacingMarks.h"
 #include "thesaurus/MessageNotifier.h"
 #include "thesaurus/automation/OleErrors.h"
 #include "thesaurus/automation/WordApplication.h"
@@ -34,11 +35,8 @@ void ThesaurusClient::ReleaseWordApp() {
 }
 
 WordList ThesaurusClient::LoadSynonyms(const QString& word, const MeaningFilter& filter) {
-    return load(
-        [&](const ThesaurusLanguage& language) {
-            return m_wordApp->Application(language).SynonymInfo(word, language);
-        },
-        filter);
+    const std::optional<std::shared_ptr<ISynonymInfo>> found = askSynonymInfo(word);
+    return found ? load(**found, filter) : WordList();
 }
 
 WordList ThesaurusClient::LoadSynonymsAt(const WordList& words, qsizetype index,
@@ -48,8 +46,25 @@ WordList ThesaurusClient::LoadSynonymsAt(const WordList& words, qsizetype index,
         return WordList();
     // After a retry the fresh thesaurus has a table of its own, and gets the text.
     if (!*lent)
-        return LoadSynonyms(words.at(index), filter);
+        return loadTerm(words.at(index), filter);
+    // Only a term without an entry pays for a second look.
+    if ((*lent)->answer.meaningCount() == 0) {
+        if (const std::optional<QString> bare =
+                NonspacingMarks::stripped(*words.table(), words.idAt(index)))
+            return LoadSynonyms(*bare, filter);
+    }
     return wordsOf((*lent)->answer, (*lent)->lender, filter);
+}
+
+WordList ThesaurusClient::loadTerm(const QString& term, const MeaningFilter& filter) {
+    const std::optional<std::shared_ptr<ISynonymInfo>> found = askSynonymInfo(term);
+    if (!found)
+        return WordList();
+    if ((*found)->MeaningCount() <= 0) {
+        if (const std::optional<QString> bare = NonspacingMarks::stripped(term))
+            return LoadSynonyms(*bare, filter);
+    }
+    return load(**found, filter);
 }
 
 void ThesaurusClient::prefetchAt(const WordList& words, qsizetype index, int lookupsAhead) {
@@ -58,9 +73,7 @@ void ThesaurusClient::prefetchAt(const WordList& words, qsizetype index, int loo
 }
 
 std::shared_ptr<const SynonymAnswer> ThesaurusClient::LoadAnswer(const QString& word) {
-    const auto info = ask([&](const ThesaurusLanguage& language) {
-        return m_wordApp->Application(language).SynonymInfo(word, language);
-    });
+    const auto info = askSynonymInfo(word);
     return info ? (*info)->WholeAnswer() : nullptr;
 }
 
@@ -69,8 +82,20 @@ std::shared_ptr<const SynonymAnswer> ThesaurusClient::LoadAnswerAt(const WordLis
     const std::optional<std::optional<LentAnswer>> lent = answerAt(words, index);
     if (!lent)
         return nullptr;
-    if (!*lent)
-        return LoadAnswer(words.at(index));
+    if (!*lent) {
+        const QString term = words.at(index);
+        std::shared_ptr<const SynonymAnswer> answer = LoadAnswer(term);
+        if (answer && answer->meaningCount() == 0) {
+            if (const std::optional<QString> bare = NonspacingMarks::stripped(term))
+                return LoadAnswer(*bare);
+        }
+        return answer;
+    }
+    if ((*lent)->answer.meaningCount() == 0) {
+        if (const std::optional<QString> bare =
+                NonspacingMarks::stripped(*words.table(), words.idAt(index)))
+            return LoadAnswer(*bare);
+    }
     auto held = std::make_shared<LentAnswer>(std::move(**lent));
     return std::shared_ptr<const SynonymAnswer>(held, &held->answer);
 }
@@ -127,35 +152,28 @@ auto ThesaurusClient::retried(Call&& call, OnRetryFailed&& retryFailed)
     }
 }
 
-template <typename Info>
-std::optional<std::shared_ptr<ISynonymInfo>> ThesaurusClient::ask(Info&& synonymInfo) {
-    return retried([&] { return synonymInfo(m_language); },
+std::optional<std::shared_ptr<ISynonymInfo>> ThesaurusClient::askSynonymInfo(const QString& word) {
+    return retried([&] { return m_wordApp->Application(m_language).SynonymInfo(word, m_language); },
                    [&](const std::exception& failure) {
                        m_notifier.showMessage(wordApplicationProblem(failureMessage(failure)),
                                               QStringLiteral("Error"));
                    });
 }
 
-template <typename Info>
-WordList ThesaurusClient::load(Info&& synonymInfo, const MeaningFilter& filter) {
-    const std::optional<std::shared_ptr<ISynonymInfo>> found = ask(synonymInfo);
-    if (!found)
-        return WordList();
-    const std::shared_ptr<ISynonymInfo>& info = *found;
-
+WordList ThesaurusClient::load(ISynonymInfo& info, const MeaningFilter& filter) {
     // An answer given whole is taken so: its meanings, merged, are kept with it.
-    if (const std::shared_ptr<const SynonymAnswer> answer = info->WholeAnswer())
+    if (const std::shared_ptr<const SynonymAnswer> answer = info.WholeAnswer())
         return wordsOf(*answer, answer, filter);
 
     // Any other thesaurus answers meaning by meaning, each a list of strings:
     // its words are synonyms, of meanings that name no kind of word.
-    const int meaningCount = info->MeaningCount();
+    const int meaningCount = info.MeaningCount();
     if (filter.kinds || !filter.relations.testFlag(Relation::Synonym))
         return WordList();
     auto table = std::make_shared<WordTable>();
     std::vector<WordTable::Id> ids;
     for (int meaning = 1; meaning <= meaningCount; ++meaning) {
-        for (const QString& synonym : info->SynonymList(meaning))
+        for (const QString& synonym : info.SynonymList(meaning))
             ids.push_back(table->intern(synonym));
     }
     m_merger.merge(*table, ids, m_merged);

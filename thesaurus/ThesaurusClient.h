@@ -28,8 +28,10 @@ public:
     /** The words of word's meanings that filter takes, each once ignoring case, first form kept. */
     virtual WordList LoadSynonyms(const QString& word, const MeaningFilter& filter) = 0;
     /**
-     * LoadSynonyms(words.at(index), filter); a lookup that knows the list's
-     * words may skip their text.
+     * The synonyms of words.at(index), a word met while widening:
+     * LoadSynonyms(words.at(index), filter). A lookup that knows the list's
+     * words may skip their text, and one that knows entries may answer a
+     * word without one from another spelling of it.
      */
     virtual WordList LoadSynonymsAt(const WordList& words, qsizetype index,
                                     const MeaningFilter& filter) {
@@ -77,7 +79,13 @@ public:
      */
     WordList LoadSynonyms(const QString& word, const MeaningFilter& filter) override;
     using SynonymLookup::LoadSynonyms;
-    /** LoadSynonyms; a word the thesaurus handed out goes back by its id. */
+    /**
+     * LoadSynonyms; a word the thesaurus handed out goes back by its id. A
+     * term with no entry as written is looked up again without its
+     * nonspacing marks (NonspacingMarks::stripped), when it has any: the
+     * Arabic thesaurus's terms are vocalized, its headwords not. A term with
+     * an entry is never changed, and the words keep their spelling.
+     */
     WordList LoadSynonymsAt(const WordList& words, qsizetype index,
                             const MeaningFilter& filter) override;
     void prefetchAt(const WordList& words, qsizetype index, int lookupsAhead) override;
@@ -88,7 +96,10 @@ public:
      * or when the lookup failed (its message shown, as LoadSynonyms shows it).
      */
     std::shared_ptr<const SynonymAnswer> LoadAnswer(const QString& word);
-    /** LoadAnswer(words.at(index)), by id where the thesaurus handed the word out. */
+    /**
+     * LoadAnswer(words.at(index)), by id where the thesaurus handed the word
+     * out; a term without an entry answers as LoadSynonymsAt() finds it.
+     */
     std::shared_ptr<const SynonymAnswer> LoadAnswerAt(const WordList& words, qsizetype index);
 
     /**
@@ -129,11 +140,13 @@ private:
     // Empty when that fails too: retryFailed(failure) has then been told why.
     template <typename Call, typename OnRetryFailed>
     auto retried(Call&& call, OnRetryFailed&& retryFailed) -> std::optional<decltype(call())>;
-    // The information info(), asked on WordApp, as the call that may be retried;
+    // word's SynonymInfo, asked on WordApp as the call that may be retried;
     // none when it failed again after a retry, with its message shown.
-    template <typename Info> std::optional<std::shared_ptr<ISynonymInfo>> ask(Info&& info);
-    // LoadSynonyms with info(), asked on WordApp.
-    template <typename Info> WordList load(Info&& info, const MeaningFilter& filter);
+    std::optional<std::shared_ptr<ISynonymInfo>> askSynonymInfo(const QString& word);
+    // The words of info's meanings that filter takes, merged.
+    WordList load(ISynonymInfo& info, const MeaningFilter& filter);
+    // LoadSynonyms of a term met while widening, by its text (see LoadSynonymsAt).
+    WordList loadTerm(const QString& term, const MeaningFilter& filter);
     // The whole answer of words.at(index), by id: none when it failed again
     // after a retry (its message shown); an empty one when the thesaurus
     // does not know the list's table.

@@ -47,8 +47,6 @@ struct WordDetails {
     quint32 label = 0;
     quint32 notes = 0;
 
-    /** The label as written. */
-    QString labelText() const { return senses ? senses->label(label).text : QString(); }
     /** The notes as written. */
     QStringList noteTexts() const { return senses ? senses->notes(notes).notes : QStringList(); }
 };

@@ -3,26 +3,42 @@
 
 #include <QStringView>
 
-#include <cstdio>
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 
+#include <unistd.h>
+
 /**
- * A stream's output a piece at a time: the JSON of a level-3 run, megabytes of
- * it, never sits in memory whole, and words are written in place.
+ * A file descriptor's output a piece at a time: the JSON of a level-3 run,
+ * megabytes of it, never sits in memory whole, and words are written in place.
  *
- * Pieces of 64 KB cost far fewer calls into the stream than a call per
+ * Pieces of 64 KB cost far fewer calls into the system than a call per
  * word. Paired against a build whose writer hands each word to fwrite() at
  * once, batch (a) ran at 0.875 of its CPU time (quartiles 0.818 to 0.952) and
  * (b) at 0.911 (0.888 to 0.942) over 100 pairs (`script/bench --batch
  * --before` that build), and W at 0.961 (0.909 to 1.024) over 150 pairs
  * (`script/bench --before` that build).
+ *
+ * A write the system refuses throws WriteFailed, and nothing more is written.
+ * With keepRecordsWhole(), the output is cut only where a record ends.
  */
 class PieceWriter {
 public:
     static constexpr std::size_t piece = 64 * 1024;
 
-    explicit PieceWriter(std::FILE* stream = stdout);
+    /** The system refused a write; error() says why. */
+    class WriteFailed : public std::runtime_error {
+    public:
+        explicit WriteFailed(int error);
+        int error() const { return m_error; }
+
+    private:
+        int m_error;
+    };
+
+    explicit PieceWriter(int fd = STDOUT_FILENO);
+    /** What is held and not flushed is dropped: flush() says whether it was written. */
     ~PieceWriter();
     PieceWriter(const PieceWriter&) = delete;
     PieceWriter& operator=(const PieceWriter&) = delete;
@@ -36,7 +52,7 @@ public:
     /** Takes what was written into room() up to end. */
     void wrote(const char* end) {
         m_size = std::size_t(end - m_data.get());
-        if (m_size >= piece)
+        if (m_size >= m_writeAt)
             writePiece();
     }
     void put(std::string_view bytes);
@@ -57,16 +73,43 @@ public:
     static char* encodeJson(char* at, std::string_view utf8);
     /** utf8 as a JSON string, after prefix. */
     void putJson(std::string_view prefix, std::string_view utf8);
-    /** Hands what is held to the stream, and the stream to the system. */
+    /**
+     * UTF-8 text as a TSV cell: tab, line feed, carriage return and backslash
+     * as \t, \n, \r and \\, other control characters (C0, DEL, C1) as \xHH.
+     */
+    void putTsv(std::string_view utf8);
+    /** text as a TSV cell in UTF-8, escaped as putTsv(std::string_view) does. */
+    void putTsv(QStringView text);
+
+    /**
+     * From here on what is written goes out in whole records only: what
+     * endRecord() has ended. A record may outgrow the pieces, and is held
+     * whole until it ends.
+     */
+    void keepRecordsWhole();
+    /** What was written since the last record's end is a record. */
+    void endRecord();
+    /**
+     * Hands what is held to the system: with records kept whole, up to the
+     * last record's end.
+     */
     void flush();
 
 private:
     // Called once in many words: what is held goes out first.
     void makeRoom(std::size_t bytes);
     void writePiece();
+    // Writes the first bytes held and keeps the rest.
+    void writeHeld(std::size_t bytes);
+    [[noreturn]] void fail(int error, std::size_t written);
 
-    std::FILE* m_stream;
+    int m_fd;
     std::unique_ptr<char[]> m_data;
     std::size_t m_capacity;
     std::size_t m_size = 0;
+    // What is held goes out when it reaches this; with records kept whole, at endRecord().
+    std::size_t m_writeAt = piece;
+    bool m_wholeRecords = false;
+    std::size_t m_recordEnd = 0;
+    bool m_failed = false;
 };

@@ -3,12 +3,22 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <csignal>
 
 #include <fcntl.h>
 #include <unistd.h>
+
+namespace {
+
+QString partName(const QString& path, qint64 pid) {
+    return path + WholeFileWriter::partMark + QString::number(pid) + u'-' +
+           QString::number(QRandomGenerator::system()->generate64(), 16);
+}
+
+} // namespace
 
 int WholeFileWriter::write(const QString& path, const std::vector<std::span<const char>>& pieces) {
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
@@ -36,7 +46,10 @@ int WholeFileWriter::write(const QString& path, const std::vector<std::span<cons
     // kill it at the one moment that could leave something behind.
     if (qEnvironmentVariableIsSet("VERBALOOM_TEST_STOP_UNNAMED"))
         ::raise(SIGSTOP);
-    const QByteArray part = QFile::encodeName(path + partMark + QString::number(::getpid()));
+    // The process id tells a later writer whether the part's writer still
+    // runs; the random part keeps a name a stopped writer left from being
+    // taken again by a process that got the same id.
+    const QByteArray part = QFile::encodeName(partName(path, ::getpid()));
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
     if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, part.constData(), AT_SYMLINK_FOLLOW) != 0)
         return failed(errno);
@@ -47,4 +60,17 @@ int WholeFileWriter::write(const QString& path, const std::vector<std::span<cons
         return error;
     }
     return 0;
+}
+
+std::optional<qint64> WholeFileWriter::partWriter(const QString& name) {
+    const qsizetype mark = name.lastIndexOf(partMark);
+    if (mark < 0)
+        return std::nullopt;
+    const qsizetype start = mark + partMark.size();
+    qsizetype end = name.indexOf(u'-', start);
+    if (end < 0)
+        end = name.size();
+    bool number = false;
+    const qint64 pid = QStringView(name).sliced(start, end - start).toLongLong(&number);
+    return number && pid > 0 ? std::optional<qint64>(pid) : std::nullopt;
 }

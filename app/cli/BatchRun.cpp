@@ -6,6 +6,7 @@
 #include "app/cli/LineReader.h"
 #include "app/cli/OneWordLines.h"
 #include "app/cli/ProgressLine.h"
+#include "app/cli/QuotedInput.h"
 #include "app/cli/SeedColumns.h"
 #include "app/cli/SeedRunner.h"
 #include "app/cli/StopSignals.h"
@@ -37,17 +38,26 @@ QString systemMessage(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+QString notText(const QString& inputName, qint64 nulOffset) {
+    return QStringLiteral("%1 is not a text file (a NUL byte at offset %2)")
+        .arg(inputName, QString::number(nulOffset));
+}
+
 } // namespace
 
 BatchRun::BatchRun(const CliOptions& options)
     : m_options(options)
-    , m_flushed(Clock::now()) {}
+    , m_flushed(Clock::now()) {
+    // A line's result is a record: a write that fails leaves none half written.
+    m_out.keepRecordsWhole();
+}
 
 BatchRun::~BatchRun() = default;
 
 int BatchRun::run() {
     const bool standardInput = m_options.batch == QStringLiteral("-");
-    const QString inputName = standardInput ? QStringLiteral("standard input") : m_options.batch;
+    const QString inputName =
+        standardInput ? QStringLiteral("standard input") : escapedInput(m_options.batch);
     const int fd = standardInput ? STDIN_FILENO
                                  : ::open(QFile::encodeName(m_options.batch).constData(),
                                           O_RDONLY | O_CLOEXEC);
@@ -56,8 +66,14 @@ int BatchRun::run() {
                         : fstat(fd, &status) != 0 ? errno
                         : S_ISDIR(status.st_mode) ? EISDIR
                                                   : 0;
-    if (problem != 0) {
-        writeErr(QStringLiteral("verbaloom-cli: %1: %2\n").arg(inputName, systemMessage(problem)));
+    // A file that is no list, a program say, is refused before its first line:
+    // its NUL bytes and control characters would reach the terminal line by line.
+    const qint64 nulOffset =
+        problem == 0 && S_ISREG(status.st_mode) ? LineReader::nulInHead(fd) : -1;
+    if (problem != 0 || nulOffset >= 0) {
+        writeErr(QStringLiteral("verbaloom-cli: %1\n")
+                     .arg(problem != 0 ? inputName + QStringLiteral(": ") + systemMessage(problem)
+                                       : notText(inputName, nulOffset)));
         if (fd >= 0 && !standardInput)
             ::close(fd);
         return CliOptions::exitUsage;
@@ -71,7 +87,7 @@ int BatchRun::run() {
 int BatchRun::runOn(int fd, const QString& inputName) {
     SeedRunner runner(m_options);
     // A batch meets most of the thesaurus: compiled first, it is read once.
-    runner.compileFirst();
+    runner.compileFirst(!m_options.quiet && isatty(STDERR_FILENO));
     if (m_options.format == CliOptions::Format::Json && !m_options.details)
         m_oneWord = runner.oneWordLines();
     // A thesaurus that cannot be opened would fail every line alike; one
@@ -80,8 +96,8 @@ int BatchRun::runOn(int fd, const QString& inputName) {
         if (!m_oneWord)
             runner.open();
     } catch (const std::exception& failure) {
-        writeErr(
-            QStringLiteral("verbaloom-cli: %1\n").arg(errorReportText(failureMessage(failure))));
+        writeErr(QStringLiteral("verbaloom-cli: %1\n")
+                     .arg(escapedMessage(errorReportText(failureMessage(failure)))));
         return CliOptions::exitFailed;
     }
 
@@ -110,19 +126,25 @@ int BatchRun::runOn(int fd, const QString& inputName) {
     });
     reader.setWakeFd(stopSignals.wakeFd());
     qint64 number = 0;
-    int readError = 0;
+    // Why the input ends before its end: a read failed, or a line holds a NUL
+    // byte (a pipe's lines before it are answered).
+    QString inputProblem;
     while (!StopSignals::received()) {
         LineReader::Line line;
         try {
             line = reader.next();
         } catch (const std::system_error& failure) {
-            readError = failure.code().value();
+            inputProblem = inputName + QStringLiteral(": ") + systemMessage(failure.code().value());
             break;
         }
         if (line.status == LineReader::Status::End)
             break;
         if (line.status == LineReader::Status::Interrupted)
             continue;
+        if (line.status == LineReader::Status::NotText) {
+            inputProblem = notText(inputName, reader.nulOffset());
+            break;
+        }
         ++number;
         if (progress && outputOnTerminal)
             progress->erase();
@@ -138,6 +160,7 @@ int BatchRun::runOn(int fd, const QString& inputName) {
             refuse(number, QStringLiteral("not valid UTF-8"));
             break;
         }
+        m_out.endRecord();
         if (outputOnTerminal || Clock::now() - m_flushed >= flushEvery)
             flush();
         if (progress)
@@ -147,9 +170,8 @@ int BatchRun::runOn(int fd, const QString& inputName) {
     progress.reset();
     runner.noteMeaningsWithoutKind();
 
-    if (readError != 0) {
-        writeErr(
-            QStringLiteral("verbaloom-cli: %1: %2\n").arg(inputName, systemMessage(readError)));
+    if (!inputProblem.isEmpty()) {
+        writeErr(QStringLiteral("verbaloom-cli: %1\n").arg(inputProblem));
         return CliOptions::exitUsage;
     }
     if (const int signal = StopSignals::received())
@@ -231,7 +253,8 @@ void BatchRun::refuse(qint64 number, const QString& why) {
         m_out.putJson("\"error\": ", why);
         m_out.put("}\n");
     } else {
-        writeErr(QStringLiteral("verbaloom-cli: line %1: %2\n").arg(number).arg(why));
+        writeErr(
+            QStringLiteral("verbaloom-cli: line %1: %2\n").arg(number).arg(escapedMessage(why)));
         // The empty block keeps the blocks in step with the lines.
         m_out.put("\n");
     }

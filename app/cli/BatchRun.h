@@ -33,6 +33,7 @@ public:
      * Reads and answers the whole input, or up to a SIGINT or SIGTERM.
      * Returns the exit status: 0 every line answered, 1 a line refused or a
      * lookup failed, 2 the input unreadable, 128 + the signal when stopped.
+     * Output the system refuses stops the run: PieceWriter::WriteFailed.
      */
     int run();
 

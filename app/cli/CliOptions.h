@@ -53,7 +53,10 @@ struct CliOptions {
     /** With --compile: quietly, at low priority, giving way to a compile already running. */
     bool background = false;
 
-    static CliOptions parse(const QStringList& arguments);
+    /** notUtf8: what notUtf8Argument() found in the arguments' bytes, refused first. */
+    static CliOptions parse(const QStringList& arguments, int notUtf8 = 0);
+    /** The place (from 1) of the first of argv's arguments that is not UTF-8; 0 for none. */
+    static int notUtf8Argument(int argc, const char* const argv[]);
     /** The text of --help. */
     static const char* helpText();
 

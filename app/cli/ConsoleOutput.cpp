@@ -2,11 +2,14 @@
 #include "app/cli/ConsoleOutput.h"
 
 #include "app/cli/ProgressLine.h"
+#include "util/PieceWriter.h"
 
 #include <cstdio>
 
 void writeOut(std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    PieceWriter out;
+    out.put(text);
+    out.flush();
 }
 
 void writeErr(const QString& text) {

@@ -31,6 +31,7 @@ LineReader::~LineReader() = default;
 bool LineReader::fill() {
     if (m_start > 0) {
         std::memmove(m_buffer.get(), m_buffer.get() + m_start, m_end - m_start);
+        m_bufferOffset += qint64(m_start);
         m_end -= m_start;
         m_scanned -= m_start;
         m_start = 0;
@@ -70,6 +71,8 @@ bool LineReader::waitForInput() {
 }
 
 LineReader::Line LineReader::next() {
+    if (m_nulOffset >= 0)
+        return {Status::End, {}};
     for (;;) {
         char* const base = m_buffer.get();
         const char* newline =
@@ -77,20 +80,21 @@ LineReader::Line LineReader::next() {
         if (newline) {
             const char* begin = base + m_start;
             m_start = m_scanned = std::size_t(newline - base) + 1;
-            if (m_skipping) {
-                m_skipping = false;
-                continue;
-            }
-            return take(begin, newline);
+            if (!m_skipping)
+                return take(begin, newline);
+            m_skipping = false;
+            if (foundNul(begin, newline))
+                return {Status::NotText, {}};
+            return {Status::TooLong, {}};
         }
         m_scanned = m_end;
-        // One byte past the longest line may still be its CR.
+        // One byte past the longest line may still be its CR. What is skipped
+        // is still looked through: a NUL byte anywhere ends the reading.
         if (m_skipping || m_end - m_start > maxLineBytes + 1) {
+            if (foundNul(base + m_start, base + m_end))
+                return {Status::NotText, {}};
             m_start = m_scanned = m_end;
-            if (!m_skipping) {
-                m_skipping = true;
-                return {Status::TooLong, {}};
-            }
+            m_skipping = true;
         }
         if (!m_atEnd && fill())
             continue;
@@ -98,12 +102,12 @@ LineReader::Line LineReader::next() {
             m_interrupted = false;
             return {Status::Interrupted, {}};
         }
-        const bool wasSkipping = m_skipping;
-        m_skipping = false;
-        if (m_start == m_end || wasSkipping) {
-            m_start = m_scanned = m_end;
-            return {Status::End, {}};
+        if (m_skipping) {
+            m_skipping = false;
+            return {Status::TooLong, {}};
         }
+        if (m_start == m_end)
+            return {Status::End, {}};
         const char* begin = base + m_start;
         m_start = m_scanned = m_end;
         return take(begin, base + m_end);
@@ -111,6 +115,8 @@ LineReader::Line LineReader::next() {
 }
 
 LineReader::Line LineReader::take(const char* begin, const char* end) {
+    if (foundNul(begin, end))
+        return {Status::NotText, {}};
     if (end > begin && end[-1] == '\r')
         --end;
     const std::string_view bytes(begin, std::size_t(end - begin));
@@ -121,6 +127,15 @@ LineReader::Line LineReader::take(const char* begin, const char* end) {
     if (!QByteArrayView(begin, end).isValidUtf8())
         return {Status::NotUtf8, {}};
     return {Status::Line, bytes};
+}
+
+bool LineReader::foundNul(const char* begin, const char* end) {
+    const void* nul = std::memchr(begin, '\0', std::size_t(end - begin));
+    if (!nul)
+        return false;
+    m_nulOffset = m_bufferOffset + (static_cast<const char*>(nul) - m_buffer.get());
+    m_start = m_scanned = m_end;
+    return true;
 }
 
 qint64 LineReader::countLines(int fd) {
@@ -144,4 +159,22 @@ qint64 LineReader::countLines(int fd) {
         at += count;
     }
     return last == '\n' ? lines : lines + 1;
+}
+
+qint64 LineReader::nulInHead(int fd) {
+    const off_t start = lseek(fd, 0, SEEK_CUR);
+    if (start < 0)
+        return -1;
+    auto buffer = std::make_unique<char[]>(headBytes);
+    std::size_t size = 0;
+    while (size < headBytes) {
+        const ssize_t count = pread(fd, buffer.get() + size, headBytes - size, start + off_t(size));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break;
+        size += std::size_t(count);
+    }
+    const void* nul = std::memchr(buffer.get(), '\0', size);
+    return nul ? static_cast<const char*>(nul) - buffer.get() : -1;
 }

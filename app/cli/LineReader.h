@@ -11,19 +11,24 @@
 /**
  * The lines of a file descriptor, read a chunk at a time: a file of any
  * length, or a pipe, never sits in memory whole. Lines end in LF or CR LF;
- * the last needs no line end.
+ * the last needs no line end. Input that holds a NUL byte is no text: the
+ * line that holds one ends the reading.
  */
 class LineReader {
 public:
     /** The longest line taken, in bytes without its line end. */
     static constexpr std::size_t maxLineBytes = 64 * 1024;
+    /** The head of a regular file looked through for a NUL byte before its first line. */
+    static constexpr std::size_t headBytes = 64 * 1024;
 
     enum class Status {
         Line,
-        /** Longer than maxLineBytes: reported once, and the rest of it skipped unread. */
+        /** Longer than maxLineBytes: reported at its end, and skipped unkept. */
         TooLong,
         /** Not valid UTF-8. */
         NotUtf8,
+        /** Holds a NUL byte (nulOffset()): the input is no text, and End follows. */
+        NotText,
         /** A signal came while waiting for input; calling next() again goes on. */
         Interrupted,
         End
@@ -42,6 +47,8 @@ public:
 
     /** The next line. A read failure throws std::system_error. */
     Line next();
+    /** Where in the input, counted from where reading began, NotText found its NUL byte. */
+    qint64 nulOffset() const { return m_nulOffset; }
     /** The input read in but not taken by next() yet: a look ahead that reads nothing. */
     std::string_view buffered() const { return {m_buffer.get() + m_start, m_end - m_start}; }
     /** Called when the next read would wait for input (a pipe or a terminal). */
@@ -51,11 +58,19 @@ public:
 
     /** Lines from fd's current offset to its end, read without moving the offset. */
     static qint64 countLines(int fd);
+    /**
+     * The first NUL byte in headBytes from fd's current offset, counted from
+     * there and read without moving the offset; -1 for none, or when the
+     * reading fails (reading the lines then says why).
+     */
+    static qint64 nulInHead(int fd);
 
 private:
     // Reads more after the pending bytes; false at the end of input or on a signal.
     bool fill();
     Line take(const char* begin, const char* end);
+    // Whether bytes of the buffer hold a NUL byte; the first ends the reading there.
+    bool foundNul(const char* begin, const char* end);
 
     // Waits for input or the wake descriptor; false when woken or interrupted.
     bool waitForInput();
@@ -67,6 +82,8 @@ private:
     std::size_t m_start = 0;
     std::size_t m_end = 0;
     std::size_t m_scanned = 0; // pending bytes known to hold no LF
+    qint64 m_bufferOffset = 0; // where in the input the buffer's first byte lies
+    qint64 m_nulOffset = -1;
     bool m_atEnd = false;
     bool m_interrupted = false;
     bool m_skipping = false;

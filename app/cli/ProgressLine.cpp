@@ -31,22 +31,28 @@ void put(const QString& text) {
     std::fflush(stderr);
 }
 
-// What is shown after done lines in elapsed seconds, of total (-1: unknown).
-QString text(qint64 done, qint64 total, double elapsed) {
-    QString shown = total >= 0
-                        ? QStringLiteral("verbaloom-cli: %1 of %2 lines").arg(done).arg(total)
-                        : QStringLiteral("verbaloom-cli: %1 lines").arg(done);
+// "1 line", "2 lines".
+QString lines(qint64 count) {
+    return count == 1 ? QStringLiteral("line") : QStringLiteral("lines");
+}
+
+} // namespace
+
+QString ProgressLine::text(qint64 done, qint64 total, double elapsed) {
+    QString shown =
+        total >= 0
+            ? QStringLiteral("verbaloom-cli: %1 of %2 %3").arg(done).arg(total).arg(lines(total))
+            : QStringLiteral("verbaloom-cli: %1 %2").arg(done).arg(lines(done));
     if (elapsed >= rateAfterSeconds && done > 0) {
         const double rate = double(done) / elapsed;
-        shown += QStringLiteral(", %1 lines/s").arg(qint64(rate + 0.5));
+        const qint64 shownRate = qint64(rate + 0.5);
+        shown += QStringLiteral(", %1 %2/s").arg(shownRate).arg(lines(shownRate));
         if (total >= done)
             shown += QStringLiteral(", about %1 left")
                          .arg(duration(qint64(double(total - done) / rate + 0.5)));
     }
     return shown;
 }
-
-} // namespace
 
 ProgressLine::ProgressLine(qint64 total)
     : m_total(total)

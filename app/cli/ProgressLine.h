@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 #include <chrono>
 
@@ -25,6 +25,8 @@ public:
 
     /** Erases the progress line shown, if any, so that a message gets a line of its own. */
     static void eraseShown();
+    /** What the line shows after done lines of total (-1: not known) in elapsed seconds. */
+    static QString text(qint64 done, qint64 total, double elapsed);
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -79,7 +79,7 @@ void SeedColumns::writeTsv(PieceWriter& out, const std::vector<SeedColumn>& colu
     for (std::size_t c = 0; c < columns.size(); ++c) {
         if (c > 0)
             out.put("\t");
-        out.put(columns[c].seed);
+        out.putTsv(columns[c].seed);
         rows = std::max(rows, columns[c].words.count());
     }
     out.put("\n");
@@ -91,9 +91,9 @@ void SeedColumns::writeTsv(PieceWriter& out, const std::vector<SeedColumn>& colu
             if (r >= words.count())
                 continue;
             if (const std::optional<std::string_view> utf8 = words.utf8At(r))
-                out.put(*utf8);
+                out.putTsv(*utf8);
             else
-                out.put(words.viewAt(r));
+                out.putTsv(words.viewAt(r));
         }
         out.put("\n");
     }

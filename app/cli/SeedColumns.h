@@ -36,7 +36,8 @@ void writeJson(PieceWriter& out, std::string_view firstMembers, int level, WordT
                std::span<const WordTable::Id> words, WordJson& wordJson);
 /**
  * A line with the seeds, then row r with word r of every column, an empty
- * cell where a column has run out; tab-separated, LF line ends.
+ * cell where a column has run out; tab-separated, LF line ends. A word's
+ * tabs, line breaks and other control characters are escaped (\t, \n, \x1b).
  */
 void writeTsv(PieceWriter& out, const std::vector<SeedColumn>& columns);
 

@@ -2,10 +2,13 @@
 #include "app/cli/SeedRunner.h"
 
 #include "app/cli/CliOptions.h"
+#include "app/cli/CompileRun.h"
 #include "app/cli/ConsoleOutput.h"
 #include "app/cli/OneWordLines.h"
+#include "app/cli/QuotedInput.h"
 #include "thesaurus/HunspellStemmer.h"
 #include "thesaurus/ThesaurusClient.h"
+#include "thesaurus/WordNetExceptions.h"
 #include "thesaurus/compiled/CompiledThesaurus.h"
 #include "thesaurus/mythes/ThesaurusLanguage.h"
 
@@ -18,12 +21,16 @@ SeedRunner::SeedRunner(const CliOptions& options)
         if (!m_stemmer->isAvailable()) {
             const QString missing =
                 !options.dictionary.isEmpty()
-                    ? QStringLiteral("Hunspell dictionary %1 (with its .dic) not found").arg(aff)
+                    ? QStringLiteral("Hunspell dictionary %1 (with its .dic) not found: stems are "
+                                     "off, seed words without an entry of their own lose only "
+                                     "their punctuation")
+                          .arg(aff)
                     : options.language.dictionaryNotFoundMessage();
-            writeErr(QStringLiteral("verbaloom-cli: %1: stems are off, seed words without an "
-                                    "entry of their own lose only their punctuation\n")
-                         .arg(missing));
+            writeErr(QStringLiteral("verbaloom-cli: %1\n").arg(escapedMessage(missing)));
         }
+        if (WordNetExceptions::servesLanguage(options.language.tag()))
+            m_exceptions =
+                std::make_unique<WordNetExceptions>(WordNetExceptions::installedFolder());
     }
     // One run, many entries: mapped, the thesaurus costs no system call per
     // entry, and the process ends before the pages it keeps matter.
@@ -33,11 +40,18 @@ SeedRunner::SeedRunner(const CliOptions& options)
             ? std::make_unique<MyThesServer>(access)
             : std::make_unique<MyThesServer>(options.thesaurus, access, options.labelLanguage());
     if (!options.noCache)
-        m_compiled = std::make_unique<CompiledUse>(*m_server);
+        m_compiled =
+            std::make_unique<CompiledUse>(*m_server, CompiledCache(CompileRun::cacheFolder()));
+    m_server->whenCompiledDamaged([](const QString& path) {
+        writeErr(QStringLiteral("verbaloom-cli: the compiled thesaurus changed while it was open "
+                                "(%1): answering from the text\n")
+                     .arg(escapedInput(path)));
+    });
     m_client = std::make_unique<ThesaurusClient>(nullptr, m_notifier, *m_server);
     m_client->setLanguage(options.language);
     m_client->CreateWordApp();
-    m_generator = std::make_unique<ColumnGenerator>(*m_client, m_notifier, m_stemmer.get());
+    m_generator = std::make_unique<ColumnGenerator>(*m_client, m_notifier, m_stemmer.get(),
+                                                    m_exceptions.get());
 }
 
 SeedRunner::~SeedRunner() {
@@ -92,7 +106,7 @@ std::vector<SeedColumn> SeedRunner::columnsOf(const WordList& seeds) {
         if (!column.headword)
             writeErr(QStringLiteral("verbaloom-cli: %1no entry for %2\n")
                          .arg(m_line > 0 ? QStringLiteral("line %1: ").arg(m_line) : QString(),
-                              column.seed));
+                              quotedInput(column.seed)));
     };
     return m_generator->generate(seeds, m_options, progress);
 }
@@ -113,16 +127,19 @@ void SeedRunner::noteMeaningsWithoutKind() {
                      .arg(count == 1 ? QString() : QStringLiteral("s")));
 }
 
-void SeedRunner::noteUnwritable(const QString& why) {
-    if (m_notedUnwritable)
+void SeedRunner::noteRefused(const CompiledUse::Refusal& refusal) {
+    if (m_notedRefusal)
         return;
-    m_notedUnwritable = true;
-    writeErr(QStringLiteral("verbaloom-cli: the compiled thesaurus cannot be written (%1): "
-                            "answering from the text\n")
-                 .arg(why));
+    m_notedRefusal = true;
+    writeErr((refusal.kind == CompiledUse::Refusal::Kind::Untrusted
+                  ? QStringLiteral("verbaloom-cli: the compiled thesaurus is not used (%1): "
+                                   "answering from the text\n")
+                  : QStringLiteral("verbaloom-cli: the compiled thesaurus cannot be written (%1): "
+                                   "answering from the text\n"))
+                 .arg(escapedMessage(refusal.why)));
 }
 
-void SeedRunner::compileFirst() {
+void SeedRunner::compileFirst(bool showWaiting) {
     if (!m_compiled)
         return;
     ThesaurusFiles files;
@@ -131,14 +148,37 @@ void SeedRunner::compileFirst() {
     } catch (const std::exception&) {
         return; // opening says why, as without a compiled copy
     }
-    const QString labelLanguage = m_server->labelLanguageOf(m_client->language());
     const CompiledCache& cache = m_compiled->cache();
-    if (cache.open(files, labelLanguage))
+    const QString language = m_server->labelLanguageOf(m_client->language());
+    QString distrust;
+    if (cache.open(files, language, &distrust))
         return;
+    if (!distrust.isEmpty()) {
+        noteRefused({CompiledUse::Refusal::Kind::Untrusted, distrust});
+        return;
+    }
+    if (cache.gaveUp(files, language))
+        return;
+    CompileLock lock = cache.lock(files, language);
+    if (lock.take(false) == CompileLock::Taken::Busy) {
+        // Another run compiles it: waiting for its copy costs less than the
+        // text would. A lock that cannot be taken is told why by compiling.
+        if (showWaiting)
+            writeErr(QStringLiteral("\rverbaloom-cli: waiting for another process to compile "
+                                    "%1\033[K")
+                         .arg(files.datPath));
+        lock.take(true);
+        if (showWaiting)
+            writeErr(QStringLiteral("\r\033[K"));
+        if (cache.open(files, language) || cache.gaveUp(files, language))
+            return;
+    }
     try {
-        cache.compile(files, labelLanguage);
+        cache.compile(files, language);
     } catch (const CompiledCache::Unwritable& failure) {
-        noteUnwritable(QString::fromUtf8(failure.what()));
+        noteRefused({CompiledUse::Refusal::Kind::Unwritable, QString::fromUtf8(failure.what())});
+    } catch (const CompiledCache::Untrusted& failure) {
+        noteRefused({CompiledUse::Refusal::Kind::Untrusted, QString::fromUtf8(failure.what())});
     } catch (const std::exception&) {
         // A thesaurus that cannot be read whole: its text says where, line by line.
     }
@@ -147,6 +187,6 @@ void SeedRunner::compileFirst() {
 void SeedRunner::compileLater() {
     if (!m_compiled)
         return;
-    if (const QString why = m_compiled->compileLater(); !why.isEmpty())
-        noteUnwritable(why);
+    if (const std::optional<CompiledUse::Refusal> refusal = m_compiled->compileLater())
+        noteRefused(*refusal);
 }

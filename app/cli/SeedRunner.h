@@ -15,6 +15,7 @@
 class HunspellStemmer;
 class OneWordLines;
 class ThesaurusClient;
+class WordNetExceptions;
 struct CliOptions;
 
 /**
@@ -44,9 +45,12 @@ public:
     void noteMeaningsWithoutKind();
     /**
      * For a run that meets most of the thesaurus: compiles it now, unless its
-     * compiled copy is there or caching is off, and answers from the copy.
+     * compiled copy is there, a compile of it gave up on the same sources,
+     * or caching is off, and answers from the copy. A compile another
+     * process runs is waited for, and said so on standard error when
+     * showWaiting.
      */
-    void compileFirst();
+    void compileFirst(bool showWaiting);
     /**
      * For a run that answered from the text for want of a compiled copy:
      * leaves compiling it to a process of its own.
@@ -72,16 +76,17 @@ public:
     static constexpr int hintSteps = ThesaurusAnswers::headwordSteps;
 
 private:
-    // Says once that compiled thesauri cannot be written, and why.
-    void noteUnwritable(const QString& why);
+    // Says once why compiled thesauri cannot be written, or are not used.
+    void noteRefused(const CompiledUse::Refusal& refusal);
 
     ColumnGenerator::Options m_options;
     std::unique_ptr<MyThesServer> m_server;
     std::unique_ptr<CompiledUse> m_compiled; // none with --no-cache
-    bool m_notedUnwritable = false;
+    bool m_notedRefusal = false;
     qint64 m_line = 0;
     StderrNotifier m_notifier;
     std::unique_ptr<HunspellStemmer> m_stemmer;
+    std::unique_ptr<WordNetExceptions> m_exceptions; // English only
     std::unique_ptr<ThesaurusClient> m_client;
     std::unique_ptr<ColumnGenerator> m_generator;
 };

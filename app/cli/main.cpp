@@ -8,10 +8,12 @@
 #include "app/cli/CompileRun.h"
 #include "app/cli/ConsoleOutput.h"
 #include "app/cli/DetailsJson.h"
+#include "app/cli/QuotedInput.h"
 #include "app/cli/SeedColumns.h"
 #include "app/cli/SeedRunner.h"
 #include "app/cli/WordJson.h"
 #include "text/FailureText.h"
+#include "thesaurus/LanguageRequest.h"
 #include "thesaurus/mythes/LabelTable.h"
 #include "thesaurus/mythes/ThesaurusLanguage.h"
 #include "util/PieceWriter.h"
@@ -35,6 +37,7 @@ void listLanguages() {
                     .arg(thesaurus.language, thesaurus.datPath,
                          stems ? QStringLiteral("stems") : QStringLiteral("no stems")));
     }
+    out.flush();
 }
 
 // Why --kind cannot serve: the thesaurus's language marks no kinds of word.
@@ -55,16 +58,12 @@ std::optional<QString> kindsRefused(const CliOptions& options) {
         .arg(QLocale::languageToString(QLocale(table->language()).language()), table->language());
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-
-    const CliOptions options = CliOptions::parse(app.arguments());
+// The run options ask for; its exit status.
+int run(const CliOptions& options) {
     switch (options.action) {
     case CliOptions::Action::UsageError:
         writeErr(QStringLiteral("verbaloom-cli: %1\nTry 'verbaloom-cli --help'.\n")
-                     .arg(options.problem));
+                     .arg(escapedMessage(options.problem)));
         return exitUsage;
     case CliOptions::Action::Help:
         writeOut(CliOptions::helpText());
@@ -83,8 +82,9 @@ int main(int argc, char* argv[]) {
     // A language asked for by name that is not installed is the caller's to mend.
     if (options.languageGiven && options.thesaurus.isEmpty() &&
         !options.language.thesaurusFiles()) {
-        writeErr(
-            QStringLiteral("verbaloom-cli: %1\n").arg(options.language.thesaurusNotFoundMessage()));
+        writeErr(QStringLiteral("verbaloom-cli: %1. %2\n")
+                     .arg(escapedMessage(options.language.thesaurusNotFoundMessage()),
+                          escapedMessage(LanguageRequest::installedList())));
         return exitUsage;
     }
 
@@ -101,8 +101,8 @@ int main(int argc, char* argv[]) {
     try {
         columns = runner.columnsOf(options.seeds);
     } catch (const std::exception& failure) {
-        writeErr(
-            QStringLiteral("verbaloom-cli: %1\n").arg(errorReportText(failureMessage(failure))));
+        writeErr(QStringLiteral("verbaloom-cli: %1\n")
+                     .arg(escapedMessage(errorReportText(failureMessage(failure)))));
         return exitLookupFailed;
     }
 
@@ -123,4 +123,22 @@ int main(int argc, char* argv[]) {
     runner.noteMeaningsWithoutKind();
     runner.compileLater();
     return runner.messageCount() > 0 ? exitLookupFailed : exitOk;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // Checked on the bytes: Qt reads what is not UTF-8 as U+FFFD.
+    const int notUtf8 = CliOptions::notUtf8Argument(argc, argv);
+    QCoreApplication app(argc, argv);
+
+    const CliOptions options = CliOptions::parse(app.arguments(), notUtf8);
+    // Output the system refuses ends the run: what follows would be lost too.
+    try {
+        return run(options);
+    } catch (const PieceWriter::WriteFailed& failure) {
+        writeErr(QStringLiteral("verbaloom-cli: cannot write the output: %1\n")
+                     .arg(QString::fromLocal8Bit(failure.what())));
+        return CliOptions::exitFailed;
+    }
 }

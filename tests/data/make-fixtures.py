@@ -80,6 +80,22 @@ write("th_fixture_meanings", "UTF-8", [
     ("ад", ["(синоним)|преисподняя|пекло", "(антоним)|рай", "(сходный термин)|беспорядок"]),
 ])
 
+# Vocalized terms under bare headwords, as the Arabic thesaurus writes them:
+# a term with no entry as written has one without its nonspacing marks ("شَدَّ"
+# under "شد"), one has its own entry written with marks ("حُبّ") beside a bare
+# one, one has none either way ("كَتَبَ"); and a Latin term whose accent is
+# part of its letter, which is not looked up without it ("café", not "cafe").
+write("th_fixture_vocalized", "UTF-8", [
+    ("عقد", ["(فعل)|شَدَّ|رَبَطَ|حُبّ|كَتَبَ"]),
+    ("شد", ["(فعل)|جَذَبَ|عَقَدَ"]),
+    ("ربط", ["(فعل)|وَصَلَ"]),
+    ("جذب", ["(فعل)|سَحَبَ"]),
+    ("حُبّ", ["(اسم)|وُدّ"]),
+    ("حب", ["(اسم)|بِذْرَة"]),
+    ("bistro", ["(noun)|café"]),
+    ("cafe", ["(noun)|coffee house"]),
+])
+
 # Two languages as installed: English, whose labels name kinds of word and
 # whose notes name relations, and German, whose labels name no kind ("-")
 # and whose notes name broader terms and registers. "self-propelled vehicle"

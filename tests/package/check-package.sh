@@ -58,6 +58,8 @@ done
 
 [ "$(dpkg-deb --field "$deb" Suggests)" = mythes-thesaurus ] ||
     fail "Suggests is not mythes-thesaurus: $(dpkg-deb --field "$deb" Suggests)"
+[ "$(dpkg-deb --field "$deb" Recommends)" = wordnet-base ] ||
+    fail "Recommends is not wordnet-base: $(dpkg-deb --field "$deb" Recommends)"
 
 # Without a display: --version must not build the window.
 answer=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$root/usr/bin/verbaloom" --version) ||

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Seed words without an entry of their own, answered through their form
-// without punctuation or their Hunspell stems.
+// without punctuation, their Hunspell stems or WordNet's exception lists
+// (the small lists of tests/data/wordnet).
 
+#include "tests/TestFiles.h"
 #include "tests/window/ColumnWords.h"
 #include "tests/window/ScriptedModalBoxes.h"
 
@@ -13,6 +15,7 @@
 #include "thesaurus/SeedResolver.h"
 #include "thesaurus/SynonymExpansion.h"
 #include "thesaurus/ThesaurusClient.h"
+#include "thesaurus/WordNetExceptions.h"
 #include "thesaurus/automation/MyThesServer.h"
 #include "thesaurus/mythes/MyThesReader.h"
 #include "thesaurus/mythes/ThesaurusLanguage.h"
@@ -25,6 +28,8 @@
 #include <QTextDocument>
 
 namespace {
+
+const QString wordNetFixture = fixture(QStringLiteral("wordnet"));
 
 class RecordingNotifier : public MessageNotifier {
 public:
@@ -50,8 +55,13 @@ private slots:
     void levelTwo_fromAStem_equalsLevelTwoOfTheHeadword_data();
     void levelTwo_fromAStem_equalsLevelTwoOfTheHeadword();
     void missingDictionary_triesPunctuationButNoStems();
+    void exceptionLists_giveBasesInTheirOrder_data();
+    void exceptionLists_giveBasesInTheirOrder();
+    void resolve_triesTheBasesAfterTheStems_data();
+    void resolve_triesTheBasesAfterTheStems();
 
     void generate_headerHintNamesTheEntryUsed();
+    void generate_headerHintNamesTheBaseUsed();
 
 private:
     std::optional<ThesaurusFiles> m_thesaurus;
@@ -133,6 +143,13 @@ void TestStems::resolve_answersFromTheFirstFormWithAnEntry_data() {
     QTest::newRow("unknown to Hunspell")
         << QStringLiteral("xyzzyqq") << none << QStringLiteral("xyzzyqq");
     QTest::newRow("punctuation only") << QStringLiteral("?!") << none << QStringLiteral("?!");
+    // Cut at the NUL, as a C string would be, each would have an entry.
+    const QString goodBad = QStringLiteral("good") + QChar(u'\0') + QStringLiteral("bad");
+    const QString car = QStringLiteral("car") + QChar(u'\0');
+    const QString happier = QStringLiteral("happier") + QChar(u'\0') + QStringLiteral("x");
+    QTest::newRow("NUL inside a headword") << goodBad << none << goodBad;
+    QTest::newRow("NUL after a headword") << car << none << car;
+    QTest::newRow("NUL after a comparative") << happier << none << happier;
 }
 
 void TestStems::resolve_answersFromTheFirstFormWithAnEntry() {
@@ -203,6 +220,81 @@ void TestStems::missingDictionary_triesPunctuationButNoStems() {
     QCOMPARE(car.lookupWord(), QStringLiteral("Car"));
 }
 
+void TestStems::exceptionLists_giveBasesInTheirOrder_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QStringList>("bases");
+
+    QTest::newRow("one base") << wordNetFixture << QStringLiteral("ran")
+                              << QStringList{QStringLiteral("run")};
+    QTest::newRow("verb, noun, adjective")
+        << wordNetFixture << QStringLiteral("flumpt")
+        << QStringList{QStringLiteral("xyzzyqq"), QStringLiteral("car"), QStringLiteral("happy")};
+    QTest::newRow("adjective then adverb, each base once")
+        << wordNetFixture << QStringLiteral("better")
+        << QStringList{QStringLiteral("good"), QStringLiteral("well")};
+    QTest::newRow("in capitals") << wordNetFixture << QStringLiteral("MICE")
+                                 << QStringList{QStringLiteral("mouse")};
+    QTest::newRow("underscores are spaces") << wordNetFixture << QStringLiteral("attorneys general")
+                                            << QStringList{QStringLiteral("attorney general")};
+    QTest::newRow("not listed") << wordNetFixture << QStringLiteral("run") << QStringList();
+    QTest::newRow("no lists there")
+        << QStringLiteral("/nonexistent/wordnet") << QStringLiteral("ran") << QStringList();
+}
+
+void TestStems::exceptionLists_giveBasesInTheirOrder() {
+    QFETCH(QString, folder);
+    QFETCH(QString, form);
+    QFETCH(QStringList, bases);
+    WordNetExceptions exceptions(folder);
+    QCOMPARE(exceptions.basesOf(form), bases);
+}
+
+void TestStems::resolve_triesTheBasesAfterTheStems_data() {
+    QTest::addColumn<QString>("seed");
+    QTest::addColumn<QString>("headword"); // empty: no entry
+    QTest::addColumn<bool>("fromLists");   // only the lists find the entry
+
+    // Hunspell lists these forms as words of their own.
+    for (const char* row :
+         {"ran run", "went go", "wrote write", "mice mouse", "children child", "geese goose"}) {
+        const QStringList words = QString::fromLatin1(row).split(u' ');
+        QTest::newRow(row) << words[0] << words[1] << true;
+    }
+    QTest::newRow("in capitals") << QStringLiteral("Ran") << QStringLiteral("run") << true;
+    QTest::newRow("with punctuation")
+        << QStringLiteral("\u201Cmice,\u201D") << QStringLiteral("mouse") << true;
+    QTest::newRow("the first base with an entry, verbs before nouns before adjectives")
+        << QStringLiteral("flumpt") << QStringLiteral("car") << true;
+    QTest::newRow("the first base with an entry, in the list's order")
+        << QStringLiteral("zorbier") << QStringLiteral("happy") << true;
+    QTest::newRow("a seed with an entry of its own is never changed")
+        << QStringLiteral("better") << QStringLiteral("better") << false;
+    QTest::newRow("Hunspell's stems come first")
+        << QStringLiteral("cars") << QStringLiteral("car") << false;
+    QTest::newRow("no base has an entry") << QStringLiteral("xyzzyqq") << QString() << false;
+}
+
+void TestStems::resolve_triesTheBasesAfterTheStems() {
+    QFETCH(QString, seed);
+    QFETCH(QString, headword);
+    QFETCH(bool, fromLists);
+
+    WordNetExceptions exceptions(wordNetFixture);
+    SeedResolver resolver(*m_client, m_stemmer.get(), &exceptions);
+    const SeedResolver::Entry entry = resolver.resolve(seed);
+    QCOMPARE(entry.headword.value_or(QString()), headword);
+    QCOMPARE(entry.lookupWord(), entry.isOwnEntry || headword.isEmpty() ? seed : headword);
+
+    // Exactness skips the lists, as it skips the stems.
+    const SeedResolver::Entry exact = resolver.resolve(seed, true);
+    QCOMPARE(exact.lookupWord(), seed);
+    QCOMPARE(exact.headword.has_value(), exact.isOwnEntry);
+    // Without them, what only they find has no entry.
+    SeedResolver withoutLists(*m_client, m_stemmer.get());
+    QCOMPARE(withoutLists.resolve(seed).headword.has_value(), !fromLists && !headword.isEmpty());
+}
+
 void TestStems::generate_headerHintNamesTheEntryUsed() {
     auto boxes = std::make_unique<ScriptedModalBoxes>();
     MainFormStart start;
@@ -233,6 +325,37 @@ void TestStems::generate_headerHintNamesTheEntryUsed() {
     window.findChild<QLineEdit*>(QStringLiteral("edWords"))->setText(QStringLiteral("car"));
     window.findChild<QPushButton*>(QStringLiteral("btnGenerate"))->click();
     QCOMPARE(window.HeaderTable[1]->toolTip(), QString());
+}
+
+void TestStems::generate_headerHintNamesTheBaseUsed() {
+    for (const QString& lists : {wordNetFixture, QString()}) {
+        MainFormStart start;
+        start.wordNetFolder = lists;
+        start.thesaurus = m_server.get();
+        TfrmMain window(std::make_unique<ScriptedModalBoxes>(), nullptr, start);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        window.findChild<QLineEdit*>(QStringLiteral("edWords"))
+            ->setText(QStringLiteral("ran children better"));
+        window.findChild<QPushButton*>(QStringLiteral("btnGenerate"))->click();
+
+        QCOMPARE(window.HeaderTable[1]->text(), QStringLiteral("ran"));
+        QCOMPARE(window.HeaderTable[2]->text(), QStringLiteral("children"));
+        QCOMPARE(window.HeaderTable[3]->toolTip(), QString());
+        QVERIFY(window.ColumnTable[3]->count() > 0);
+        if (lists.isEmpty()) {
+            QCOMPARE(window.HeaderTable[1]->toolTip(), QString());
+            QCOMPARE(window.ColumnTable[1]->count(), 0);
+            continue;
+        }
+        QCOMPARE(window.HeaderTable[1]->toolTip(),
+                 Qt::convertFromPlainText(QStringLiteral("Synonyms of run")));
+        QCOMPARE(window.HeaderTable[2]->toolTip(),
+                 Qt::convertFromPlainText(QStringLiteral("Synonyms of child")));
+        QCOMPARE(columnWords(window.ColumnTable[1]),
+                 m_client->LoadSynonyms(QStringLiteral("run")).words());
+    }
 }
 
 QTEST_MAIN(TestStems)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "text/FailureText.h"
 #include "text/MeaningMerger.h"
+#include "text/NonspacingMarks.h"
 #include "text/SelectionRows.h"
 #include "text/SplitFns.h"
 #include "text/TextCodec.h"
@@ -39,6 +40,8 @@ private slots:
     void textCodec_refusesWhatItCannotRead();
     void textCodec_badBytesAndMissingCharacters();
     void wordTable_keepsEveryWordAsItGrows();
+    void nonspacingMarks_comeOffWhereNoLetterTakesThem_data();
+    void nonspacingMarks_comeOffWhereNoLetterTakesThem();
 };
 
 void TestText::splitWords_data() {
@@ -418,6 +421,41 @@ void TestText::wordTable_keepsEveryWordAsItGrows() {
         }
         QVERIFY(same);
     }
+}
+
+void TestText::nonspacingMarks_comeOffWhereNoLetterTakesThem_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("stripped"); // null: none, the word has no mark
+
+    QTest::newRow("vocalized Arabic") << QStringLiteral("عَقَّدَ") << QStringLiteral("عقد");
+    QTest::newRow("a shadda alone") << QStringLiteral("سقّم") << QStringLiteral("سقم");
+    QTest::newRow("a letter with its hamza keeps it")
+        << QStringLiteral("أَكَلَ") << QStringLiteral("أكل");
+    QTest::newRow("Hebrew points") << QStringLiteral("שָׁלוֹם") << QStringLiteral("שלום");
+    QTest::newRow("a composed accent") << QStringLiteral("Café") << QString();
+    QTest::newRow("an umlaut, a letter of German's own") << QStringLiteral("Bär") << QString();
+    QTest::newRow("a decomposed accent composes") << QStringLiteral("cafe\u0301") << QString();
+    QTest::newRow("a mark that composes with no letter")
+        << QStringLiteral("x\u0301y") << QStringLiteral("xy");
+    QTest::newRow("two marks on one letter") << QStringLiteral("Việt") << QString();
+    QTest::newRow("a mark beyond the BMP") << QStringLiteral("a𝅧b") << QStringLiteral("ab");
+    QTest::newRow("what is left is composed again") << QStringLiteral("কোঁ") << QStringLiteral("কো");
+    QTest::newRow("ASCII") << QStringLiteral("car") << QString();
+    QTest::newRow("bare Arabic") << QStringLiteral("عقد") << QString();
+    QTest::newRow("letters that decompose to no mark") << QStringLiteral("ÆßøΩ") << QString();
+    QTest::newRow("a spacing vowel sign") << QStringLiteral("কো") << QString();
+    QTest::newRow("marks only") << QStringLiteral("َّ") << QString();
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestText::nonspacingMarks_comeOffWhereNoLetterTakesThem() {
+    QFETCH(QString, word);
+    QFETCH(QString, stripped);
+    const std::optional<QString> expected =
+        stripped.isNull() ? std::nullopt : std::optional(stripped);
+    QCOMPARE(NonspacingMarks::stripped(word), expected);
+    WordTable table;
+    QCOMPARE(NonspacingMarks::stripped(table, table.intern(word)), expected);
 }
 
 #include "TestText.moc"

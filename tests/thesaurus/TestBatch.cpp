@@ -3,6 +3,7 @@
 // of its text would be, bad lines reported in their place, exit status,
 // standard input, signals and the progress line.
 
+#include "app/cli/ProgressLine.h"
 #include "tests/ChildSignal.h"
 #include "tests/ProgramRun.h"
 #include "tests/TestFiles.h"
@@ -59,10 +60,15 @@ private slots:
     void lookupMessage_namesLineAndExits1();
     void refused_nothingOnStdout_data();
     void refused_nothingOnStdout();
+    void nulByte_refusedOrStoppedAt_data();
+    void nulByte_refusedOrStoppedAt();
+    void nulByte_pipeAnswersLinesBeforeItArrives();
     void signal_endsAfterWholeLines_data();
     void signal_endsAfterWholeLines();
     void progress_drawnOnlyOnTerminal_data();
     void progress_drawnOnlyOnTerminal();
+    void progressText_singularWhereItIsOne_data();
+    void progressText_singularWhereItIsOne();
 };
 
 void TestBatch::linesAnsweredAsSingleRuns_data() {
@@ -310,6 +316,102 @@ void TestBatch::refused_nothingOnStdout() {
     QCOMPARE(run.err.count(expected), 1);
 }
 
+void TestBatch::nulByte_refusedOrStoppedAt_data() {
+    // PROGRAM: this program's own file, the list given; else input is written to a file.
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<bool>("fromPipe");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<qsizetype>("linesBefore"); // bytes of the lines answered first
+    QTest::addColumn<qint64>("nulOffset");      // -1: the first NUL byte of the input
+
+    const QByteArray binary("dark\nbr\0ight\nbright\n", 20);
+    QTest::newRow("a program") << QStringLiteral("PROGRAM") << false << QByteArray() << qsizetype(0)
+                               << qint64(-1);
+    QTest::newRow("a file, the NUL byte in its head")
+        << QString() << false << binary << qsizetype(0) << qint64(7);
+    QTest::newRow("a pipe, the same bytes")
+        << QString() << true << binary << qsizetype(5) << qint64(7);
+    // Past the head, a file is read as a pipe is.
+    QByteArray longList;
+    while (longList.size() <= qsizetype(64 * 1024))
+        longList += "dark\n";
+    const qsizetype longLines = longList.size();
+    longList += QByteArray("x\0\nbright\n", 10);
+    QTest::newRow("a file, the NUL byte past its head")
+        << QString() << false << longList << longLines << qint64(longLines + 1);
+    QTest::newRow("a pipe, the NUL byte past a line too long")
+        << QString() << true << "dark\n" + QByteArray(100 * 1024, 'x') + '\0' + "\nbright\n"
+        << qsizetype(5) << qint64(5 + 100 * 1024);
+    QTest::newRow("an endless device")
+        << QStringLiteral("/dev/zero") << false << QByteArray() << qsizetype(0) << qint64(0);
+}
+
+// Input that holds a NUL byte is no list: a file whose head holds one is
+// refused before its first line; otherwise the lines before the one that
+// holds it are answered as that many lines alone would be, and the run ends
+// there. Status 2 and one message, in both formats.
+void TestBatch::nulByte_refusedOrStoppedAt() {
+    QFETCH(QString, list);
+    QFETCH(bool, fromPipe);
+    QFETCH(QByteArray, input);
+    QFETCH(qsizetype, linesBefore);
+    QFETCH(qint64, nulOffset);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (list == QStringLiteral("PROGRAM")) {
+        list = QStringLiteral(VERBALOOM_CLI);
+        nulOffset = readFile(list).indexOf('\0');
+        QVERIFY(nulOffset >= 0);
+    } else if (list.isEmpty()) {
+        list = dir.filePath(QStringLiteral("seeds.txt"));
+        writeFile(list, input);
+    }
+    const QString before = dir.filePath(QStringLiteral("before.txt"));
+    writeFile(before, input.left(linesBefore));
+    const QByteArray name = fromPipe ? QByteArray("standard input") : list.toUtf8();
+    const QByteArray message = "verbaloom-cli: " + name +
+                               " is not a text file (a NUL byte at offset " +
+                               QByteArray::number(nulOffset) + ")\n";
+
+    for (const QStringList& format :
+         {QStringList(), QStringList{QStringLiteral("--format"), QStringLiteral("json")}}) {
+        const ProgramRun run =
+            fromPipe
+                ? runCliOnInput(
+                      format + QStringList{QStringLiteral("--batch"), QStringLiteral("-")}, input)
+                : runCli(format + QStringList{QStringLiteral("--batch"), list});
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.err, message);
+        QCOMPARE(run.out, runCli(format + QStringList{QStringLiteral("--batch"), before}).out);
+    }
+}
+
+// A pipe is read no further than the line in hand: the line before the one
+// with the NUL byte is answered before that one is even written.
+void TestBatch::nulByte_pipeAnswersLinesBeforeItArrives() {
+    QProcess process;
+    process.start(QStringLiteral(VERBALOOM_CLI),
+                  cliArguments({QStringLiteral("--batch"), QStringLiteral("-"),
+                                QStringLiteral("--format"), QStringLiteral("json")}));
+    QVERIFY(process.waitForStarted());
+    process.write("dark\n");
+    QByteArray out;
+    while (!out.contains('\n') && process.waitForReadyRead(20000))
+        out += process.readAllStandardOutput();
+    QVERIFY2(out.startsWith("{\"line\": 1, \"level\": 1, \"columns\": [{\"seed\": \"dark\""),
+             out.constData());
+    process.write(QByteArray("bri\0ght\ndark\n", 13));
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(20000));
+    out += process.readAllStandardOutput();
+    QCOMPARE(process.exitCode(), 2);
+    QCOMPARE(out.count('\n'), 1);
+    QCOMPARE(process.readAllStandardError(),
+             QByteArray("verbaloom-cli: standard input is not a text file (a NUL byte at offset "
+                        "8)\n"));
+}
+
 void TestBatch::signal_endsAfterWholeLines_data() {
     QTest::addColumn<int>("signal");
     QTest::newRow("SIGINT") << SIGINT;
@@ -344,9 +446,17 @@ void TestBatch::signal_endsAfterWholeLines() {
 void TestBatch::progress_drawnOnlyOnTerminal_data() {
     QTest::addColumn<bool>("onTerminal"); // else standard error is a file
     QTest::addColumn<bool>("quiet");
-    QTest::newRow("terminal") << true << false;
-    QTest::newRow("terminal, --quiet") << true << true;
-    QTest::newRow("file") << false << false;
+    QTest::addColumn<QByteArray>("seedsText");
+    QTest::addColumn<QByteArray>("drawnFirst"); // on a terminal
+
+    // Four lines, the last without its LF.
+    const QByteArray four("dark\nbright\n\ncafé");
+    const QByteArray drawnForFour("\rverbaloom-cli: 1 of 4 lines");
+    QTest::newRow("terminal") << true << false << four << drawnForFour;
+    QTest::newRow("terminal, --quiet") << true << true << four << drawnForFour;
+    QTest::newRow("file") << false << false << four << drawnForFour;
+    QTest::newRow("terminal, one line")
+        << true << false << QByteArray("dark\n") << QByteArray("\rverbaloom-cli: 1 of 1 line");
 }
 
 // Standard error on a pseudo-terminal: the progress line is drawn with the
@@ -355,11 +465,13 @@ void TestBatch::progress_drawnOnlyOnTerminal_data() {
 void TestBatch::progress_drawnOnlyOnTerminal() {
     QFETCH(bool, onTerminal);
     QFETCH(bool, quiet);
+    QFETCH(QByteArray, seedsText);
+    QFETCH(QByteArray, drawnFirst);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString seeds = dir.filePath(QStringLiteral("seeds.txt"));
-    writeFile(seeds, "dark\nbright\n\ncafé"); // four lines, the last without its LF
+    writeFile(seeds, seedsText);
     const QString errorFile = dir.filePath(QStringLiteral("stderr.txt"));
     int master = -1;
     int slave = -1;
@@ -403,9 +515,42 @@ void TestBatch::progress_drawnOnlyOnTerminal() {
         QCOMPARE(shown, QByteArray());
         return;
     }
-    QVERIFY2(shown.startsWith("\rverbaloom-cli: 1 of 4 lines"), shown.constData());
+    QVERIFY2(shown.startsWith(drawnFirst), shown.constData());
+    // Then the rate, or the end of the line: "1 line" is not the start of "1 lines".
+    const char next = shown.at(drawnFirst.size());
+    QVERIFY2(next == ',' || next == '\033', shown.constData());
     QVERIFY2(shown.endsWith("\r\033[K"), shown.constData());
     QVERIFY2(!shown.contains('\n'), shown.constData());
+}
+
+void TestBatch::progressText_singularWhereItIsOne_data() {
+    QTest::addColumn<qint64>("done");
+    QTest::addColumn<qint64>("total"); // -1: not known
+    QTest::addColumn<double>("elapsed");
+    QTest::addColumn<QString>("expected"); // after "verbaloom-cli: "
+
+    QTest::newRow("1 of 1") << qint64(1) << qint64(1) << 0.0 << QStringLiteral("1 of 1 line");
+    QTest::newRow("0 of 1") << qint64(0) << qint64(1) << 0.0 << QStringLiteral("0 of 1 line");
+    QTest::newRow("1 of 4") << qint64(1) << qint64(4) << 0.0 << QStringLiteral("1 of 4 lines");
+    QTest::newRow("1 of unknown") << qint64(1) << qint64(-1) << 0.0 << QStringLiteral("1 line");
+    QTest::newRow("0 of unknown") << qint64(0) << qint64(-1) << 0.0 << QStringLiteral("0 lines");
+    QTest::newRow("2 of unknown") << qint64(2) << qint64(-1) << 0.0 << QStringLiteral("2 lines");
+    QTest::newRow("one a second") << qint64(1) << qint64(-1) << 1.0
+                                  << QStringLiteral("1 line, 1 line/s");
+    QTest::newRow("one a second, time left")
+        << qint64(2) << qint64(100) << 1.6
+        << QStringLiteral("2 of 100 lines, 1 line/s, about 1 min 18 s left");
+    QTest::newRow("three a second") << qint64(3) << qint64(10) << 1.0
+                                    << QStringLiteral("3 of 10 lines, 3 lines/s, about 2 s left");
+}
+
+void TestBatch::progressText_singularWhereItIsOne() {
+    QFETCH(qint64, done);
+    QFETCH(qint64, total);
+    QFETCH(double, elapsed);
+    QFETCH(QString, expected);
+    QCOMPARE(ProgressLine::text(done, total, elapsed),
+             QStringLiteral("verbaloom-cli: ") + expected);
 }
 
 QTEST_GUILESS_MAIN(TestBatch)

@@ -5,6 +5,7 @@
 #include "tests/ProgramRun.h"
 #include "tests/TestFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,6 +25,17 @@ const QString meaningsDat = QStringLiteral(VERBALOOM_TEST_DATA "/th_fixture_mean
 ProgramRun runCli(const QStringList& arguments, int hangLimitMs = 60000) {
     return runProgram(QStringLiteral(VERBALOOM_CLI), arguments,
                       QProcessEnvironment::systemEnvironment(), {}, hangLimitMs);
+}
+
+// A run whose thesauri and dictionaries are the fixtures' alone: English and
+// German thesauri, no dictionary.
+ProgramRun runOnFixtureLanguages(const QStringList& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_DIRS"),
+                       QStringLiteral(VERBALOOM_TEST_DATA "/languages"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                       QStringLiteral(VERBALOOM_TEST_DATA "/languages/none"));
+    return runProgram(QStringLiteral(VERBALOOM_CLI), arguments, environment);
 }
 
 QByteArray fixtureBytes(const QString& name) {
@@ -56,6 +68,8 @@ private slots:
     void json_readsBackAsTheSeedsAndWords();
     void usageError_exits2WithNothingOnStdout_data();
     void usageError_exits2WithNothingOnStdout();
+    void notUtf8Argument_exits2NamingItsPlace_data();
+    void notUtf8Argument_exits2NamingItsPlace();
     void help_explainsOptions();
     void missingThesaurus_exits1WithMessage();
     void reportedLookupFailure_exits1AfterOutput();
@@ -65,7 +79,16 @@ private slots:
     void byteOrderMarkTerm_isDropped();
     void language_findsItsThesaurusAndStems_data();
     void language_findsItsThesaurusAndStems();
+    void language_spelledAsPeopleDo_data();
+    void language_spelledAsPeopleDo();
+    void languageNotInstalled_exits2NamingFilesAndPackage_data();
     void languageNotInstalled_exits2NamingFilesAndPackage();
+    void exceptionLists_serveEnglishSeedsOnly_data();
+    void exceptionLists_serveEnglishSeedsOnly();
+    void marks_termsWithoutAnEntryAreLookedUpWithoutThem_data();
+    void marks_termsWithoutAnEntryAreLookedUpWithoutThem();
+    void noDictionary_saidInOneLineNamingThePackage_data();
+    void noDictionary_saidInOneLineNamingThePackage();
     void listLanguages_oneLinePerThesaurusSortedByTag();
     void completion_offersOptionsValuesAndInstalledLanguages_data();
     void completion_offersOptionsValuesAndInstalledLanguages();
@@ -392,6 +415,15 @@ void TestCli::usageError_exits2WithNothingOnStdout_data() {
         << QStringList{QStringLiteral("--text"), QStringLiteral("a b c d e f g h i j k")}
         << QByteArray("at most 10 seed words, not 11");
     QTest::newRow("no words") << QStringList{} << QByteArray("no seed words");
+    // Blanks ask for no more than no words do.
+    QTest::newRow("an empty word") << QStringList{QString()} << QByteArray("no seed words given");
+    QTest::newRow("blank words") << QStringList{QStringLiteral("  "), QStringLiteral("\t\n")}
+                                 << QByteArray("no seed words given");
+    QTest::newRow("empty --text") << QStringList{QStringLiteral("--text"), QString()}
+                                  << QByteArray("no seed words given");
+    QTest::newRow("--text of blanks")
+        << QStringList{QStringLiteral("--text"), QStringLiteral("   ")}
+        << QByteArray("no seed words given");
     QTest::newRow("--text and words")
         << QStringList{QStringLiteral("--text"), QStringLiteral("a"), QStringLiteral("b")}
         << QByteArray("not both");
@@ -437,6 +469,58 @@ void TestCli::usageError_exits2WithNothingOnStdout() {
     QVERIFY2(run.err.contains(expected), run.err.constData());
 }
 
+void TestCli::notUtf8Argument_exits2NamingItsPlace_data() {
+    // After --thesaurus FILE, arguments 1 and 2; printf's %b escapes (\0351 the byte 0xE9).
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("expected"); // empty: answered as "café" is
+
+    QTest::newRow("a word in Latin-1")
+        << QStringList{QStringLiteral("caf\\0351")} << QByteArray("argument 3 is not UTF-8\n");
+    QTest::newRow("the second word")
+        << QStringList{QStringLiteral("dark"), QStringLiteral("\\0377")}
+        << QByteArray("argument 4 is not UTF-8\n");
+    QTest::newRow("a character cut short")
+        << QStringList{QStringLiteral("caf\\0303")} << QByteArray("argument 3 is not UTF-8\n");
+    QTest::newRow("--text's value")
+        << QStringList{QStringLiteral("--text"), QStringLiteral("caf\\0351")}
+        << QByteArray("argument 4 is not UTF-8\n");
+    QTest::newRow("an option's value after =")
+        << QStringList{QStringLiteral("--level=\\0351"), QStringLiteral("dark")}
+        << QByteArray("argument 3 is not UTF-8\n");
+    QTest::newRow("a file's name")
+        << QStringList{QStringLiteral("--batch"), QStringLiteral("seeds\\0351.txt")}
+        << QByteArray("argument 4 is not UTF-8\n");
+    QTest::newRow("before --help")
+        << QStringList{QStringLiteral("\\0351"), QStringLiteral("--help")}
+        << QByteArray("argument 3 is not UTF-8\n");
+    QTest::newRow("UTF-8") << QStringList{QStringLiteral("caf\\0303\\0251")} << QByteArray();
+}
+
+// The arguments reach the program as bytes through the shell, which QProcess
+// cannot pass: it encodes its arguments as UTF-8.
+void TestCli::notUtf8Argument_exits2NamingItsPlace() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, expected);
+
+    const QString script = QStringLiteral(
+        "program=$1; shift; for a; do set -- \"$@\" \"$(printf %b \"$a\")\"; shift; done; "
+        "exec \"$program\" \"$@\"");
+    const ProgramRun run = runProgram(
+        QStringLiteral("/bin/sh"),
+        QStringList{QStringLiteral("-c"), script, QStringLiteral("sh"),
+                    QStringLiteral(VERBALOOM_CLI), QStringLiteral("--thesaurus"), fixtureDat} +
+            arguments);
+    if (expected.isEmpty()) {
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out,
+                 runCli({QStringLiteral("--thesaurus"), fixtureDat, QStringLiteral("café")}).out);
+        return;
+    }
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err, "verbaloom-cli: " + expected + "Try 'verbaloom-cli --help'.\n");
+}
+
 void TestCli::help_explainsOptions() {
     const ProgramRun run = runCli({QStringLiteral("--help")});
     QCOMPARE(run.exitCode, 0);
@@ -445,6 +529,8 @@ void TestCli::help_explainsOptions() {
                              "--format",
                              "--thesaurus",
                              "--exact",
+                             "WordNet's exception lists",
+                             "nonspacing marks",
                              "--dictionary",
                              "\"headword\"",
                              "no entry for",
@@ -591,6 +677,10 @@ void TestCli::language_findsItsThesaurusAndStems_data() {
         << QStringList{QStringLiteral("--language"), QStringLiteral("de_DE"),
                        QStringLiteral("ABARBEITEN")}
         << german << QStringLiteral("abarbeiten") << QStringLiteral("ausführen");
+    QTest::newRow("German alone, through the stems of the German dictionary")
+        << QStringList{QStringLiteral("--language"), QStringLiteral("de"), QStringLiteral("Häuser")}
+        << QStringLiteral("/usr/share/hunspell/de_DE.aff") << QStringLiteral("haus")
+        << QStringLiteral("Gebäude");
     QTest::newRow("German, through the stems of the German dictionary")
         << QStringList{QStringLiteral("--language"), QStringLiteral("de_DE"),
                        QStringLiteral("Häuser")}
@@ -608,6 +698,9 @@ void TestCli::language_findsItsThesaurusAndStems_data() {
                        QStringLiteral("żółwie")}
         << QStringLiteral("/usr/share/hunspell/pl_PL.aff") << QStringLiteral("żółw")
         << QStringLiteral("skorupiak");
+    QTest::newRow("English, a form only WordNet's exception lists know")
+        << QStringList{QStringLiteral("geese")} << QStringLiteral("/usr/share/wordnet/noun.exc")
+        << QStringLiteral("goose") << QStringLiteral("anseriform bird");
 }
 
 void TestCli::language_findsItsThesaurusAndStems() {
@@ -626,14 +719,230 @@ void TestCli::language_findsItsThesaurusAndStems() {
     QVERIFY2(column[QStringLiteral("words")].toArray().contains(word), run.out.constData());
 }
 
-void TestCli::languageNotInstalled_exits2NamingFilesAndPackage() {
+// Each spelling finds the fixture's German thesaurus, as de_DE does.
+void TestCli::language_spelledAsPeopleDo_data() {
+    QTest::addColumn<QString>("spelling");
+
+    for (const char* spelling : {"de_DE", "de", "DE", "de-DE", "de_de", "De-dE"})
+        QTest::newRow(spelling) << QString::fromLatin1(spelling);
+}
+
+void TestCli::language_spelledAsPeopleDo() {
+    QFETCH(QString, spelling);
+
     const ProgramRun run =
-        runCli({QStringLiteral("--language"), QStringLiteral("xx_YY"), QStringLiteral("word")});
+        runOnFixtureLanguages({QStringLiteral("--exact"), QStringLiteral("--format=json"),
+                               QStringLiteral("--language"), spelling, QStringLiteral("Auto")});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject column =
+        QJsonDocument::fromJson(run.out).object()[QStringLiteral("columns")][0].toObject();
+    QCOMPARE(column[QStringLiteral("headword")].toString(), QStringLiteral("Auto"));
+    QVERIFY2(column[QStringLiteral("words")].toArray().contains(QStringLiteral("Wagen")),
+             run.out.constData());
+}
+
+void TestCli::languageNotInstalled_exits2NamingFilesAndPackage_data() {
+    QTest::addColumn<QString>("spelling");
+    QTest::addColumn<QStringList>("said");
+
+    const QString installed = QStringLiteral("Installed: de_DE, en_US");
+    QTest::newRow("a language Debian has no package for")
+        << QStringLiteral("xx_YY")
+        << QStringList{QStringLiteral("th_xx_YY_v2.dat"), QStringLiteral("th_xx_YY.dat"),
+                       QStringLiteral(VERBALOOM_TEST_DATA "/languages/mythes"),
+                       QStringLiteral("No Debian package is known for xx_YY"), installed};
+    QTest::newRow("Japanese, which has none either")
+        << QStringLiteral("ja_JP")
+        << QStringList{QStringLiteral("No Debian package is known for ja_JP"), installed};
+    QTest::newRow("French alone, at home in France")
+        << QStringLiteral("fr")
+        << QStringList{QStringLiteral("No thesaurus for fr_FR found"),
+                       QStringLiteral("Debian's package mythes-fr provides it "
+                                      "(sudo apt-get install mythes-fr)"),
+                       installed};
+    QTest::newRow("Norwegian alone, written in Bokmål")
+        << QStringLiteral("no")
+        << QStringList{QStringLiteral("No thesaurus for nb_NO found"),
+                       QStringLiteral("sudo apt-get install mythes-no"), installed};
+    QTest::newRow("Brazilian Portuguese, in capitals with a dash")
+        << QStringLiteral("PT-BR")
+        << QStringList{QStringLiteral("No thesaurus for pt_BR found"),
+                       QStringLiteral("sudo apt-get install mythes-pt-br"), installed};
+    QTest::newRow("a language alone with no home region known")
+        << QStringLiteral("ja")
+        << QStringList{QStringLiteral("No thesaurus for ja found, and no Debian package is "
+                                      "known for it. ") +
+                       installed};
+    QTest::newRow("not a language")
+        << QStringLiteral("deutsch")
+        << QStringList{QStringLiteral("--language takes a tag such as de_DE or pt_BR, or a "
+                                      "language such as de, not 'deutsch'. ") +
+                       installed};
+}
+
+void TestCli::languageNotInstalled_exits2NamingFilesAndPackage() {
+    QFETCH(QString, spelling);
+    QFETCH(QStringList, said);
+
+    const ProgramRun run =
+        runOnFixtureLanguages({QStringLiteral("--language"), spelling, QStringLiteral("word")});
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QByteArray());
-    for (const char* part : {"th_xx_YY_v2.dat", "th_xx_YY.dat", "/usr/share/mythes",
-                             "mythes-thesaurus-xx", "apt-get install mythes-xx"})
-        QVERIFY2(run.err.contains(part), run.err.constData());
+    QVERIFY2(run.err.startsWith("verbaloom-cli: "), run.err.constData());
+    for (const QString& part : said)
+        QVERIFY2(run.errText().contains(part), run.err.constData());
+    // Compiling names the same.
+    const ProgramRun compile = runOnFixtureLanguages(
+        {QStringLiteral("--compile"), QStringLiteral("--language"), spelling});
+    QCOMPARE(compile.exitCode, 2);
+    for (const QString& part : said)
+        QVERIFY2(compile.errText().contains(part), compile.err.constData());
+}
+
+// With the fixtures' thesauri and no dictionary at all: one short line, whatever
+// folders were searched.
+void TestCli::noDictionary_saidInOneLineNamingThePackage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("said");
+
+    QTest::newRow("German") << QStringLiteral("de")
+                            << QByteArray("verbaloom-cli: no Hunspell dictionary for de_DE: seeds "
+                                          "lose only their punctuation (apt install "
+                                          "hunspell-de-de)\n");
+    QTest::newRow("English")
+        << QStringLiteral("en_US")
+        << QByteArray("verbaloom-cli: no Hunspell dictionary for en_US: seeds lose only their "
+                      "punctuation (apt install hunspell-en-us)\n");
+    QTest::newRow("French, with another's thesaurus")
+        << QStringLiteral("fr_FR")
+        << QByteArray("verbaloom-cli: no Hunspell dictionary for fr_FR: seeds lose only their "
+                      "punctuation (apt install hunspell-fr)\n");
+    QTest::newRow("Norwegian Bokmål")
+        << QStringLiteral("nb_NO")
+        << QByteArray("verbaloom-cli: no Hunspell dictionary for nb_NO: seeds lose only their "
+                      "punctuation (apt install hunspell-no)\n");
+    QTest::newRow("Japanese: no package")
+        << QStringLiteral("ja_JP")
+        << QByteArray("verbaloom-cli: no Hunspell dictionary for ja_JP: seeds lose only their "
+                      "punctuation (no Debian package is known for it)\n");
+}
+
+void TestCli::noDictionary_saidInOneLineNamingThePackage() {
+    QFETCH(QString, language);
+    QFETCH(QByteArray, said);
+
+    // LibreOffice's dictionaries are looked for whatever the data folders.
+    if (!QDir(QStringLiteral("/usr/lib/libreoffice/share/extensions"))
+             .entryList({QStringLiteral("dict-*")}, QDir::Dirs)
+             .isEmpty())
+        QSKIP("LibreOffice's dictionaries are installed");
+    const ProgramRun run =
+        runOnFixtureLanguages({QStringLiteral("--thesaurus"), fixtureDat,
+                               QStringLiteral("--language"), language, QStringLiteral("dark,")});
+    QCOMPARE(run.err, said);
+    // The punctuation dropped still finds the entry.
+    QVERIFY2(run.out.startsWith("dark,\ndim\n"), run.out.constData());
+    QCOMPARE(run.exitCode, 0);
+}
+
+void TestCli::exceptionLists_serveEnglishSeedsOnly_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<QByteArray>("notes");
+
+    const QByteArray none("verbaloom-cli: no entry for ran\n");
+    QTest::newRow("English") << QStringList{QStringLiteral("ran")} << QByteArray("ran\noperate\n")
+                             << QByteArray();
+    QTest::newRow("another region's English")
+        << QStringList{QStringLiteral("--language"), QStringLiteral("en_GB"), QStringLiteral("ran")}
+        << QByteArray("ran\noperate\n") << QByteArray();
+    QTest::newRow("German stems") << QStringList{QStringLiteral("--language"),
+                                                 QStringLiteral("de_DE"), QStringLiteral("ran")}
+                                  << QByteArray("ran\n") << none;
+    QTest::newRow("--exact") << QStringList{QStringLiteral("--exact"), QStringLiteral("ran")}
+                             << QByteArray("ran\n") << none;
+}
+
+// Against Debian's lists (wordnet-base), a thesaurus that knows "run" only.
+void TestCli::exceptionLists_serveEnglishSeedsOnly() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, expected);
+    QFETCH(QByteArray, notes);
+    if (!QFile::exists(QStringLiteral("/usr/share/wordnet/verb.exc")))
+        QSKIP("WordNet's exception lists are not installed (Debian package wordnet-base)");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString datPath = dir.filePath(QStringLiteral("th.dat"));
+    writeFile(datPath, "UTF-8\nrun|1\n(verb)|operate\n");
+
+    const ProgramRun run =
+        runCli(QStringList{QStringLiteral("--no-cache"), QStringLiteral("--thesaurus"), datPath} +
+               arguments);
+    QCOMPARE(run.err, notes);
+    QCOMPARE(run.out, expected);
+    QCOMPARE(run.exitCode, 0);
+}
+
+void TestCli::marks_termsWithoutAnEntryAreLookedUpWithoutThem_data() {
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<bool>("compiled");
+    QTest::addColumn<QString>("expected"); // the rows after the seeds, a cell a word
+
+    // The vocalized terms keep their marks; "حُبّ" has an entry as written,
+    // "كَتَبَ" none with its marks or without; "café" is not "cafe".
+    const QString levelTwo = QStringLiteral("شَدَّ|café رَبَطَ| حُبّ| كَتَبَ| جَذَبَ| "
+                                            "عَقَدَ| وَصَلَ| وُدّ|");
+    for (const bool compiled : {false, true}) {
+        const char* from = compiled ? "compiled" : "from the text";
+        QTest::newRow(qPrintable(QStringLiteral("level 1, %1").arg(QLatin1String(from))))
+            << QStringLiteral("1") << compiled << QStringLiteral("شَدَّ|café رَبَطَ| حُبّ| كَتَبَ|");
+        QTest::newRow(qPrintable(QStringLiteral("level 2, %1").arg(QLatin1String(from))))
+            << QStringLiteral("2") << compiled << levelTwo;
+        QTest::newRow(qPrintable(QStringLiteral("level 3, %1").arg(QLatin1String(from))))
+            << QStringLiteral("3") << compiled << levelTwo + QStringLiteral(" سَحَبَ|");
+    }
+}
+
+void TestCli::marks_termsWithoutAnEntryAreLookedUpWithoutThem() {
+    QFETCH(QString, level);
+    QFETCH(bool, compiled);
+    QFETCH(QString, expected);
+    const QString vocalized = QStringLiteral(VERBALOOM_TEST_DATA "/th_fixture_vocalized.dat");
+    if (compiled)
+        QCOMPARE(runCli({QStringLiteral("--compile"), QStringLiteral("--thesaurus"), vocalized})
+                     .exitCode,
+                 0);
+
+    QStringList arguments{QStringLiteral("--level"),     level,
+                          QStringLiteral("--thesaurus"), vocalized,
+                          QStringLiteral("عقد"),         QStringLiteral("bistro")};
+    if (!compiled)
+        arguments.prepend(QStringLiteral("--no-cache"));
+    const ProgramRun run = runCli(arguments);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QStringList rows = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(rows.takeFirst(), QStringLiteral("عقد\tbistro"));
+    for (QString& row : rows)
+        row.replace(u'\t', u'|');
+    QCOMPARE(rows.join(u' '), expected);
+
+    // Each word's details come from the answer that brought it in.
+    const ProgramRun details = runCli(
+        arguments + QStringList{QStringLiteral("--format=json"), QStringLiteral("--details")});
+    QCOMPARE(details.exitCode, 0);
+    const QJsonArray columns = QJsonDocument::fromJson(details.out).object()[u"columns"].toArray();
+    for (const QJsonValue& column : columns) {
+        for (const QJsonValue& word : column[u"words"].toArray())
+            QVERIFY2(word[u"meaning"].toInt() == 1, qPrintable(word[u"word"].toString()));
+    }
+    if (level == u"1")
+        return;
+    const QJsonObject drawn = columns[0].toObject()[u"words"].toArray()[4].toObject();
+    QCOMPARE(drawn[u"word"].toString(), QStringLiteral("جَذَبَ"));
+    QCOMPARE(drawn[u"via"].toString(), QStringLiteral("شَدَّ"));
+    QCOMPARE(drawn[u"level"].toInt(), 2);
 }
 
 void TestCli::listLanguages_oneLinePerThesaurusSortedByTag() {

@@ -8,6 +8,7 @@
 #include "thesaurus/MessageNotifier.h"
 #include "thesaurus/ThesaurusClient.h"
 #include "thesaurus/automation/MyThesServer.h"
+#include "thesaurus/mythes/DebianPackages.h"
 #include "thesaurus/mythes/LabelTable.h"
 #include "thesaurus/mythes/MeaningTerms.h"
 #include "thesaurus/mythes/MyThesReader.h"
@@ -258,8 +259,8 @@ void TestDifferential::everyLanguage_matchesLibmythesWithoutNotes() {
         ThesaurusLocator::find({QStringLiteral("/usr/share/mythes"), unpacked}, language);
     if (!files || files->idxPath.isEmpty())
         QSKIP(qPrintable(QStringLiteral("no thesaurus for %1 in /usr/share/mythes or %2 (apt "
-                                        "install mythes-%3)")
-                             .arg(language, unpacked, language.section(u'_', 0, 0))));
+                                        "install %3)")
+                             .arg(language, unpacked, DebianPackages::thesaurusPackage(language))));
 
     MyThesReader reader(files->datPath, files->idxPath);
     const FileEncoding& encoding = reader.encoding();

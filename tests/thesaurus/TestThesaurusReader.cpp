@@ -340,6 +340,12 @@ void TestThesaurusReader::openMalformed_namesFileAndLine_data() {
     QTest::newRow("bad meaning count, no index")
         << QByteArray(dat).replace("dark|1", "dark|x") << QByteArray() << QStringLiteral("dat")
         << QStringLiteral(", line 7: expected headword|meaning count, found 'dark|x'");
+    QTest::newRow("meaning count over the limit, no index")
+        << QByteArray(dat).replace("dark|1", "dark|100001") << QByteArray() << QStringLiteral("dat")
+        << QStringLiteral(", line 7: entry 'dark' announces more than 100,000 meanings (100001)");
+    QTest::newRow("meaning count at the limit, no index")
+        << QByteArray(dat).replace("dark|1", "dark|100000") << QByteArray() << QStringLiteral("dat")
+        << QStringLiteral(", line 7: entry 'dark' announces 100000 meanings but the file ends");
 }
 
 void TestThesaurusReader::openMalformed_namesFileAndLine() {
@@ -385,6 +391,10 @@ void TestThesaurusReader::lookupMalformedEntry_namesFileAndLine_data() {
     QTest::newRow("meaning count not a number")
         << QByteArray(dat).replace("dark|1", "dark|x") << idx << QStringLiteral("dark")
         << QStringLiteral(".dat, line 7: expected the entry of 'dark' (headword|meaning count)");
+    QTest::newRow("meaning count over the limit")
+        << QByteArray(dat).replace("dark|1", "dark|100001") << idx << QStringLiteral("dark")
+        << QStringLiteral(".dat, line 7: entry 'dark' announces more than 100,000 meanings "
+                          "(100001)");
 }
 
 void TestThesaurusReader::lookupMalformedEntry_namesFileAndLine() {

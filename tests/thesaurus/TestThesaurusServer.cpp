@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,6 +42,7 @@ private slots:
     void server_otherLanguage_isCallFailureNamingIt();
     void server_malformedEntry_isCallFailureAndNextOpenReadsAfresh();
     void entryBySpelling_answeredFromTheCompiledCopyAlone();
+    void compiledCopyChanged_toldOnceAndTextReadUntilAnotherLanguage();
     void retryAfterMalformedEntry_readsFilesAgain();
     void wordsOfAnEarlierServer_areLookedUpByTheirText();
     void headwordQuery_damagedIndex_retriedOnFreshServer();
@@ -127,6 +129,44 @@ void TestThesaurusServer::entryBySpelling_answeredFromTheCompiledCopyAlone() {
     QVERIFY(std::ranges::equal(entry->words, whole->merged()));
     QVERIFY(!entry->words.empty());
     QVERIFY(!application->EntryOf("nowhere"));
+}
+
+// A compiled copy written over under its mapping fails the call; the retry's
+// thesaurus, and those after it, read the text, until the window's language
+// changes and the next compiled copy is trusted again.
+void TestThesaurusServer::compiledCopyChanged_toldOnceAndTextReadUntilAnotherLanguage() {
+    const QString datPath = fixture(QStringLiteral("th_fixture_utf8.dat"));
+    const ThesaurusFiles files = ThesaurusLocator::forDatFile(datPath);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const CompiledCache cache(dir.path());
+    const QString path = cache.compile(files, QString());
+    MyThesServer server(datPath);
+    QList<bool> fromCompiled;
+    server.useCompiled(cache, [&](const ThesaurusFiles&, const QString&, bool fromCopy) {
+        fromCompiled.append(fromCopy);
+    });
+    QStringList told;
+    server.whenCompiledDamaged([&](const QString& compiledPath) { told.append(compiledPath); });
+    const ThesaurusLanguage english;
+    const ThesaurusLanguage german(QStringLiteral("de_DE"));
+    const QString bright = QStringLiteral("bright");
+
+    std::shared_ptr<IWordApplication> application = server.open(english);
+    QCOMPARE(application->SynonymInfo(bright, english)->MeaningCount(), 2);
+    writeFile(path, QByteArray(QFileInfo(path).size(), '\0'));
+    QVERIFY2(thrown<EOleException>([&] { application->SynonymInfo(bright, english); }),
+             "a changed compiled copy was answered");
+    // Compiled afresh: only another language trusts a compiled copy again.
+    cache.compile(files, QString());
+    application = server.open(english);
+    QCOMPARE(application->SynonymInfo(bright, english)->MeaningCount(), 2);
+    QVERIFY(!application->EntryOf("bright"));
+    QCOMPARE(told, QStringList{path});
+    QCOMPARE(server.open(german)->SynonymInfo(bright, german)->MeaningCount(), 2);
+    QCOMPARE(server.open(english)->SynonymInfo(bright, english)->MeaningCount(), 2);
+    QCOMPARE(fromCompiled, (QList<bool>{true, false, true, true}));
+    QCOMPARE(told, QStringList{path});
 }
 
 void TestThesaurusServer::retryAfterMalformedEntry_readsFilesAgain() {

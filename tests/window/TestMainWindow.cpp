@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tests/window/ScriptedModalBoxes.h"
 
+#include "app/FontCoverage.h"
 #include "app/GlyphButton.h"
 #include "app/HandlerGuard.h"
 #include "app/HyperlinkLabel.h"
@@ -21,13 +22,16 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -50,6 +54,10 @@ private slots:
     void choices_haveCaptionsShortcutsAndAccessibleNames_data();
     void choices_haveCaptionsShortcutsAndAccessibleNames();
     void languages_eachFileOnceByItsOwnNameSorted();
+    void languages_inAScriptNoFontHas_namedInEnglishUnshaped();
+    void fontCoverage_tellsWhetherAFontHasEveryLetter_data();
+    void fontCoverage_tellsWhetherAFontHasEveryLetter();
+    void language_noneInstalled_dropDownShowsItsWholePlaceholder();
     void language_runChoiceThenKeptThenEnglishThenFirst_data();
     void language_runChoiceThenKeptThenEnglishThenFirst();
     void pictures_drawUnscaledCroppedAndCentred();
@@ -67,6 +75,8 @@ private slots:
     void modalBox_showsPlainTextAndEnterPressesTheDefault();
     void enterKey_runsTheDefaultOrFocusedButton_data();
     void enterKey_runsTheDefaultOrFocusedButton();
+    void editBox_focusedWithItsDesignedText_selectsItWhole_data();
+    void editBox_focusedWithItsDesignedText_selectsItWhole();
     void layout_sharesClientWidthAmongColumnsInUse_data();
     void layout_sharesClientWidthAmongColumnsInUse();
     void layout_withoutColumnsInUse_onlyStretchesEditBox();
@@ -410,6 +420,91 @@ void TestMainWindow::languages_eachFileOnceByItsOwnNameSorted() {
                                 QStringLiteral("es_ES")}));
     QCOMPARE(languages->currentText(), QStringLiteral("English (United States)"));
     QCOMPARE(window.language().tag(), QStringLiteral("en_US"));
+}
+
+// Nepali's own name, in Devanagari, which no font installed here has (only
+// DejaVu's, by script/setup): shown in English, sorted as it is shown, and
+// never laid out, which would warn once for every font Qt tries.
+void TestMainWindow::languages_inAScriptNoFontHas_namedInEnglishUnshaped() {
+    if (!QFontDatabase::families(QFontDatabase::Devanagari).isEmpty())
+        QSKIP("A font for Devanagari is installed");
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("OpenType support missing")));
+    useDataFolder({QStringLiteral("mythes/th_en_US_v2.dat"),
+                   QStringLiteral("mythes/th_de_DE_v2.dat"),
+                   QStringLiteral("mythes/th_ne_NP_v2.dat = mythes/th_de_DE_v2.dat"),
+                   QStringLiteral("mythes/th_el_GR_v2.dat = mythes/th_en_US_v2.dat")});
+    TfrmMain window(std::make_unique<ScriptedModalBoxes>());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* languages = window.findChild<QComboBox*>(QStringLiteral("cbLanguage"));
+    languages->showPopup();
+    QTest::qWait(50);
+    languages->hidePopup();
+    QStringList shown;
+    for (int i = 0; i < languages->count(); ++i)
+        shown.append(languages->itemText(i));
+    QCOMPARE(shown, (QStringList{QStringLiteral("Deutsch"), QStringLiteral("English"),
+                                 QStringLiteral("Nepali"), QStringLiteral("Ελληνικά")}));
+    QCOMPARE(languages->itemData(2).toString(), QStringLiteral("ne_NP"));
+}
+
+void TestMainWindow::fontCoverage_tellsWhetherAFontHasEveryLetter_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("covered");
+    // For a text no font here covers: a writing system whose font would cover it.
+    QTest::addColumn<int>("unless");
+
+    const int none = -1;
+    QTest::newRow("Latin") << QStringLiteral("English (United States)") << true << none;
+    QTest::newRow("Latin with a combining mark") << QStringLiteral("Avañe'ẽ") << true << none;
+    QTest::newRow("Greek") << QStringLiteral("Ελληνικά") << true << none;
+    QTest::newRow("Cyrillic") << QStringLiteral("українська") << true << none;
+    QTest::newRow("nothing") << QString() << true << none;
+    QTest::newRow("Devanagari") << QStringLiteral("नेपाली") << false
+                                << int(QFontDatabase::Devanagari);
+    QTest::newRow("Devanagari after Latin")
+        << QStringLiteral("Nepali (नेपाल)") << false << int(QFontDatabase::Devanagari);
+    QTest::newRow("Han") << QStringLiteral("中文") << false
+                         << int(QFontDatabase::SimplifiedChinese);
+    // The font database names no writing system for it.
+    QTest::newRow("Canadian syllabics") << QStringLiteral("ᐃᓄᒃᑎᑐᑦ") << false << none;
+}
+
+void TestMainWindow::fontCoverage_tellsWhetherAFontHasEveryLetter() {
+    QFETCH(QString, text);
+    QFETCH(bool, covered);
+    QFETCH(int, unless);
+
+    if (unless >= 0 && !QFontDatabase::families(QFontDatabase::WritingSystem(unless)).isEmpty())
+        QSKIP("A font for it is installed");
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("OpenType support missing")));
+    FontCoverage coverage;
+    QCOMPARE(coverage.covers(text), covered);
+}
+
+// Its size hint allows seven letters where a drop-down has no items, and it
+// resizes itself to that hint now and then.
+void TestMainWindow::language_noneInstalled_dropDownShowsItsWholePlaceholder() {
+    useDataFolder({});
+    TfrmMain window(std::make_unique<ScriptedModalBoxes>());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(100);
+    auto* languages = window.findChild<QComboBox*>(QStringLiteral("cbLanguage"));
+    QCOMPARE(languages->count(), 0);
+    QVERIFY(!languages->isEnabled());
+    const QString text = languages->placeholderText();
+    QCOMPARE(text, QStringLiteral("No thesaurus installed"));
+    QStyleOptionComboBox option;
+    option.initFrom(languages);
+    const QRect field = languages->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                           QStyle::SC_ComboBoxEditField, languages);
+    QVERIFY2(field.width() >= languages->fontMetrics().boundingRect(text).width(),
+             qPrintable(QStringLiteral("%1 pixels for %2")
+                            .arg(field.width())
+                            .arg(languages->fontMetrics().boundingRect(text).width())));
+    const auto* kindCaption = window.findChild<QLabel*>(QStringLiteral("lbKind"));
+    QVERIFY(kindCaption->x() > languages->geometry().right());
 }
 
 void TestMainWindow::language_runChoiceThenKeptThenEnglishThenFirst_data() {
@@ -814,6 +909,54 @@ void TestMainWindow::enterKey_runsTheDefaultOrFocusedButton() {
     for (qsizetype i = 0; i < buttons.size(); ++i)
         QCOMPARE(spies.at(std::size_t(i))->count(), buttons.at(i) == pressed ? 1 : 0);
     QCOMPARE(m_boxes->boxes().size(), savePressed ? 1 : 0);
+}
+
+void TestMainWindow::editBox_focusedWithItsDesignedText_selectsItWhole_data() {
+    QTest::addColumn<QString>("text"); // what the box holds before it is focused
+    QTest::addColumn<QString>("by");   // "click", or the control Tab or Backtab leaves
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("typedInto"); // the text once "bright quick house" is typed
+
+    const QString designed = QStringLiteral("type up to ten words and press generate");
+    const QString typed = QStringLiteral("bright quick house");
+    QTest::newRow("a click") << designed << QStringLiteral("click") << designed << typed;
+    QTest::newRow("Tab") << designed << QStringLiteral("btnSave") << designed << typed;
+    QTest::newRow("Backtab") << designed << QStringLiteral("cbLevel") << designed << typed;
+    // Only the designed text: the user's own words take the caret at the click.
+    QTest::newRow("a click on the user's words")
+        << QStringLiteral("car bright") << QStringLiteral("click") << QString()
+        << QStringLiteral("cbright quick housear bright");
+}
+
+void TestMainWindow::editBox_focusedWithItsDesignedText_selectsItWhole() {
+    QFETCH(QString, text);
+    QFETCH(QString, by);
+    QFETCH(QString, selected);
+    QFETCH(QString, typedInto);
+
+    showWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), child<QWidget>(QStringLiteral("btnGenerate")));
+    auto* edit = child<QLineEdit>(QStringLiteral("edWords"));
+    edit->setText(text);
+
+    if (by == u"click") {
+        // Just after the first letter.
+        QPoint at(0, edit->height() / 2);
+        while (edit->cursorPositionAt(at) < 1)
+            at.rx()++;
+        QTest::mouseClick(edit, Qt::LeftButton, {}, at);
+    } else {
+        child<QWidget>(by)->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), child<QWidget>(by));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                        by == u"btnSave" ? Qt::NoModifier : Qt::ShiftModifier);
+    }
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(edit->selectedText(), selected);
+    QTest::keyClicks(edit, QStringLiteral("bright quick house"));
+    QCOMPARE(edit->text(), typedInto);
 }
 
 void TestMainWindow::layout_sharesClientWidthAmongColumnsInUse_data() {

@@ -1,8 +1,24 @@
 // SPDX-License-Identifier: MIT
 #include "tests/window/XDisplayProbe.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// The fixture thesauri alone, none of the user's or the system's.
+QProcessEnvironment fixtureLanguages(const QString& dataDirs = QStringLiteral(VERBALOOM_TEST_DATA
+                                                                              "/languages")) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_DIRS"), dataDirs);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataDirs + QStringLiteral("/none"));
+    return environment;
+}
+
+} // namespace
 
 // Starts the built program on a real X server, as a user would, and finds its
 // window where and as large as it was designed, or moved onto the screen.
@@ -12,6 +28,8 @@ class TestProgramUnderX : public QObject {
 private slots:
     void program_opensWindowOnTheScreenAndEndsWhenClosed_data();
     void program_opensWindowOnTheScreenAndEndsWhenClosed();
+    void language_spelledAsPeopleDo_opensTheWindowWithoutFontWarnings_data();
+    void language_spelledAsPeopleDo_opensTheWindowWithoutFontWarnings();
     void languageNotServed_refusedWithoutAWindow_data();
     void languageNotServed_refusedWithoutAWindow();
 };
@@ -70,16 +88,75 @@ void TestProgramUnderX::program_opensWindowOnTheScreenAndEndsWhenClosed() {
     QCOMPARE(probe.findMappedWindow(QStringLiteral("Verbaloom")), 0UL);
 }
 
+void TestProgramUnderX::language_spelledAsPeopleDo_opensTheWindowWithoutFontWarnings_data() {
+    QTest::addColumn<QString>("language");
+
+    for (const char* language : {"de-de", "DE", "en", "EN_us"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// Nepali is installed too, whose script the fonts installed here may lack:
+// its name is then not laid out in the language drop-down, which would warn
+// for every font tried.
+void TestProgramUnderX::language_spelledAsPeopleDo_opensTheWindowWithoutFontWarnings() {
+    QFETCH(QString, language);
+
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        QSKIP("Needs an X display; ctest runs this under its own Xvfb");
+    XDisplayProbe probe;
+    QVERIFY(probe.isOpen());
+    QTemporaryDir data;
+    QVERIFY(data.isValid() && QDir(data.path()).mkdir(QStringLiteral("mythes")));
+    const QString fixtures = QStringLiteral(VERBALOOM_TEST_DATA "/languages/mythes/");
+    for (const char* name : {"de_DE", "en_US"}) {
+        for (const char* extension : {".dat", ".idx"}) {
+            const QString file =
+                QStringLiteral("th_%1_v2%2").arg(QLatin1String(name), QLatin1String(extension));
+            QVERIFY(QFile::copy(fixtures + file, data.filePath(QStringLiteral("mythes/") + file)));
+        }
+    }
+    QVERIFY(QFile::copy(fixtures + QStringLiteral("th_de_DE_v2.dat"),
+                        data.filePath(QStringLiteral("mythes/th_ne_NP_v2.dat"))));
+
+    QProcess program;
+    QProcessEnvironment environment = fixtureLanguages(data.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), data.filePath(QStringLiteral("config")));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VERBALOOM_PROGRAM), {QStringLiteral("--language"), language});
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    unsigned long window = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((window = probe.findMappedWindow(QStringLiteral("Verbaloom"))) != 0,
+                             20000);
+    probe.requestClose(window);
+    QTRY_COMPARE_WITH_TIMEOUT(program.state(), QProcess::NotRunning, 20000);
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(!error.contains(QStringLiteral("OpenType")), qPrintable(error));
+    QVERIFY2(!error.contains(QStringLiteral("verbaloom:")), qPrintable(error));
+}
+
 void TestProgramUnderX::languageNotServed_refusedWithoutAWindow_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("said");
 
+    const QString installed = QStringLiteral("Installed: de_DE, en_US");
     QTest::newRow("not a tag") << QStringLiteral("german")
                                << QStringList{QStringLiteral("--language takes a language tag"),
-                                              QStringLiteral("\"german\"")};
-    QTest::newRow("not installed") << QStringLiteral("xx_YY")
-                                   << QStringList{QStringLiteral("th_xx_YY_v2.dat"),
-                                                  QStringLiteral("apt-get install mythes-xx")};
+                                              QStringLiteral("\"german\""), installed};
+    QTest::newRow("not installed")
+        << QStringLiteral("xx_YY")
+        << QStringList{QStringLiteral("th_xx_YY_v2.dat"),
+                       QStringLiteral("No Debian package is known for xx_YY"), installed};
+    QTest::newRow("a language alone, not installed")
+        << QStringLiteral("fr")
+        << QStringList{QStringLiteral("No thesaurus for fr_FR found"),
+                       QStringLiteral("sudo apt-get install mythes-fr"), installed};
+    QTest::newRow("a language alone with no home region known")
+        << QStringLiteral("ja")
+        << QStringList{
+               QStringLiteral("No thesaurus for ja found, and no Debian package is known for it"),
+               installed};
 }
 
 void TestProgramUnderX::languageNotServed_refusedWithoutAWindow() {
@@ -87,7 +164,7 @@ void TestProgramUnderX::languageNotServed_refusedWithoutAWindow() {
     QFETCH(QStringList, said);
 
     // No display: the answer comes before the window would need one.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = fixtureLanguages();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));

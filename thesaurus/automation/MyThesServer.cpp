@@ -3,6 +3,7 @@
 
 #include "thesaurus/automation/OleErrors.h"
 #include "thesaurus/compiled/CompiledThesaurus.h"
+#include "thesaurus/mythes/FileAccess.h"
 #include "thesaurus/mythes/ThesaurusFileError.h"
 
 #include <QFileInfo>
@@ -48,6 +49,9 @@ public:
     bool serves(const ThesaurusLanguage& language) const {
         return m_inService && language == m_language;
     }
+    const ThesaurusLanguage& language() const { return m_language; }
+    // The compiled copy answering, when it is one.
+    const CompiledThesaurus* compiled() const { return m_compiled; }
 
     std::shared_ptr<ISynonymInfo> SynonymInfo(const QString& word,
                                               const ThesaurusLanguage& language) override {
@@ -135,6 +139,9 @@ void MyThesServer::useCompiled(const CompiledCache& cache, Opened opened) {
 
 ThesaurusFiles MyThesServer::filesOf(const ThesaurusLanguage& language) const {
     if (!m_datPath.isEmpty()) {
+        if (const QString kind = notRegularFile(m_datPath); !kind.isEmpty())
+            throw EOleSysError(QStringLiteral("Thesaurus file %1 %2").arg(m_datPath, kind),
+                               OleError::ServerStartFailed);
         if (!QFileInfo(m_datPath).isFile())
             throw EOleSysError(QStringLiteral("Thesaurus file %1 not found").arg(m_datPath),
                                OleError::ServerStartFailed);
@@ -149,15 +156,28 @@ QString MyThesServer::labelLanguageOf(const ThesaurusLanguage& language) const {
     return m_datPath.isEmpty() ? language.tag() : m_labelLanguage;
 }
 
+bool MyThesServer::readsText(const ThesaurusLanguage& language) {
+    if (const CompiledThesaurus* compiled = m_open ? m_open->compiled() : nullptr;
+        compiled && compiled->damaged()) {
+        m_textOnly = m_open->language();
+        if (m_damaged)
+            m_damaged(compiled->path());
+    }
+    if (m_textOnly && *m_textOnly != language)
+        m_textOnly.reset();
+    return m_textOnly.has_value();
+}
+
 std::shared_ptr<IWordApplication> MyThesServer::open(const ThesaurusLanguage& language) {
     if (m_open && m_open->serves(language))
         return m_open;
+    const bool fromText = readsText(language);
     // What no longer serves goes before another thesaurus is read.
     m_open.reset();
     const ThesaurusFiles files = filesOf(language);
     const QString labelLanguage = labelLanguageOf(language);
     std::unique_ptr<CompiledThesaurus> compiled =
-        m_cache ? m_cache->open(files, labelLanguage) : nullptr;
+        m_cache && !fromText ? m_cache->open(files, labelLanguage) : nullptr;
     if (m_opened)
         m_opened(files, labelLanguage, compiled != nullptr);
     CompiledThesaurus* entries = compiled.get();

@@ -53,16 +53,20 @@
  *                   its notes joined by '|', u32 relation. Number 0 is none.
  *   Strings         UTF-8 texts of labels and notes.
  *
- * Opening checks the header and that every section lies within the file, in
- * order and of the size its counts give, and nothing more, so that a large
- * thesaurus opens in well under a millisecond. Every id, offset and count is
- * checked as it is read: a damaged or hostile file gives wrong words at worst,
- * never a read outside the mapping or a loop without end.
+ * The header ends in two checksums (XXH3, 64 bits): bodyDigest of every byte
+ * after the header to the end of the file, padding included, and headerDigest
+ * of the header's bytes before it. Opening checks the header against its
+ * checksum and that every section lies within the file, in order and of the
+ * size its counts give, and nothing more, so that a large thesaurus opens in
+ * well under a millisecond; the body's checksum is checked once a day, off
+ * the run's path (CompiledCheck). Every id, offset and count is checked as it
+ * is read: a damaged or hostile file gives wrong words at worst, never a read
+ * outside the mapping or a loop without end.
  */
 namespace CompiledFormat {
 
 /** Changes whenever the engine's reading of a thesaurus or this layout changes. */
-inline constexpr quint32 formatVersion = 1;
+inline constexpr quint32 formatVersion = 2;
 inline constexpr std::array<char, 8> magic{'V', 'L', 'M', 'T', 'H', 'E', 'S', '\0'};
 /** The most slots a word's search visits; the compiler makes sure none needs more. */
 inline constexpr quint32 maxProbes = 64;
@@ -112,6 +116,8 @@ struct CompiledHeader {
     SourceStamp dat;
     SourceStamp idx; // all zero when the thesaurus has no .idx
     std::array<SectionPlace, SectionCount> sections{};
+    quint64 bodyDigest = 0;
+    quint64 headerDigest = 0; // last: of every byte before it
 };
 
 inline constexpr quint32 labelFields = 4;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "thesaurus/compiled/CompiledSections.h"
 
+#include "thesaurus/compiled/CompiledCheck.h"
+
 #include <cstring>
 
 using namespace CompiledFormat;
@@ -37,6 +39,9 @@ void CompiledSections::finish(const CompiledHeader& header) {
         m_header.sections[s] = {offset, size(Section(s))};
         offset += m_header.sections[s].size;
     }
+    const std::vector<std::span<const char>> file = pieces();
+    m_header.bodyDigest = CompiledCheck::bodyDigest(std::span(file).subspan(1));
+    m_header.headerDigest = CompiledCheck::headerDigest(m_header);
 }
 
 std::vector<std::span<const char>> CompiledSections::pieces() const {

@@ -26,7 +26,10 @@ public:
     /** The section's size in bytes so far. */
     std::size_t size(CompiledFormat::Section section) const;
 
-    /** Places the sections after header, each on an 8-byte boundary, and keeps header. */
+    /**
+     * Places the sections after header, each on an 8-byte boundary, and keeps
+     * header with the checksums of the body and of itself.
+     */
     void finish(const CompiledFormat::CompiledHeader& header);
     /** After finish(): the file's bytes in order, the header first. */
     std::vector<std::span<const char>> pieces() const;

@@ -3,10 +3,13 @@
 
 #include "text/MappedWords.h"
 #include "text/SenseTable.h"
+#include "thesaurus/compiled/CompiledCheck.h"
+#include "thesaurus/mythes/ThesaurusFileError.h"
 #include "util/MappedFile.h"
 
 #include <QFile>
 
+#include <cstddef>
 #include <cstring>
 #include <span>
 #include <vector>
@@ -27,6 +30,7 @@ template <typename T> std::span<const T> sectionOf(const char* data, const Secti
 // Everything an answer handed out reads, kept alive by it.
 struct CompiledThesaurus::Mapping {
     QFile file;
+    QString name;
     std::unique_ptr<MappedFile> map;
     CompiledHeader header;
     std::span<const quint32> answerOf_;
@@ -46,6 +50,10 @@ struct CompiledThesaurus::Mapping {
     // Two bits an answer, by folded id: checked once, and whether it was whole.
     std::vector<quint64> checked;
     SynonymAnswer none;
+    // The header's checksum where the file holds it: another once the file
+    // is written over in place.
+    const volatile quint64* mappedDigest = nullptr;
+    bool damaged = false;
 
     Mapping()
         : senses(std::make_shared<SenseTable>())
@@ -59,6 +67,16 @@ struct CompiledThesaurus::Mapping {
     // there is none, or it is not whole.
     std::optional<Read> answerOf(WordTable::Id folded);
     std::optional<Read> read(quint32 offset, bool check);
+    // After an answer: whether the mapping still holds the file as it was
+    // opened, no page of it lost to a truncation (the mapping's guard) and
+    // its header not written over. Once not, never again.
+    bool stillWhole() {
+        if (damaged)
+            return false;
+        damaged = *mappedDigest != header.headerDigest || !map->intact(map->size());
+        return !damaged;
+    }
+    [[noreturn]] void throwDamaged() const;
 };
 
 void CompiledThesaurus::Mapping::readSenses() {
@@ -88,6 +106,10 @@ void CompiledThesaurus::Mapping::prefetchAnswer(WordTable::Id folded) const {
         if (offset + 15 < answers.size())
             __builtin_prefetch(&answers[offset + 15]);
     }
+}
+
+void CompiledThesaurus::Mapping::throwDamaged() const {
+    throw ThesaurusFileError(file.fileName(), 0, QStringLiteral("changed while it was open"));
 }
 
 std::optional<CompiledThesaurus::Mapping::Read>
@@ -155,7 +177,8 @@ CompiledThesaurus::CompiledThesaurus(std::shared_ptr<Mapping> mapping)
 
 CompiledThesaurus::~CompiledThesaurus() = default;
 
-std::unique_ptr<CompiledThesaurus> CompiledThesaurus::open(const QString& path, QString* problem) {
+std::unique_ptr<CompiledThesaurus> CompiledThesaurus::open(const QString& path, QString* problem,
+                                                           const QString& name) {
     const auto fail = [&](const QString& why) {
         if (problem)
             *problem = why;
@@ -163,6 +186,7 @@ std::unique_ptr<CompiledThesaurus> CompiledThesaurus::open(const QString& path, 
     };
     auto mapping = std::make_shared<Mapping>();
     mapping->file.setFileName(path);
+    mapping->name = name.isEmpty() ? path : name;
     if (!mapping->file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return fail(mapping->file.errorString());
     const qint64 length = mapping->file.size();
@@ -178,6 +202,10 @@ std::unique_ptr<CompiledThesaurus> CompiledThesaurus::open(const QString& path, 
         return fail(QStringLiteral("not a compiled thesaurus"));
     if (header.version != formatVersion)
         return fail(QStringLiteral("of another version"));
+    if (CompiledCheck::headerDigest(header) != header.headerDigest)
+        return fail(QStringLiteral("its header does not match its checksum"));
+    mapping->mappedDigest =
+        reinterpret_cast<const volatile quint64*>(data + offsetof(CompiledHeader, headerDigest));
 
     // The sections follow the header in order, each within the file and aligned.
     quint64 end = sizeof(CompiledHeader);
@@ -232,6 +260,14 @@ const CompiledHeader& CompiledThesaurus::header() const {
     return m_mapping->header;
 }
 
+QString CompiledThesaurus::path() const {
+    return m_mapping->name;
+}
+
+bool CompiledThesaurus::damaged() const {
+    return m_mapping->damaged;
+}
+
 QString CompiledThesaurus::datPath() const {
     const char* paths = m_mapping->map->data() + m_mapping->header.sections[Paths].offset;
     return QString::fromUtf8(paths, qsizetype(m_mapping->header.dat.pathBytes));
@@ -254,6 +290,8 @@ std::shared_ptr<const SynonymAnswer> CompiledThesaurus::answer(const QString& wo
 LentAnswer CompiledThesaurus::lendAnswerOf(WordTable::Id id) {
     Mapping& mapping = *m_mapping;
     const std::optional<Mapping::Read> found = mapping.answerOf(mapping.table->foldedId(id));
+    if (!mapping.stillWhole())
+        mapping.throwDamaged();
     return {found ? found->answer : mapping.none, m_mapping};
 }
 
@@ -280,6 +318,8 @@ std::optional<QString> CompiledThesaurus::headwordOf(const QString& word) {
     Mapping& mapping = *m_mapping;
     const std::optional<Mapping::Read> found =
         mapping.answerOf(mapping.table->foldedId(mapping.table->intern(word)));
+    if (!mapping.stillWhole())
+        mapping.throwDamaged();
     if (!found)
         return std::nullopt;
     return mapping.table->text(found->headword);
@@ -311,10 +351,9 @@ void CompiledThesaurus::prefetchHeadwordOf(std::string_view word, int step) {
 std::optional<CompiledThesaurus::Entry> CompiledThesaurus::entryOf(std::string_view utf8) {
     Mapping& mapping = *m_mapping;
     const std::optional<MappedWords::Id> id = mapping.words.find(utf8);
-    if (!id)
-        return std::nullopt;
-    const std::optional<Mapping::Read> found = mapping.answerOf(mapping.words.folded(*id));
-    if (!found)
+    const std::optional<Mapping::Read> found =
+        id ? mapping.answerOf(mapping.words.folded(*id)) : std::nullopt;
+    if (!mapping.stillWhole() || !found)
         return std::nullopt;
     return Entry{*id, found->headword, found->answer.merged()};
 }

@@ -17,17 +17,26 @@
  * with no text parsed and no table of its own beyond the answers handed out.
  * Nothing it reads is trusted: a damaged or hostile file gives wrong words at
  * worst (see CompiledFormat).
+ *
+ * After every answer it asks whether the mapping still holds the file it
+ * opened: a file truncated or written over in place while mapped makes it
+ * damaged(), and from then on every answer throws ThesaurusFileError (a
+ * server goes out of service, and the next reads the text) and entryOf()
+ * finds none.
  */
 class CompiledThesaurus : public ThesaurusAnswers {
 public:
     ~CompiledThesaurus() override;
 
     /**
-     * Maps path and checks its header and the places of its sections; none,
-     * with why in problem, when it is not a compiled thesaurus of this format
-     * or does not hold what its header says.
+     * Maps path and checks its header, against its checksum, and the places
+     * of its sections; none, with why in problem, when it is not a compiled
+     * thesaurus of this format or does not hold what its header says. name,
+     * when given, is what path() says: the file's own name where path is
+     * another way to it.
      */
-    static std::unique_ptr<CompiledThesaurus> open(const QString& path, QString* problem = nullptr);
+    static std::unique_ptr<CompiledThesaurus> open(const QString& path, QString* problem = nullptr,
+                                                   const QString& name = QString());
 
     /**
      * Another handle on the same mapping, words and checked answers: a
@@ -36,6 +45,10 @@ public:
     std::unique_ptr<CompiledThesaurus> share() const;
 
     const CompiledFormat::CompiledHeader& header() const;
+    /** The compiled file's path, or the name it was opened under. */
+    QString path() const;
+    /** Whether the file changed under its mapping since it was opened, as an answer found. */
+    bool damaged() const;
     /**
      * Maps the answers in at once, for a run that reads all over them and
      * then ends; a window, which stays, maps in only what it reads.
@@ -63,7 +76,8 @@ public:
     /**
      * The entry headwordOf() finds for the word spelled utf8, when that
      * spelling is one of the compiled words as it is; none otherwise, or when
-     * it has no entry. The words lie in the mapping, valid as long as this.
+     * it has no entry, or the mapping is damaged(). The words lie in the
+     * mapping, valid as long as this.
      */
     std::optional<Entry> entryOf(std::string_view utf8);
 

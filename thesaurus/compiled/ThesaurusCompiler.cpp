@@ -72,25 +72,30 @@ void appendUtf8(std::vector<char>& bytes, QStringView word) {
 
 } // namespace
 
-CompiledSections ThesaurusCompiler::compile(MyThesReader& reader, const Sources& sources,
-                                            quint64 tablesDigest) {
-    CompiledSections sections;
-    // Every headword's answer, laid out as the file holds it but with the
-    // reader's ids: read first, as reading adds the words the answers name.
-    const std::shared_ptr<WordTable>& table = reader.wordTable();
-    struct Headword {
-        WordTable::Id folded;
-        quint32 at; // of its answer in read, as AnswerOf holds it
-    };
-    std::vector<Headword> headwords;
-    headwords.reserve(std::size_t(reader.entryCount()));
-    std::vector<quint32> read;
+ThesaurusCompiler::TooLarge::TooLarge(quint64 limit)
+    : std::runtime_error(QStringLiteral("its compiled copy would be larger than 1.5 times its "
+                                        "text (%1 bytes)")
+                             .arg(limit)
+                             .toStdString()) {}
+
+// Every headword's answer, laid out as the file holds it but with the
+// reader's ids: read first, as reading adds the words the answers name.
+ThesaurusCompiler::ReadAnswers
+ThesaurusCompiler::readAnswers(MyThesReader& reader, const Sources& sources, quint64 maxBytes) {
+    ReadAnswers answers;
+    answers.headwords.reserve(std::size_t(reader.entryCount()));
+    std::vector<quint32>& read = answers.data;
     // Room to spare, but only as addresses: a page is touched when written.
     // Grown by doubling instead, the answers were copied and faulted in twice.
-    read.reserve(std::size_t(sources.dat.size / 2));
+    // No more than the file may hold: past that the compile gives up.
+    const std::size_t mostRead = std::size_t(maxBytes / sizeof(quint32));
+    read.reserve(std::min(std::size_t(sources.dat.size / 2), mostRead));
     reader.forEachAnswer(
         [&](WordTable::Id folded, WordTable::Id headword, const SynonymAnswer& answer) {
-            headwords.push_back({folded, quint32(read.size())});
+            const std::span<const quint32> data = answer.data();
+            if (read.size() + answerHead + data.size() > mostRead)
+                throw TooLarge(maxBytes);
+            answers.headwords.push_back({folded, quint32(read.size())});
             const int meanings = answer.meaningCount();
             const std::size_t terms =
                 meanings > 0 ? std::size_t(answer.end(meanings) - answer.begin(1)) : 0;
@@ -101,39 +106,47 @@ CompiledSections ThesaurusCompiler::compile(MyThesReader& reader, const Sources&
             // The rest is laid out as the answer's data are: copied whole.
             // Word by word, compiling English took 30 million more
             // instructions (cachegrind).
-            const std::span<const quint32> data = answer.data();
             read.insert(read.end(), data.begin(), data.end());
         });
+    return answers;
+}
 
-    // Words that are their own folded form first: a lookup of one's folded
-    // form is then a comparison, not a read from a table as large as the
-    // thesaurus's words (most words are; every word an answer names is
-    // merged by its folded form). Against a file whose every word's folded
-    // form is read from the table, W took 0.959 of the CPU time (quartiles
-    // 0.926 to 1.044, 20 pairs) and batch (b) 0.949 (0.922 to 0.997, 10).
-    // Each part in the reader's order: the words answers name most first
-    // gave W 0.958, (b) 1.017 and (a') 1.054.
-    const auto words = quint32(table->size());
-    std::vector<WordTable::Id> oldId;
-    oldId.reserve(words);
+// Words that are their own folded form first: a lookup of one's folded
+// form is then a comparison, not a read from a table as large as the
+// thesaurus's words (most words are; every word an answer names is
+// merged by its folded form). Against a file whose every word's folded
+// form is read from the table, W took 0.959 of the CPU time (quartiles
+// 0.926 to 1.044, 20 pairs) and batch (b) 0.949 (0.922 to 0.997, 10).
+// Each part in the reader's order: the words answers name most first
+// gave W 0.958, (b) 1.017 and (a') 1.054.
+ThesaurusCompiler::WordOrder ThesaurusCompiler::orderWords(const WordTable& table) {
+    WordOrder order;
+    const auto words = quint32(table.size());
+    order.oldId.reserve(words);
     for (WordTable::Id id = 0; id < words; ++id) {
-        if (table->foldedId(id) == id)
-            oldId.push_back(id);
+        if (table.foldedId(id) == id)
+            order.oldId.push_back(id);
     }
-    const auto ownFolds = quint32(oldId.size());
+    order.ownFolds = quint32(order.oldId.size());
     for (WordTable::Id id = 0; id < words; ++id) {
-        if (table->foldedId(id) != id)
-            oldId.push_back(id);
+        if (table.foldedId(id) != id)
+            order.oldId.push_back(id);
     }
-    std::vector<quint32> newId(words);
+    order.newId.resize(words);
     for (quint32 n = 0; n < words; ++n)
-        newId[oldId[n]] = n;
-    // The answers keep the reader's order, which is the new ids' order too
-    // (own folded forms keep theirs), renumbered where they lie: a copy of
-    // them faulted in 12 MB more.
-    std::vector<quint32> answerOf(words, 0);
-    for (const Headword& headword : headwords) {
-        quint32* const head = read.data() + headword.at;
+        order.newId[order.oldId[n]] = n;
+    return order;
+}
+
+// The answers keep the reader's order, which is the new ids' order too (own
+// folded forms keep theirs), renumbered where they lie: a copy of them
+// faulted in 12 MB more. Gives each folded word's answer offset, + 1.
+std::vector<quint32> ThesaurusCompiler::renumberAnswers(ReadAnswers& answers,
+                                                        const WordOrder& order) {
+    const std::vector<quint32>& newId = order.newId;
+    std::vector<quint32> answerOf(newId.size(), 0);
+    for (const ReadAnswers::Headword& headword : answers.headwords) {
+        quint32* const head = answers.data.data() + headword.at;
         const std::size_t meanings = head[1];
         const std::size_t terms = head[2];
         const std::size_t merged = head[3] != terms ? head[3] : 0;
@@ -146,8 +159,14 @@ CompiledSections ThesaurusCompiler::compile(MyThesReader& reader, const Sources&
             mergedIds[k] = newId[mergedIds[k]];
         answerOf[newId[headword.folded]] = headword.at + 1;
     }
-    sections.take(Answers, std::move(read));
+    return answerOf;
+}
 
+// Every word's text in the new order, its folded form's id, and the index
+// of the words by their text.
+void ThesaurusCompiler::writeWords(CompiledSections& sections, CompiledHeader& header,
+                                   const WordTable& table, const WordOrder& order) {
+    const auto words = quint32(order.oldId.size());
     std::vector<quint32> offsets;
     std::vector<quint32> folded;
     offsets.reserve(words + 1);
@@ -155,29 +174,26 @@ CompiledSections ThesaurusCompiler::compile(MyThesReader& reader, const Sources&
     std::vector<char>& bytes = sections.bytes(WordBytes);
     // A byte a character, as most words are ASCII: the room is made once.
     std::size_t characters = 0;
-    for (const WordTable::Id id : oldId)
-        characters += std::size_t(table->view(id).size());
+    for (const WordTable::Id id : order.oldId)
+        characters += std::size_t(table.view(id).size());
     bytes.reserve(characters);
-    for (const WordTable::Id id : oldId) {
+    for (const WordTable::Id id : order.oldId) {
         offsets.push_back(quint32(bytes.size()));
-        appendUtf8(bytes, table->view(id));
-        folded.push_back(newId[table->foldedId(id)]);
+        appendUtf8(bytes, table.view(id));
+        folded.push_back(order.newId[table.foldedId(id)]);
     }
     offsets.push_back(quint32(bytes.size()));
-    CompiledHeader header;
-    header.magic = magic;
-    header.version = formatVersion;
-    header.tablesDigest = tablesDigest;
     header.words = words;
-    header.ownFolds = ownFolds;
+    header.ownFolds = order.ownFolds;
     std::vector<quint32> index = wordSlots(offsets, bytes, header.hashSeed, header.maxProbes);
     header.slotCount = quint32(index.size());
     sections.take(WordSlots, std::move(index));
     sections.take(WordOffsets, std::move(offsets));
     sections.take(Folded, std::move(folded));
-    sections.take(AnswerOf, std::move(answerOf));
+}
 
-    const SenseTable& senses = reader.senses();
+void ThesaurusCompiler::writeSenses(CompiledSections& sections, CompiledHeader& header,
+                                    const SenseTable& senses) {
     for (quint32 n = 0; n < senses.labelCount(); ++n) {
         const SenseTable::Label& label = senses.label(n);
         const QByteArray text = label.text.toUtf8();
@@ -197,7 +213,10 @@ CompiledSections ThesaurusCompiler::compile(MyThesReader& reader, const Sources&
     }
     header.labels = senses.labelCount();
     header.notes = senses.notesCount();
+}
 
+void ThesaurusCompiler::writeSources(CompiledSections& sections, CompiledHeader& header,
+                                     const Sources& sources) {
     const QByteArray datPath = sources.datPath.toUtf8();
     const QByteArray idxPath = sources.idxPath.toUtf8();
     header.dat = sources.dat;
@@ -206,6 +225,25 @@ CompiledSections ThesaurusCompiler::compile(MyThesReader& reader, const Sources&
     header.idx.pathBytes = quint64(idxPath.size());
     sections.putBytes(Paths, datPath);
     sections.putBytes(Paths, idxPath);
+}
+
+CompiledSections ThesaurusCompiler::compile(MyThesReader& reader, const Sources& sources,
+                                            quint64 tablesDigest, quint64 maxBytes) {
+    CompiledSections sections;
+    ReadAnswers answers = readAnswers(reader, sources, maxBytes);
+    const WordTable& table = *reader.wordTable();
+    const WordOrder order = orderWords(table);
+    std::vector<quint32> answerOf = renumberAnswers(answers, order);
+    sections.take(Answers, std::move(answers.data));
+
+    CompiledHeader header;
+    header.magic = magic;
+    header.version = formatVersion;
+    header.tablesDigest = tablesDigest;
+    writeWords(sections, header, table, order);
+    sections.take(AnswerOf, std::move(answerOf));
+    writeSenses(sections, header, reader.senses());
+    writeSources(sections, header, sources);
     sections.finish(header);
     return sections;
 }

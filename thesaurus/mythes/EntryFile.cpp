@@ -7,6 +7,8 @@
 #include "thesaurus/mythes/ThesaurusFileError.h"
 #include "util/MappedFile.h"
 
+#include <QLocale>
+
 #include <algorithm>
 
 #include <unistd.h>
@@ -15,6 +17,13 @@ namespace {
 
 // Far above any real entry; guards against a count that would walk the whole file.
 constexpr quint64 maxMeanings = 100000;
+
+// What an entry that announces count meanings, more than maxMeanings, is told.
+QString tooManyMeanings(const QString& quotedHeadword, quint64 count) {
+    return QStringLiteral("entry %1 announces more than %2 meanings (%3)")
+        .arg(quotedHeadword, QLocale(QLocale::English).toString(maxMeanings))
+        .arg(count);
+}
 constexpr std::size_t maxEncodingLine = 256;
 constexpr std::size_t maxLine = std::size_t(1) << 20;
 
@@ -72,8 +81,12 @@ bool EntryFile::openEntry(FileLines& lines, std::string_view headword, quint64 o
         lines.position() != offset)
         return false;
     std::string_view key;
-    return lines.next(header) == FileLines::Result::Line && splitKeyNumber(header, key, count) &&
-           key == headword && count <= maxMeanings;
+    if (lines.next(header) != FileLines::Result::Line || !splitKeyNumber(header, key, count) ||
+        key != headword)
+        return false;
+    if (count > maxMeanings)
+        fail(offset, tooManyMeanings(m_encoding.quote(headword), count));
+    return true;
 }
 
 void EntryFile::failHeader(std::string_view headword, quint64 offset, const QString& place) {
@@ -145,12 +158,14 @@ void EntryFile::walk(HeadwordTable& table) {
             continue; // a blank line between entries carries nothing
         std::string_view key;
         quint64 count = 0;
-        if (result == FileLines::Result::TooLong || !splitKeyNumber(header, key, count) ||
-            count > maxMeanings)
+        if (result == FileLines::Result::TooLong || !splitKeyNumber(header, key, count))
             throw ThesaurusFileError(
                 m_path, lineNumber,
                 QStringLiteral("expected headword|meaning count, found %1")
                     .arg(m_encoding.quote(header, result == FileLines::Result::TooLong)));
+        if (count > maxMeanings)
+            throw ThesaurusFileError(m_path, lineNumber,
+                                     tooManyMeanings(m_encoding.quote(key), count));
         if (!key.empty()) // no word anyone can ask for
             table.add(m_encoding.foldedUtf8(key), key, offset, 0);
         entryKey.assign(key);

@@ -68,7 +68,8 @@ private:
     // first.
     FileLines linesFrom(quint64 offset, std::size_t firstRead);
     // Checks that the entry starts a line and that its header names
-    // headword; false when not. The meaning count goes to count.
+    // headword; false when not. The meaning count goes to count; one over
+    // the limit fails.
     bool openEntry(FileLines& lines, std::string_view headword, quint64 offset, quint64& count);
     [[noreturn]] void failHeader(std::string_view headword, quint64 offset, const QString& place);
     // A meaning line that ended the file early, or was too long.

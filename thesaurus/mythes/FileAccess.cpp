@@ -4,16 +4,29 @@
 #include "thesaurus/mythes/ThesaurusFileError.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cstring>
 
+#include <sys/stat.h>
+
+QString notRegularFile(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return QString();
+    const char* kind = S_ISDIR(status.st_mode)    ? "a directory"
+                       : S_ISFIFO(status.st_mode) ? "a FIFO"
+                       : S_ISSOCK(status.st_mode) ? "a socket"
+                       : S_ISCHR(status.st_mode)  ? "a character device"
+                       : S_ISBLK(status.st_mode)  ? "a block device"
+                                                  : "something else";
+    return QStringLiteral("is %1, not a regular file").arg(QLatin1StringView(kind));
+}
+
 quint64 openThesaurusFile(QFile& file, qint64 maxSize) {
     const QString path = file.fileName();
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        throw ThesaurusFileError(path, 0, QStringLiteral("is not a regular file"));
+    if (const QString kind = notRegularFile(path); !kind.isEmpty())
+        throw ThesaurusFileError(path, 0, kind);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw ThesaurusFileError(path, 0,
                                  QStringLiteral("cannot be read (%1)").arg(file.errorString()));

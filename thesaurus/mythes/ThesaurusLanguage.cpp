@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "thesaurus/mythes/ThesaurusLanguage.h"
 
+#include "thesaurus/mythes/DebianPackages.h"
+#include "thesaurus/mythes/HomeRegions.h"
 #include "thesaurus/mythes/LabelTable.h"
 
 #include <QDir>
@@ -15,7 +17,6 @@ namespace {
 
 const QString usEnglishTag = QStringLiteral("en_US");
 
-// Debian names its packages by language: mythes-de, hunspell-de-de.
 QString languageCode(const QString& tag) {
     return tag.section(u'_', 0, 0);
 }
@@ -32,6 +33,22 @@ QString sortKey(const QString& name) {
             key.append(c);
     }
     return key.toCaseFolded();
+}
+
+// "Nepali", "English (Australia)"; the codes where the locale data lacks a name.
+QString englishName(const QString& tag, bool withRegion) {
+    const QString code = languageCode(tag);
+    const QLocale::Language language = QLocale::codeToLanguage(code);
+    QString name = language == QLocale::AnyLanguage || language == QLocale::C
+                       ? code
+                       : QLocale::languageToString(language);
+    if (withRegion) {
+        const QString region = tag.section(u'_', 1, 1);
+        const QLocale::Territory territory = QLocale::codeToTerritory(region);
+        name += QStringLiteral(" (%1)").arg(
+            territory == QLocale::AnyTerritory ? region : QLocale::territoryToString(territory));
+    }
+    return name;
 }
 
 QString dicBeside(const QString& affPath) {
@@ -73,12 +90,13 @@ QString ThesaurusLanguage::thesaurusNotFoundMessage() const {
                               "Debian's package mythes-en-us provides them "
                               "(sudo apt-get install mythes-en-us)")
             .arg(looked);
-    // Each of Debian's thesaurus packages provides mythes-thesaurus-<language>:
-    // mythes-de, mythes-pl, mythes-pt-br.
-    const QString code = languageCode(m_tag);
-    return QStringLiteral("No thesaurus for %1 found: %2. Debian's thesaurus packages for %3 "
-                          "provide mythes-thesaurus-%3 (sudo apt-get install mythes-%3)")
-        .arg(m_tag, looked, code);
+    const QString package = DebianPackages::thesaurusPackage(m_tag);
+    if (package.isEmpty())
+        return QStringLiteral("No thesaurus for %1 found: %2. No Debian package is known for %1")
+            .arg(m_tag, looked);
+    return QStringLiteral("No thesaurus for %1 found: %2. Debian's package %3 provides it "
+                          "(sudo apt-get install %3)")
+        .arg(m_tag, looked, package);
 }
 
 namespace {
@@ -94,7 +112,7 @@ QString dictionaryIn(const QStringList& dirs, const QString& tag) {
 }
 
 // The tags of the dictionaries of code's regions in dirs: the language's home
-// region (de_DE, fr_FR) first, then by tag.
+// region (de_DE, en_US) first, then by tag.
 QStringList regionsIn(const QStringList& dirs, const QString& code) {
     QStringList tags;
     for (const QString& dir : dirs) {
@@ -107,7 +125,9 @@ QStringList regionsIn(const QStringList& dirs, const QString& code) {
         }
     }
     tags.sort();
-    const QString home = code + u'_' + code.toUpper();
+    QString home = HomeRegions::tagOf(code);
+    if (home.isEmpty())
+        home = code + u'_' + code.toUpper();
     if (tags.removeOne(home))
         tags.prepend(home);
     return tags;
@@ -130,15 +150,11 @@ QString ThesaurusLanguage::dictionary() const {
 }
 
 QString ThesaurusLanguage::dictionaryNotFoundMessage() const {
-    // Debian's dictionary packages are named by tag (hunspell-en-us,
-    // hunspell-de-de), and each provides hunspell-dictionary-<language>.
-    const QString package = m_tag.toLower().replace(u'_', u'-');
-    const QString code = languageCode(m_tag);
-    return QStringLiteral("no Hunspell dictionary %1.aff with %1.dic, nor one of another region "
-                          "(%2_*.aff), in %3 (Debian package hunspell-%4, or another that "
-                          "provides hunspell-dictionary-%2)")
-        .arg(m_tag, code, ThesaurusLocator::dictionaryPatterns(m_tag).join(QStringLiteral(", ")),
-             package);
+    // One line on every run: where dictionaries are looked for is the manual's to say.
+    const QString package = DebianPackages::dictionaryPackage(m_tag);
+    return QStringLiteral("no Hunspell dictionary for %1: seeds lose only their punctuation (%2)")
+        .arg(m_tag, package.isEmpty() ? QStringLiteral("no Debian package is known for it")
+                                      : QStringLiteral("apt install ") + package);
 }
 
 QString ThesaurusLanguage::languageName() const {
@@ -186,11 +202,18 @@ std::vector<InstalledThesaurus> ThesaurusLanguage::installed() {
     return ThesaurusLocator::installed(ThesaurusLocator::searchPatterns(QString()));
 }
 
-std::vector<InstalledLanguage> ThesaurusLanguage::installedFiles() {
+std::vector<InstalledLanguage>
+ThesaurusLanguage::installedFiles(const std::function<bool(const QString&)>& shows) {
     // One entry a file, under the tag of its own name when that is one of
-    // the tags leading to it (th_es_ES_v2.dat for es_AR's link), else its first.
+    // the tags leading to it (th_es_ES_v2.dat for es_AR's link), else under
+    // its language's home region (fr_FR for thes_fr.dat), else its first.
     std::vector<InstalledLanguage> files;
     QHash<QString, std::size_t> byFile;
+    const auto rank = [](const QString& canonical, const QString& tag) {
+        if (LabelTable::tagOfFile(canonical) == tag)
+            return 2;
+        return HomeRegions::tagOf(languageCode(tag)) == tag ? 1 : 0;
+    };
     for (const InstalledThesaurus& thesaurus : installed()) {
         const QFileInfo info(thesaurus.datPath);
         const QString canonical = info.canonicalFilePath();
@@ -198,7 +221,8 @@ std::vector<InstalledLanguage> ThesaurusLanguage::installedFiles() {
         if (held == byFile.cend()) {
             byFile.insert(canonical, files.size());
             files.push_back({ThesaurusLanguage(thesaurus.language), thesaurus.datPath, QString()});
-        } else if (LabelTable::tagOfFile(canonical) == thesaurus.language) {
+        } else if (rank(canonical, thesaurus.language) >
+                   rank(canonical, files[*held].language.tag())) {
             files[*held] = {ThesaurusLanguage(thesaurus.language), thesaurus.datPath, QString()};
         }
     }
@@ -206,9 +230,12 @@ std::vector<InstalledLanguage> ThesaurusLanguage::installedFiles() {
     for (const InstalledLanguage& file : files)
         ++filesOfLanguage[languageCode(file.language.tag())];
     for (InstalledLanguage& file : files) {
+        const bool withRegion = filesOfLanguage.value(languageCode(file.language.tag())) > 1;
         file.name = file.language.languageName();
-        if (filesOfLanguage.value(languageCode(file.language.tag())) > 1)
+        if (withRegion)
             file.name += QStringLiteral(" (%1)").arg(file.language.regionName());
+        if (shows && !shows(file.name))
+            file.name = englishName(file.language.tag(), withRegion);
     }
     std::stable_sort(files.begin(), files.end(),
                      [](const InstalledLanguage& a, const InstalledLanguage& b) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -34,7 +35,10 @@ public:
 
     /** The thesaurus installed for the language; none when there is none. */
     std::optional<ThesaurusFiles> thesaurusFiles() const;
-    /** Which files were looked for where, and the Debian package that provides them. */
+    /**
+     * Which files were looked for where, and the Debian package that
+     * provides them, or that none is known.
+     */
     QString thesaurusNotFoundMessage() const;
 
     /**
@@ -44,7 +48,10 @@ public:
      * when none is installed.
      */
     QString dictionary() const;
-    /** Which dictionary was looked for where, and the Debian package that provides it. */
+    /**
+     * What a run without the language's dictionary says, in one line: that
+     * seeds lose only their punctuation, and the Debian package to install.
+     */
     QString dictionaryNotFoundMessage() const;
 
     /** The language's name in itself: "Deutsch", "English", "español"; the tag when unknown. */
@@ -57,9 +64,12 @@ public:
     /**
      * Every installed thesaurus file once, as a person picks one: a file
      * that several tags lead to (21 Spanish tags share one) counts once,
-     * under the tag its own name gives. Sorted by name.
+     * under the tag its own name gives. Sorted by name. A name that shows
+     * (when given) refuses, one in a script no font can draw, is given in
+     * English instead: "Nepali" for "नेपाली".
      */
-    static std::vector<InstalledLanguage> installedFiles();
+    static std::vector<InstalledLanguage>
+    installedFiles(const std::function<bool(const QString&)>& shows = {});
 
 private:
     QStringList thesaurusSearchPatterns() const;

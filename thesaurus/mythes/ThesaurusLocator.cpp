@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "thesaurus/mythes/ThesaurusLocator.h"
 
+#include "util/XdgFolders.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace {
 
@@ -48,8 +49,7 @@ namespace {
 // distribution puts thesauri and dictionaries in.
 QStringList dataFolders(const QStringList& subfolders) {
     QStringList folders;
-    const QStringList bases =
-        QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    const QStringList bases = QStringList{XdgFolders::dataHome()} + XdgFolders::dataDirs();
     for (const QString& base : bases) {
         for (const QString& subfolder : subfolders)
             folders.append(QDir::cleanPath(base + u'/' + subfolder));
