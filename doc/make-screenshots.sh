@@ -8,7 +8,7 @@
 # thesauri (mythes-en-us, mythes-de).
 set -euo pipefail
 cd "$(dirname "$0")"
-program=${1:-../build/app/verbaloom}
+program=${1:-../build/app/window/verbaloom}
 work=$(mktemp -d)
 display=:$((RANDOM % 400 + 100))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp &

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The link field's reading rules and the address check on any bytes.
 
-#include "app/HyperlinkError.h"
-#include "app/LinkAddress.h"
+#include "app/branding/HyperlinkError.h"
+#include "app/branding/LinkAddress.h"
 
 #include <QByteArrayView>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/brand/BrandingImage.h"
 
-#include "app/BrandingBlockLayout.h"
-#include "app/LinkAddress.h"
+#include "app/branding/BrandingBlockLayout.h"
+#include "app/branding/LinkAddress.h"
 
 #include <stdexcept>
 

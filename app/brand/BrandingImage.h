@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// verbaloom-brand: shows or changes the footer link in a built program.
 #pragma once
 
 #include <QByteArray>

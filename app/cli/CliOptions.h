@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// verbaloom-cli: the synonym engine from the command line, for scripts and
+// batch use.
 #pragma once
 
 #include "text/MeaningFilter.h"

@@ -3,7 +3,7 @@
 // click to the window laid out and painted. Runs offscreen unless a platform
 // is chosen; needs the installed English thesaurus, and the German one for
 // the German run.
-#include "app/MainForm.h"
+#include "app/window/MainForm.h"
 
 #include "controls/ColorCheckListBox.h"
 

@@ -4,7 +4,7 @@
 #include "tests/window/ColumnWords.h"
 #include "tests/window/ScriptedModalBoxes.h"
 
-#include "app/MainForm.h"
+#include "app/window/MainForm.h"
 
 #include "controls/ColorCheckListBox.h"
 

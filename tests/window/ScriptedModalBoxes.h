@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/ModalBoxes.h"
+#include "app/window/ModalBoxes.h"
 
 #include <QList>
 

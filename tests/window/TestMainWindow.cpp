@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "tests/window/ScriptedModalBoxes.h"
 
-#include "app/FontCoverage.h"
-#include "app/GlyphButton.h"
-#include "app/HandlerGuard.h"
-#include "app/HyperlinkLabel.h"
-#include "app/MainForm.h"
-#include "app/Pictures.h"
-#include "app/StandardErrorReport.h"
-#include "app/VerbaloomApplication.h"
-#include "app/WindowPlacement.h"
+#include "app/window/FontCoverage.h"
+#include "app/window/GlyphButton.h"
+#include "app/window/HandlerGuard.h"
+#include "app/window/HyperlinkLabel.h"
+#include "app/window/MainForm.h"
+#include "app/window/Pictures.h"
+#include "app/window/StandardErrorReport.h"
+#include "app/window/VerbaloomApplication.h"
+#include "app/window/WindowPlacement.h"
 
 #include "tests/TestFiles.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "app/LinkAddress.h"
+#include "app/branding/LinkAddress.h"
 
-#include "app/HyperlinkError.h"
+#include "app/branding/HyperlinkError.h"
 
 #include <array>
 

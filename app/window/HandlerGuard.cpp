@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "app/HandlerGuard.h"
+#include "app/window/HandlerGuard.h"
 
-#include "app/StandardErrorReport.h"
+#include "app/window/StandardErrorReport.h"
 
 #include "text/FailureText.h"
 

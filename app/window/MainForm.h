@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The desktop program: its entry point, main window, modal-box seam, footer
-// link and branding block; cli/ and brand/ hold its two command-line tools.
+// link and branding block.
 #pragma once
 
-#include "app/ControlTable.h"
-#include "app/MainFormControls.h"
-#include "app/ModalBoxes.h"
-#include "app/WindowPlacement.h"
+#include "app/window/ControlTable.h"
+#include "app/window/MainFormControls.h"
+#include "app/window/ModalBoxes.h"
+#include "app/window/WindowPlacement.h"
 
 #include "thesaurus/MessageNotifier.h"
 #include "thesaurus/ThesaurusClient.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "app/FooterLine.h"
+#include "app/window/FooterLine.h"
 
-#include "app/HyperlinkLabel.h"
+#include "app/window/HyperlinkLabel.h"
 
 #include <QLabel>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/HyperlinkError.h"
+#include "app/branding/HyperlinkError.h"
 
 EHyperlinkError::EHyperlinkError(const QString& message)
     : std::runtime_error(message.toUtf8().toStdString()) {}

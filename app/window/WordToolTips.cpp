@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/WordToolTips.h"
+#include "app/window/WordToolTips.h"
 
 #include "thesaurus/MessageNotifier.h"
 #include "thesaurus/ThesaurusClient.h"

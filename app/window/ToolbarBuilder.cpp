@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "app/ToolbarBuilder.h"
+#include "app/window/ToolbarBuilder.h"
 
-#include "app/GlyphButton.h"
-#include "app/SeedTextBox.h"
+#include "app/window/GlyphButton.h"
+#include "app/window/SeedTextBox.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "app/HyperlinkLabel.h"
+#include "app/window/HyperlinkLabel.h"
 
-#include "app/HyperlinkError.h"
-#include "app/LinkAddress.h"
+#include "app/branding/HyperlinkError.h"
+#include "app/branding/LinkAddress.h"
 
 #include "controls/ReadableColours.h"
 

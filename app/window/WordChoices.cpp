@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/WordChoices.h"
+#include "app/window/WordChoices.h"
 
 #include "thesaurus/mythes/LabelTable.h"
 

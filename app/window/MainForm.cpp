@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
-#include "app/MainForm.h"
+#include "app/window/MainForm.h"
 
-#include "app/BrandingBlock.h"
-#include "app/FooterLine.h"
-#include "app/GlyphButton.h"
-#include "app/HandlerGuard.h"
-#include "app/HyperlinkLabel.h"
-#include "app/LanguageList.h"
-#include "app/Pictures.h"
-#include "app/WindowColours.h"
-#include "app/WordChoices.h"
-#include "app/WordToolTips.h"
+#include "app/window/BrandingBlock.h"
+#include "app/window/FooterLine.h"
+#include "app/window/GlyphButton.h"
+#include "app/window/HandlerGuard.h"
+#include "app/window/HyperlinkLabel.h"
+#include "app/window/LanguageList.h"
+#include "app/window/Pictures.h"
+#include "app/window/WindowColours.h"
+#include "app/window/WordChoices.h"
+#include "app/window/WordToolTips.h"
 
 #include "controls/ColorCheckListBox.h"
 

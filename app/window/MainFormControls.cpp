@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "app/MainFormControls.h"
+#include "app/window/MainFormControls.h"
 
-#include "app/FooterLine.h"
-#include "app/GlyphButton.h"
-#include "app/Pictures.h"
-#include "app/SeedTextValidator.h"
-#include "app/ToolbarBuilder.h"
-#include "app/WordChoices.h"
+#include "app/window/FooterLine.h"
+#include "app/window/GlyphButton.h"
+#include "app/window/Pictures.h"
+#include "app/window/SeedTextValidator.h"
+#include "app/window/ToolbarBuilder.h"
+#include "app/window/WordChoices.h"
 
 #include "controls/ColorCheckListBox.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window's commands on the ticked words: Save, Copy and Clean, and the
 // rows Save and Copy write.
-#include "app/MainForm.h"
+#include "app/window/MainForm.h"
 
 #include "controls/ColorCheckListBox.h"
 

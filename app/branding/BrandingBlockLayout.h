@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// The branding block's layout and the link address it holds: the one piece
+// the window and verbaloom-brand share.
 #pragma once
 
 #include <array>

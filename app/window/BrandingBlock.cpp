@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "app/BrandingBlock.h"
+#include "app/window/BrandingBlock.h"
 
-#include "app/BrandingBlockLayout.h"
-#include "app/LinkAddress.h"
+#include "app/branding/BrandingBlockLayout.h"
+#include "app/branding/LinkAddress.h"
 
 #include <QByteArray>
 

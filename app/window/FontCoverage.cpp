@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/FontCoverage.h"
+#include "app/window/FontCoverage.h"
 
 #include <QFont>
 #include <QStringList>

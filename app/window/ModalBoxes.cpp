@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/ModalBoxes.h"
+#include "app/window/ModalBoxes.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/WindowColours.h"
+#include "app/window/WindowColours.h"
 
 #include "controls/ReadableColours.h"
 

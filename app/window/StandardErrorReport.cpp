@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "app/StandardErrorReport.h"
+#include "app/window/StandardErrorReport.h"
 
-#include "app/ModalBoxes.h"
+#include "app/window/ModalBoxes.h"
 #include "text/FailureText.h"
 
 #include <QCoreApplication>

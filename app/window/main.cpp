@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "app/HandlerGuard.h"
-#include "app/MainForm.h"
-#include "app/ModalBoxes.h"
-#include "app/Pictures.h"
-#include "app/VerbaloomApplication.h"
+#include "app/window/HandlerGuard.h"
+#include "app/window/MainForm.h"
+#include "app/window/ModalBoxes.h"
+#include "app/window/Pictures.h"
+#include "app/window/VerbaloomApplication.h"
 
 #include "thesaurus/LanguageRequest.h"
 #include "thesaurus/WordNetExceptions.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "app/VerbaloomApplication.h"
+#include "app/window/VerbaloomApplication.h"
 
-#include "app/HandlerGuard.h"
+#include "app/window/HandlerGuard.h"
 
 VerbaloomApplication::VerbaloomApplication(int& argc, char** argv)
     : QApplication(argc, argv) {}

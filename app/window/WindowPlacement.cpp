@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/WindowPlacement.h"
+#include "app/window/WindowPlacement.h"
 
 #include <QScreen>
 #include <QTimer>

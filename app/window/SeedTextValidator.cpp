@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/SeedTextValidator.h"
+#include "app/window/SeedTextValidator.h"
 
 #include "text/SplitFns.h"
 

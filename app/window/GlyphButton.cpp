@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/GlyphButton.h"
+#include "app/window/GlyphButton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/SeedTextBox.h"
+#include "app/window/SeedTextBox.h"
 
 #include <QFocusEvent>
 #include <QMouseEvent>

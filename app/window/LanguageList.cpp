@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "app/LanguageList.h"
+#include "app/window/LanguageList.h"
 
-#include "app/FontCoverage.h"
+#include "app/window/FontCoverage.h"
 
 #include <QFileInfo>
 #include <QSettings>
