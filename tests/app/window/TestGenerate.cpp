@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "tests/FakeThesaurusServer.h"
 #include "tests/TestFiles.h"
-#include "tests/window/ColumnWords.h"
-#include "tests/window/ScriptedModalBoxes.h"
+#include "tests/app/window/ColumnWords.h"
+#include "tests/app/window/ScriptedModalBoxes.h"
 
 #include "app/window/MainForm.h"
 

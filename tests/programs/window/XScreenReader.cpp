@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tests/real_use/XScreenReader.h"
+#include "tests/programs/window/XScreenReader.h"
 
 #include <QtGlobal>
 

@@ -4,8 +4,8 @@
 // (the small lists of tests/data/wordnet).
 
 #include "tests/TestFiles.h"
-#include "tests/window/ColumnWords.h"
-#include "tests/window/ScriptedModalBoxes.h"
+#include "tests/app/window/ColumnWords.h"
+#include "tests/app/window/ScriptedModalBoxes.h"
 
 #include "app/window/MainForm.h"
 

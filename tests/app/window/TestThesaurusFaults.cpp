@@ -5,8 +5,8 @@
 // fresh connection, which reads the files as they are then.
 
 #include "tests/TestFiles.h"
-#include "tests/window/ColumnWords.h"
-#include "tests/window/ScriptedModalBoxes.h"
+#include "tests/app/window/ColumnWords.h"
+#include "tests/app/window/ScriptedModalBoxes.h"
 
 #include "app/window/MainForm.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tests/window/XDisplayProbe.h"
+#include "tests/programs/window/XDisplayProbe.h"
 
 // After every Qt header: Xlib's macros clash with Qt's names.
 #include <X11/Xatom.h>

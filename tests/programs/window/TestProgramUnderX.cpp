@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tests/window/XDisplayProbe.h"
+#include "tests/programs/window/XDisplayProbe.h"
 
 #include <QDir>
 #include <QFile>

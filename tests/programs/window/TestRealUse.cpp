@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "tests/real_use/XScreenReader.h"
-#include "tests/window/XDisplayProbe.h"
+#include "tests/programs/window/XDisplayProbe.h"
+#include "tests/programs/window/XScreenReader.h"
 
 #include "controls/ReadableColours.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tests/window/ScriptedModalBoxes.h"
+#include "tests/app/window/ScriptedModalBoxes.h"
 
 #include <QTest>
 

@@ -5,8 +5,8 @@
 // why a word is there, and a thesaurus missing or broken is reported.
 #include "tests/ProgramRun.h"
 #include "tests/TestFiles.h"
-#include "tests/window/ColumnWords.h"
-#include "tests/window/ScriptedModalBoxes.h"
+#include "tests/app/window/ColumnWords.h"
+#include "tests/app/window/ScriptedModalBoxes.h"
 
 #include "app/window/MainForm.h"
 
