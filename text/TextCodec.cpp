@@ -72,7 +72,7 @@ std::shared_ptr<const TextCodec> TextCodec::forName(std::string_view name) {
         if (!allowed)
             return nullptr;
     }
-    std::shared_ptr<TextCodec> codec(new TextCodec(given));
+    const std::shared_ptr<TextCodec> codec = std::shared_ptr<TextCodec>(new TextCodec(given));
     if (codec->m_canonical == "UTF8") {
         codec->m_utf8 = true;
         return codec;

@@ -38,8 +38,8 @@ void GlyphButton::paintEvent(QPaintEvent*) {
         painter.drawPixmap(x + shift, (height() - glyphSize.height()) / 2 + shift, glyph);
         x += glyphSize.width() + m_spacing;
     }
-    const QRect textRect(x + shift, contents.top() + shift, width() - x, contents.height());
-    painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+    const QRect textArea(x + shift, contents.top() + shift, width() - x, contents.height());
+    painter.drawItemText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
                          palette(), isEnabled(), text(), QPalette::ButtonText);
 
     if (hasFocus()) {

@@ -99,14 +99,16 @@ void MainFormControls::setUpToolbar() {
                               QStringLiteral("type up to ten words and press generate"));
     edWords->setValidator(new SeedTextValidator(edWords));
     btnGenerate =
-        toolbar.button(QStringLiteral("btnGenerate"), {200, 23, 89, 32}, QStringLiteral("Generate"),
-                       QStringLiteral("Generate simila words"));
-    btnSave = toolbar.button(QStringLiteral("btnSave"), {288, 23, 89, 32}, QStringLiteral("Save"),
-                             QStringLiteral("Save selected words to file"));
-    btnCopy = toolbar.button(QStringLiteral("btnCopy"), {376, 23, 89, 32}, QStringLiteral("Copy"),
-                             QStringLiteral("Copy selected words to clipboard"));
-    BitBtn2 = toolbar.button(QStringLiteral("BitBtn2"), {464, 23, 89, 32}, QStringLiteral("Clean"),
-                             QStringLiteral("Clean selected words"));
+        toolbar.glyphButton(QStringLiteral("btnGenerate"), {200, 23, 89, 32},
+                            QStringLiteral("Generate"), QStringLiteral("Generate simila words"));
+    btnSave =
+        toolbar.glyphButton(QStringLiteral("btnSave"), {288, 23, 89, 32}, QStringLiteral("Save"),
+                            QStringLiteral("Save selected words to file"));
+    btnCopy =
+        toolbar.glyphButton(QStringLiteral("btnCopy"), {376, 23, 89, 32}, QStringLiteral("Copy"),
+                            QStringLiteral("Copy selected words to clipboard"));
+    BitBtn2 = toolbar.glyphButton(QStringLiteral("BitBtn2"), {464, 23, 89, 32},
+                                  QStringLiteral("Clean"), QStringLiteral("Clean selected words"));
     cbLevel = toolbar.dropDown(
         QStringLiteral("cbLevel"), {560, 27, 81, 21},
         {QStringLiteral("Level 1"), QStringLiteral("Level 2"), QStringLiteral("Level 3")});

@@ -26,8 +26,8 @@ QLineEdit* ToolbarBuilder::editBox(const QString& name, const QRect& bounds, con
     return place(new SeedTextBox(text, m_panel), name, bounds);
 }
 
-GlyphButton* ToolbarBuilder::button(const QString& name, const QRect& bounds,
-                                    const QString& caption, const QString& hint) {
+GlyphButton* ToolbarBuilder::glyphButton(const QString& name, const QRect& bounds,
+                                         const QString& caption, const QString& hint) {
     GlyphButton* button = place(new GlyphButton(caption, m_panel), name, bounds);
     button->setToolTip(hint);
     button->setMargin(5);

@@ -26,8 +26,8 @@ public:
     QLineEdit* editBox(const QString& name, const QRect& bounds, const QString& text);
     // A bitmap button: its glyph 5 pixels in, its caption 5 after the glyph,
     // its hint shown as a tooltip.
-    GlyphButton* button(const QString& name, const QRect& bounds, const QString& caption,
-                        const QString& hint);
+    GlyphButton* glyphButton(const QString& name, const QRect& bounds, const QString& caption,
+                             const QString& hint);
     // A drop-down list that takes no typing, its first item chosen.
     QComboBox* dropDown(const QString& name, const QRect& bounds, const QStringList& items);
     // A caption for `control`, which its shortcut letter (after '&') focuses
