@@ -929,6 +929,12 @@ void TestCompiled::failedCompile_isNotTriedAgainUntilTheSourceChanges() {
     QFETCH(QByteArray, entries);
     QFETCH(QString, addressSpace);
     QFETCH(bool, folderInItsPlace);
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's own allocator maps memory anywhere in the run, and
+    // past a small limit it gives up on the program instead.
+    if (!addressSpace.isEmpty())
+        QSKIP("an address-space limit stops AddressSanitizer's own allocator");
+#endif
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QString dat = dir.filePath(QStringLiteral("th_xx_XX.dat"));
@@ -975,8 +981,10 @@ void TestCompiled::failedCompile_isNotTriedAgainUntilTheSourceChanges() {
     QVERIFY(source.open(QIODevice::Append));
     source.write("zebra|1\n(noun)|striped horse\n");
     source.close();
+    const QByteArray gaveUpOn = readFile(marker);
     compileDetached();
-    QVERIFY2(inodeOf(marker) != markerInode, "the changed thesaurus was not compiled again");
+    // A new marker may take the old one's inode: its stamps tell it apart.
+    QVERIFY2(readFile(marker) != gaveUpOn, "the changed thesaurus was not compiled again");
 }
 
 // Two batches on an empty cache: the second waits for the first's compile,
