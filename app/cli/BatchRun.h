@@ -10,6 +10,7 @@
 #include <chrono>
 #include <string_view>
 
+class MergedWords;
 class OneWordLines;
 class SeedRunner;
 struct CliOptions;
@@ -44,6 +45,7 @@ private:
     // Hints the seeds of the lines read in after the current one, nearest last.
     void hintLinesAhead(SeedRunner& runner, std::string_view ahead);
     void answer(SeedRunner& runner, qint64 number, std::string_view bytes);
+    void writeMerged(qint64 number, const MergedWords& merged);
     void refuse(qint64 number, const QString& why);
     // "line": N, as the first member of a line's object.
     std::string_view lineMember(qint64 number);

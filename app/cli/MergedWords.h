@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "text/WordList.h"
+
+#include <QtGlobal>
+
+#include <string_view>
+#include <vector>
+
+class PieceWriter;
+struct SeedColumn;
+
+/**
+ * The words of a run's columns as one list (--merge): each word once,
+ * compared as the columns compare words (ignoring case) and spelled as first
+ * met, with the number of columns that hold it. The most-shared come first;
+ * ties keep the order first met, column by column and then word by word.
+ */
+class MergedWords {
+public:
+    /** max: the most words kept, after the order; 0 for all. */
+    MergedWords(const std::vector<SeedColumn>& columns, int max);
+
+    qsizetype count() const { return m_words.count(); }
+    const WordList& words() const { return m_words; }
+    /** How many columns hold the word at index. */
+    int holdersAt(qsizetype index) const { return m_holders[std::size_t(index)]; }
+
+    /** A line of word<TAB>count for each word, LF line ends, the word escaped as a TSV cell. */
+    void writeTsv(PieceWriter& out) const;
+    /**
+     * {"words": [{"word": "...", "count": N}, ...]}, without the line end;
+     * firstMembers, when given, first in the object, ending in ", ".
+     */
+    void writeJson(PieceWriter& out, std::string_view firstMembers = {}) const;
+    /** The header row word,count, then a row for each word, in CSV. */
+    void writeCsv(PieceWriter& out) const;
+    /** A batch line's rows line,word,count, in CSV, after batchCsvHeader. */
+    void writeCsvRows(PieceWriter& out, qint64 line) const;
+    static constexpr std::string_view batchCsvHeader = "line,word,count\r\n";
+
+private:
+    WordList m_words;
+    std::vector<int> m_holders; // by position in m_words
+};
