@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "text/WordList.h"
+#include "text/WordTable.h"
 
 #include <QtGlobal>
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
+class CsvWriter;
 class PieceWriter;
 struct SeedColumn;
 
@@ -21,11 +23,6 @@ class MergedWords {
 public:
     /** max: the most words kept, after the order; 0 for all. */
     MergedWords(const std::vector<SeedColumn>& columns, int max);
-
-    qsizetype count() const { return m_words.count(); }
-    const WordList& words() const { return m_words; }
-    /** How many columns hold the word at index. */
-    int holdersAt(qsizetype index) const { return m_holders[std::size_t(index)]; }
 
     /** A line of word<TAB>count for each word, LF line ends, the word escaped as a TSV cell. */
     void writeTsv(PieceWriter& out) const;
@@ -41,6 +38,14 @@ public:
     static constexpr std::string_view batchCsvHeader = "line,word,count\r\n";
 
 private:
-    WordList m_words;
-    std::vector<int> m_holders; // by position in m_words
+    struct Word {
+        WordTable::Id id;
+        int holders;
+    };
+
+    // Rows of CSV, after line's cell when line is above 0.
+    void writeRows(CsvWriter& csv, qint64 line) const;
+
+    std::shared_ptr<WordTable> m_table;
+    std::vector<Word> m_words;
 };
