@@ -4,7 +4,6 @@
 #include "app/cli/CliOptions.h"
 #include "app/cli/ConsoleOutput.h"
 #include "app/cli/LineReader.h"
-#include "app/cli/MergedWords.h"
 #include "app/cli/OneWordLines.h"
 #include "app/cli/ProgressLine.h"
 #include "app/cli/QuotedInput.h"
@@ -240,7 +239,8 @@ void BatchRun::answer(SeedRunner& runner, qint64 number, std::string_view bytes)
         return;
     }
     if (m_options.merge) {
-        writeMerged(number, MergedWords(columns, m_options.max));
+        m_merged.merge(columns, m_options.max);
+        writeMerged(number);
         return;
     }
     if (m_options.format == CliOptions::Format::Csv) {
@@ -259,17 +259,17 @@ void BatchRun::answer(SeedRunner& runner, qint64 number, std::string_view bytes)
     m_out.put("\n");
 }
 
-void BatchRun::writeMerged(qint64 number, const MergedWords& merged) {
+void BatchRun::writeMerged(qint64 number) {
     switch (m_options.format) {
     case CliOptions::Format::Json:
-        merged.writeJson(m_out, lineMember(number));
+        m_merged.writeJson(m_out, lineMember(number));
         m_out.put("\n");
         break;
     case CliOptions::Format::Csv:
-        merged.writeCsvRows(m_out, number);
+        m_merged.writeCsvRows(m_out, number);
         break;
     case CliOptions::Format::Tsv:
-        merged.writeTsv(m_out);
+        m_merged.writeTsv(m_out);
         m_out.put("\n");
         break;
     }

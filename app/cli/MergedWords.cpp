@@ -30,45 +30,46 @@ std::shared_ptr<WordTable> commonTable(const std::vector<SeedColumn>& columns) {
 
 } // namespace
 
-MergedWords::MergedWords(const std::vector<SeedColumn>& columns, int max)
-    : m_table(commonTable(columns)) {
+void MergedWords::merge(const std::vector<SeedColumn>& columns, int max) {
     // A column holds each word once, as the columns compare words: the
     // columns that hold a word are the times its folded id is met, a byte
     // each for at most ten columns. The first time is its place in the order
     // met. Against a hash map by folded id and a stable sort, W merged
-    // (`script/bench --merge`'s command) took 0.840 of the CPU time (quartiles
-    // 0.800 to 0.865, 60 pairs), 49.2 million instructions against 72.2
-    // (callgrind) and 859 page faults against 1,292.
+    // (`script/bench --merge`'s command) took 0.840 and 0.794 of the CPU time
+    // in two runs (quartiles 0.800 to 0.865, 0.641 to 0.892, 60 pairs each),
+    // 49.4 million instructions against 72.2 (callgrind) and 885 page faults
+    // against 1,292.
     static_assert(CliOptions::maxSeeds < 256);
-    std::vector<quint8> holdersOf(std::size_t(m_table->size())); // by folded id
-    std::vector<WordTable::Id> met;
+    m_table = commonTable(columns);
+    m_met.clear();
     for (const SeedColumn& column : columns) {
         const WordList& words = column.words;
         const bool shared = words.table() == m_table;
         for (const WordTable::Id own : words.ids()) {
             const WordTable::Id id = shared ? own : m_table->intern(words.table()->view(own));
             const WordTable::Id folded = m_table->foldedId(id);
-            if (folded >= holdersOf.size())
-                holdersOf.resize(std::size_t(m_table->size()));
-            if (holdersOf[folded]++ == 0)
-                met.push_back(id);
+            if (folded >= m_holdersOf.size())
+                m_holdersOf.resize(std::size_t(m_table->size()));
+            if (m_holdersOf[folded]++ == 0)
+                m_met.push_back(id);
         }
     }
 
     // Most-shared first, ties as met: sorted by counting, with a bucket for
     // each number of holders.
     int most = 0;
-    for (const WordTable::Id id : met)
-        most = std::max<int>(most, holdersOf[m_table->foldedId(id)]);
+    for (const WordTable::Id id : m_met)
+        most = std::max<int>(most, m_holdersOf[m_table->foldedId(id)]);
     std::vector<std::size_t> firstOf(std::size_t(most) + 2); // by most - holders
-    for (const WordTable::Id id : met)
-        ++firstOf[std::size_t(most - holdersOf[m_table->foldedId(id)]) + 1];
+    for (const WordTable::Id id : m_met)
+        ++firstOf[std::size_t(most - m_holdersOf[m_table->foldedId(id)]) + 1];
     for (std::size_t h = 1; h < firstOf.size(); ++h)
         firstOf[h] += firstOf[h - 1];
-    m_words.resize(met.size());
-    for (const WordTable::Id id : met) {
-        const int holders = holdersOf[m_table->foldedId(id)];
+    m_words.resize(m_met.size());
+    for (const WordTable::Id id : m_met) {
+        quint8& holders = m_holdersOf[m_table->foldedId(id)];
         m_words[firstOf[std::size_t(most - holders)]++] = {id, holders};
+        holders = 0;
     }
     if (max > 0 && m_words.size() > std::size_t(max))
         m_words.resize(std::size_t(max));

@@ -18,11 +18,12 @@ struct SeedColumn;
  * compared as the columns compare words (ignoring case) and spelled as first
  * met, with the number of columns that hold it. The most-shared come first;
  * ties keep the order first met, column by column and then word by word.
+ * One object merges a batch's lines one after the other.
  */
 class MergedWords {
 public:
-    /** max: the most words kept, after the order; 0 for all. */
-    MergedWords(const std::vector<SeedColumn>& columns, int max);
+    /** The list of columns, in place of the one before; max: the most words kept, 0 for all. */
+    void merge(const std::vector<SeedColumn>& columns, int max);
 
     /** A line of word<TAB>count for each word, LF line ends, the word escaped as a TSV cell. */
     void writeTsv(PieceWriter& out) const;
@@ -48,4 +49,10 @@ private:
 
     std::shared_ptr<WordTable> m_table;
     std::vector<Word> m_words;
+    // By folded id, how many columns hold the word; all 0 between merges, so
+    // that a line does not pay for a table's worth of them. Batch (a) of
+    // bench/README.md merged took 0.568 of the CPU time of a table of them
+    // made for each line (quartiles 0.547 to 0.599, 20 pairs).
+    std::vector<quint8> m_holdersOf;
+    std::vector<WordTable::Id> m_met; // the words in the order first met
 };

@@ -63,7 +63,8 @@ std::optional<QString> kindsRefused(const CliOptions& options) {
 void writeColumns(PieceWriter& out, const CliOptions& options, SeedRunner& runner,
                   const std::vector<SeedColumn>& columns) {
     if (options.merge) {
-        const MergedWords merged(columns, options.max);
+        MergedWords merged;
+        merged.merge(columns, options.max);
         if (options.format == CliOptions::Format::Json) {
             merged.writeJson(out);
             out.put("\n");
