@@ -88,7 +88,7 @@ int BatchRun::runOn(int fd, const QString& inputName) {
     SeedRunner runner(m_options);
     // A batch meets most of the thesaurus: compiled first, it is read once.
     runner.compileFirst(!m_options.quiet && isatty(STDERR_FILENO));
-    if (m_options.format == CliOptions::Format::Json && !m_options.details)
+    if (m_options.format == CliOptions::Format::Json && !m_options.details && !m_options.merge)
         m_oneWord = runner.oneWordLines();
     // A thesaurus that cannot be opened would fail every line alike; one
     // whose compiled copy answers lines of one word has opened.
@@ -108,6 +108,11 @@ int BatchRun::runOn(int fd, const QString& inputName) {
         struct stat status {};
         const bool regular = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
         progress.emplace(regular ? LineReader::countLines(fd) : -1);
+    }
+
+    if (m_options.format == CliOptions::Format::Csv) {
+        m_out.put(m_options.merge ? MergedWords::batchCsvHeader : SeedColumns::batchCsvHeader);
+        m_out.endRecord();
     }
 
     // Output on the same terminal takes the progress line's place while it is
@@ -219,8 +224,8 @@ void BatchRun::answer(SeedRunner& runner, qint64 number, std::string_view bytes)
         if (json) {
             m_out.put("{");
             m_out.put(lineMember(number));
-            m_out.put("\"columns\": []}\n");
-        } else {
+            m_out.put(m_options.merge ? "\"words\": []}\n" : "\"columns\": []}\n");
+        } else if (m_options.format == CliOptions::Format::Tsv) {
             m_out.put("\n");
         }
         return;
@@ -231,6 +236,15 @@ void BatchRun::answer(SeedRunner& runner, qint64 number, std::string_view bytes)
         columns = runner.columnsOf(seeds);
     } catch (const std::exception& failure) {
         refuse(number, errorReportText(failureMessage(failure)));
+        return;
+    }
+    if (m_options.merge) {
+        m_merged.merge(columns, m_options.max);
+        writeMerged(number);
+        return;
+    }
+    if (m_options.format == CliOptions::Format::Csv) {
+        SeedColumns::writeCsvRows(m_out, number, columns);
         return;
     }
     if (json && m_options.details) {
@@ -245,6 +259,22 @@ void BatchRun::answer(SeedRunner& runner, qint64 number, std::string_view bytes)
     m_out.put("\n");
 }
 
+void BatchRun::writeMerged(qint64 number) {
+    switch (m_options.format) {
+    case CliOptions::Format::Json:
+        m_merged.writeJson(m_out, lineMember(number));
+        m_out.put("\n");
+        break;
+    case CliOptions::Format::Csv:
+        m_merged.writeCsvRows(m_out, number);
+        break;
+    case CliOptions::Format::Tsv:
+        m_merged.writeTsv(m_out);
+        m_out.put("\n");
+        break;
+    }
+}
+
 void BatchRun::refuse(qint64 number, const QString& why) {
     m_failed = true;
     if (m_options.format == CliOptions::Format::Json) {
@@ -255,8 +285,9 @@ void BatchRun::refuse(qint64 number, const QString& why) {
     } else {
         writeErr(
             QStringLiteral("verbaloom-cli: line %1: %2\n").arg(number).arg(escapedMessage(why)));
-        // The empty block keeps the blocks in step with the lines.
-        m_out.put("\n");
+        // The empty block keeps the blocks in step with the lines; CSV rows name their line.
+        if (m_options.format == CliOptions::Format::Tsv)
+            m_out.put("\n");
     }
 }
 

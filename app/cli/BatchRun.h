@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/cli/DetailsJson.h"
+#include "app/cli/MergedWords.h"
 #include "app/cli/WordJson.h"
 #include "util/PieceWriter.h"
 
@@ -44,6 +45,8 @@ private:
     // Hints the seeds of the lines read in after the current one, nearest last.
     void hintLinesAhead(SeedRunner& runner, std::string_view ahead);
     void answer(SeedRunner& runner, qint64 number, std::string_view bytes);
+    // The line's list, merged into m_merged.
+    void writeMerged(qint64 number);
     void refuse(qint64 number, const QString& why);
     // "line": N, as the first member of a line's object.
     std::string_view lineMember(qint64 number);
@@ -53,6 +56,7 @@ private:
     PieceWriter m_out;
     WordJson m_wordJson;
     DetailsJson m_detailsJson;
+    MergedWords m_merged;
     // Lines of one word, answered straight from the compiled thesaurus.
     std::unique_ptr<OneWordLines> m_oneWord;
     // The seed words of the last lines, each held once.

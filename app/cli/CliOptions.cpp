@@ -20,11 +20,11 @@ using Kind = CliOption::Kind;
 
 // --help before its options.
 constexpr const char* helpHead =
-    "Usage: verbaloom-cli [--level N] [--format tsv|json [--details]]\n"
+    "Usage: verbaloom-cli [--level N] [--format tsv|json|csv [--details]]\n"
     "                     [--language LL_CC] [--thesaurus FILE.dat]\n"
     "                     [--exact | --dictionary FILE.aff]\n"
     "                     [--kind LIST] [--relation LIST]\n"
-    "                     [--order file|shared] [--max N]\n"
+    "                     [--order file|shared] [--merge] [--max N]\n"
     "                     (--text \"SEED TEXT\" | WORD...)\n"
     "       verbaloom-cli [OPTION...] --batch FILE [--quiet]\n"
     "       verbaloom-cli --list-languages\n"
@@ -71,6 +71,8 @@ constexpr const char* helpTail =
     "          verbaloom-cli --relation antonym hot     (the opposites of hot)\n"
     "          verbaloom-cli --kind verb --level 2 run  (only verbs)\n"
     "          verbaloom-cli --order shared --max 20 --level 2 quick fast rapid\n"
+    "          verbaloom-cli --merge --level 2 quick fast rapid  (one list)\n"
+    "          verbaloom-cli --format csv --level 2 car > car.csv\n"
     "          verbaloom-cli --batch keywords.txt --format json > columns.jsonl\n"
     "          verbaloom-cli --compile --language de_DE\n"
     "\n"
@@ -97,7 +99,7 @@ const CliOption optionTable[] = {
      "at level 2 or 3 with no entry as written is looked\n"
      "up again without its nonspacing marks (the vowel\n"
      "marks of Arabic's terms); it stays as written."},
-    {"format", Kind::Value, Group::Output, "tsv|json",
+    {"format", Kind::Value, Group::Output, "tsv|json|csv",
      "tsv (default): a first line with the seed words, then\n"
      "row r holds word r of every column, an empty cell where\n"
      "a column has run out; tab-separated, LF line ends;\n"
@@ -106,6 +108,10 @@ const CliOption optionTable[] = {
      "\"headword\": \"...\", \"words\": [\"...\", ...]}, ...]},\n"
      "where headword is the entry the words came from, as\n"
      "the thesaurus spells it, or null when there was none.\n"
+     "csv: tsv's table as RFC 4180 rows, CR LF line ends; a\n"
+     "cell with a comma, a quote, a tab or a line break is\n"
+     "quoted, its quotes doubled, its tabs and line breaks\n"
+     "kept; other control characters escaped (\\x1b).\n"
      "Output is UTF-8, whatever the thesaurus's encoding."},
     {"language", Kind::Value, Group::Thesaurus, "LL_CC",
      "the thesaurus of that language (de_DE, pt_BR, cs_CZ...),\n"
@@ -150,10 +156,15 @@ const CliOption optionTable[] = {
      "\"error\": \"...\"} for a line refused (more than ten\n"
      "words, not UTF-8, longer than 64 KiB) or whose\n"
      "lookup failed. tsv: each line's block, then an\n"
-     "empty line; a refused line's block is empty, and\n"
-     "standard error names the line and why. A NUL\n"
-     "byte makes the input no list: a file with one in\n"
-     "its first 64 KiB is refused before its first\n"
+     "empty line; a refused line's block is empty. csv: a\n"
+     "header row line,seed,word, then a row for each word\n"
+     "of each line; a refused line has none. In tsv and\n"
+     "csv, standard error names a refused line and why.\n"
+     "With --merge, each line's list: {\"line\": N,\n"
+     "\"words\": [...]} in json, a block and an empty line\n"
+     "in tsv, rows line,word,count in csv.\n"
+     "A NUL byte makes the input no list: a file with one\n"
+     "in its first 64 KiB is refused before its first\n"
      "line; otherwise the run stops at the line that\n"
      "holds it, the lines before it answered.\n"
      "A line is written as soon as it is done, and output\n"
@@ -202,7 +213,17 @@ const CliOption optionTable[] = {
      "were met. shared: the words that more of the\n"
      "columns hold first, ties in that order: what\n"
      "several seeds agree on comes first."},
-    {"max", Kind::Value, Group::Columns, "N", "keeps at most N words a column, after the order."},
+    {"max", Kind::Value, Group::Columns, "N",
+     "keeps at most N words a column, after the order;\n"
+     "with --merge, N words of the list."},
+    {"merge", Kind::Flag, Group::Columns, nullptr,
+     "one list of every column's words instead of the\n"
+     "columns: each word once, ignoring case, spelled as\n"
+     "first met, with how many columns hold it; the most\n"
+     "shared first, ties in the order met, column by\n"
+     "column. tsv: WORD<TAB>COUNT lines; json: {\"words\":\n"
+     "[{\"word\": \"...\", \"count\": N}, ...]}; csv: a\n"
+     "header row word,count, then a row for each word."},
     {"help", Kind::Action, Group::Program, nullptr, "shows this text.", 'h', Action::Help},
     {"version", Kind::Action, Group::Program, nullptr, "shows the version.", 'v', Action::Version},
     // Given to the compile a run leaves behind it (BackgroundCompile), not by people: not listed.
@@ -232,8 +253,10 @@ Problem readOutput(const CliArguments& given, CliOptions& options) {
         const QString format = given.value("format");
         if (format == QStringLiteral("json"))
             options.format = CliOptions::Format::Json;
+        else if (format == QStringLiteral("csv"))
+            options.format = CliOptions::Format::Csv;
         else if (format != QStringLiteral("tsv"))
-            return QStringLiteral("--format must be tsv or json, not '%1'")
+            return QStringLiteral("--format must be tsv, json or csv, not '%1'")
                 .arg(quotedInput(format));
     }
     return std::nullopt;
@@ -351,6 +374,10 @@ Problem readColumns(const CliArguments& given, CliOptions& options) {
     options.details = given.isSet("details");
     if (options.details && options.format != CliOptions::Format::Json)
         return QStringLiteral("--details needs --format json");
+    // The details are a column's: a merged word comes from several.
+    options.merge = given.isSet("merge");
+    if (options.details && options.merge)
+        return QStringLiteral("give either --details or --merge, not both");
     if (given.isSet("order")) {
         const QString order = given.value("order");
         if (order == QStringLiteral("shared"))

@@ -14,7 +14,7 @@
 /** What verbaloom-cli was asked to do, read from its arguments. */
 struct CliOptions {
     enum class Action { Run, Compile, Help, Version, ListLanguages, UsageError };
-    enum class Format { Tsv, Json };
+    enum class Format { Tsv, Json, Csv };
 
     Action action = Action::Run;
     /** Why the arguments are refused, when action is UsageError. */
@@ -37,14 +37,18 @@ struct CliOptions {
     /** Each word as an object telling where it came from (JSON only). */
     bool details = false;
     ColumnGenerator::Options::Order order = ColumnGenerator::Options::Order::Met;
-    /** The most words a column keeps, after the order; 0 for all. */
+    /** The most words a column keeps, after the order; 0 for all. With merge, the most the list
+     * keeps. */
     int max = 0;
+    /** One list of every column's words, each with how many columns hold it (MergedWords). */
+    bool merge = false;
 
     /** The language whose label table reads the thesaurus; empty: the one its file names. */
     QString labelLanguage() const { return languageGiven ? language.tag() : QString(); }
     /** How the engine is to make the columns. */
     ColumnGenerator::Options generatorOptions() const {
-        return {level, exact, filter, details, order, max};
+        // Merged, the list is cut, not its columns.
+        return {level, exact, filter, details, order, merge ? 0 : max};
     }
     /** The file of seed lines given with --batch ("-" for standard input); empty for none. */
     QString batch;

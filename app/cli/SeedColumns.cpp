@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/cli/SeedColumns.h"
 
+#include "app/cli/CsvWriter.h"
 #include "app/cli/DetailsJson.h"
 #include "app/cli/WordJson.h"
 #include "thesaurus/WordDetails.h"
@@ -96,5 +97,38 @@ void SeedColumns::writeTsv(PieceWriter& out, const std::vector<SeedColumn>& colu
                 out.putTsv(words.viewAt(r));
         }
         out.put("\n");
+    }
+}
+
+void SeedColumns::writeCsv(PieceWriter& out, const std::vector<SeedColumn>& columns) {
+    CsvWriter csv(out);
+    qsizetype rows = 0;
+    for (const SeedColumn& column : columns) {
+        csv.cell(column.seed);
+        rows = std::max(rows, column.words.count());
+    }
+    csv.endRow();
+    for (qsizetype r = 0; r < rows; ++r) {
+        for (const SeedColumn& column : columns) {
+            if (r < column.words.count())
+                csv.cell(column.words, r);
+            else
+                csv.emptyCell();
+        }
+        csv.endRow();
+    }
+}
+
+void SeedColumns::writeCsvRows(PieceWriter& out, qint64 line,
+                               const std::vector<SeedColumn>& columns) {
+    CsvWriter csv(out);
+    for (const SeedColumn& column : columns) {
+        const QByteArray seed = column.seed.toUtf8();
+        for (qsizetype w = 0; w < column.words.count(); ++w) {
+            csv.cell(line);
+            csv.cell(std::string_view(seed.constData(), std::size_t(seed.size())));
+            csv.cell(column.words, w);
+            csv.endRow();
+        }
     }
 }

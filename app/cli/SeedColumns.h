@@ -40,5 +40,14 @@ void writeJson(PieceWriter& out, std::string_view firstMembers, int level, WordT
  * tabs, line breaks and other control characters are escaped (\t, \n, \x1b).
  */
 void writeTsv(PieceWriter& out, const std::vector<SeedColumn>& columns);
+/**
+ * The table of writeTsv in CSV (CsvWriter): a header row with the seeds,
+ * then row r with word r of every column, an empty cell where a column has
+ * run out; CR LF line ends.
+ */
+void writeCsv(PieceWriter& out, const std::vector<SeedColumn>& columns);
+/** A batch line's rows line,seed,word, a row a word, column by column, after batchCsvHeader. */
+void writeCsvRows(PieceWriter& out, qint64 line, const std::vector<SeedColumn>& columns);
+inline constexpr std::string_view batchCsvHeader = "line,seed,word\r\n";
 
 } // namespace SeedColumns

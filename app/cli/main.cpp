@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 // verbaloom-cli: looks seed words up and widens them by level, as the window's
-// Generate does, and prints one column per seed word as TSV or JSON; with
-// --batch, for every line of a file.
+// Generate does, and prints one column per seed word as TSV, JSON or CSV, or
+// one merged list of their words; with --batch, for every line of a file.
 
 #include "app/cli/BatchRun.h"
 #include "app/cli/CliOptions.h"
 #include "app/cli/CompileRun.h"
 #include "app/cli/ConsoleOutput.h"
 #include "app/cli/DetailsJson.h"
+#include "app/cli/MergedWords.h"
 #include "app/cli/QuotedInput.h"
 #include "app/cli/SeedColumns.h"
 #include "app/cli/SeedRunner.h"
@@ -56,6 +57,36 @@ std::optional<QString> kindsRefused(const CliOptions& options) {
     return QStringLiteral("--kind cannot be used with the %1 thesaurus (%2): its labels name no "
                           "kind of word")
         .arg(QLocale::languageToString(QLocale(table->language()).language()), table->language());
+}
+
+// A single run's output, in the format asked for.
+void writeColumns(PieceWriter& out, const CliOptions& options, SeedRunner& runner,
+                  const std::vector<SeedColumn>& columns) {
+    if (options.merge) {
+        MergedWords merged;
+        merged.merge(columns, options.max);
+        if (options.format == CliOptions::Format::Json) {
+            merged.writeJson(out);
+            out.put("\n");
+        } else if (options.format == CliOptions::Format::Csv) {
+            merged.writeCsv(out);
+        } else {
+            merged.writeTsv(out);
+        }
+    } else if (options.format == CliOptions::Format::Json) {
+        std::vector<ColumnDetails> details;
+        DetailsJson detailsJson;
+        WordJson wordJson;
+        if (options.details)
+            details = runner.detailsOf(columns);
+        SeedColumns::writeJson(out, {}, options.level, columns, &wordJson,
+                               options.details ? &details : nullptr, &detailsJson);
+        out.put("\n");
+    } else if (options.format == CliOptions::Format::Csv) {
+        SeedColumns::writeCsv(out, columns);
+    } else {
+        SeedColumns::writeTsv(out, columns);
+    }
 }
 
 // The run options ask for; its exit status.
@@ -107,18 +138,7 @@ int run(const CliOptions& options) {
     }
 
     PieceWriter out;
-    if (options.format == CliOptions::Format::Json) {
-        std::vector<ColumnDetails> details;
-        DetailsJson detailsJson;
-        WordJson wordJson;
-        if (options.details)
-            details = runner.detailsOf(columns);
-        SeedColumns::writeJson(out, {}, options.level, columns, &wordJson,
-                               options.details ? &details : nullptr, &detailsJson);
-        out.put("\n");
-    } else {
-        SeedColumns::writeTsv(out, columns);
-    }
+    writeColumns(out, options, runner, columns);
     out.flush();
     runner.noteMeaningsWithoutKind();
     runner.compileLater();

@@ -56,6 +56,8 @@ class TestBatch : public QObject {
 private slots:
     void linesAnsweredAsSingleRuns_data();
     void linesAnsweredAsSingleRuns();
+    void csvAndMerged_framedLineByLine_data();
+    void csvAndMerged_framedLineByLine();
     void manyDistinctSeeds_laterLinesAnsweredAlike();
     void lookupMessage_namesLineAndExits1();
     void refused_nothingOnStdout_data();
@@ -219,6 +221,70 @@ void TestBatch::linesAnsweredAsSingleRuns() {
         const QJsonDocument document = QJsonDocument::fromJson(lines.at(i), &error);
         QVERIFY2(error.error == QJsonParseError::NoError, lines.at(i).left(200).constData());
         QCOMPARE(document.object().value(QStringLiteral("line")).toInt(), i + 1);
+    }
+}
+
+void TestBatch::csvAndMerged_framedLineByLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<int>("exitCode");
+
+    // A line of columns, a blank one, a refused one, a seed without an entry,
+    // and one word, which a compiled thesaurus answers straight from its entry.
+    const QByteArray lines = "dark café dark\n\na b c d e f g h i j k\nxyzzy\ndark\n";
+    const QStringList csv{QStringLiteral("--format=csv")};
+    const QStringList json{QStringLiteral("--format=json")};
+    const QStringList merge{QStringLiteral("--merge")};
+    QTest::newRow("csv: one header row, then a row a word")
+        << csv << lines
+        << bytesOf("line,seed,word\r\n"
+                   "1,dark,dim\r\n1,café,coffee shop\r\n1,café,bistro\r\n1,café,crème\r\n"
+                   "1,dark,dim\r\n5,dark,dim\r\n")
+        << 1;
+    QTest::newRow("csv, no lines: the header row alone")
+        << csv << QByteArray() << bytesOf("line,seed,word\r\n") << 0;
+    QTest::newRow("merged, tsv: a block and an empty line a line")
+        << merge << lines
+        << bytesOf("dim\t2\ncoffee shop\t1\nbistro\t1\ncrème\t1\n\n\n\n\ndim\t1\n\n") << 1;
+    QTest::newRow("merged, json: an object a line")
+        << merge + json << lines
+        << bytesOf("{\"line\": 1, \"words\": [{\"word\": \"dim\", \"count\": 2}, "
+                   "{\"word\": \"coffee shop\", \"count\": 1}, {\"word\": \"bistro\", "
+                   "\"count\": 1}, {\"word\": \"crème\", \"count\": 1}]}\n"
+                   "{\"line\": 2, \"words\": []}\n"
+                   "{\"line\": 3, \"error\": \"at most 10 seed words, not 11\"}\n"
+                   "{\"line\": 4, \"words\": []}\n"
+                   "{\"line\": 5, \"words\": [{\"word\": \"dim\", \"count\": 1}]}\n")
+        << 1;
+    QTest::newRow("merged, csv: a row a word of each line's list")
+        << merge + csv << lines
+        << bytesOf("line,word,count\r\n"
+                   "1,dim,2\r\n1,coffee shop,1\r\n1,bistro,1\r\n1,crème,1\r\n5,dim,1\r\n")
+        << 1;
+    QTest::newRow("merged, --max: each line's list cut after merging")
+        << merge + json + QStringList{QStringLiteral("--max=2")} << bytesOf("café dark dark\n")
+        << bytesOf("{\"line\": 1, \"words\": [{\"word\": \"dim\", \"count\": 2}, "
+                   "{\"word\": \"coffee shop\", \"count\": 1}]}\n")
+        << 0;
+}
+
+// The refused line is named on standard error in every format, and the
+// seed without an entry noted, as in the batches of columns.
+void TestBatch::csvAndMerged_framedLineByLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, expected);
+    QFETCH(int, exitCode);
+
+    const ProgramRun run = runCliOnInput(
+        arguments + QStringList{QStringLiteral("--batch"), QStringLiteral("-")}, input);
+    QCOMPARE(run.out, expected);
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode != 0) {
+        QVERIFY2(run.err.contains("line 4: no entry for xyzzy\n"), run.err.constData());
+        const bool json = arguments.contains(QStringLiteral("--format=json"));
+        QCOMPARE(run.err.contains("line 3: at most 10 seed words, not 11\n"), !json);
     }
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// verbaloom-cli run as a program: output formats, seeds answered through their
-// stems, exit status, usage errors.
+// verbaloom-cli run as a program: output formats, merged lists, seeds answered
+// through their stems, exit status, usage errors.
 
 #include "tests/ProgramRun.h"
 #include "tests/TestFiles.h"
@@ -21,6 +21,18 @@ namespace {
 const QString fixtureDat = QStringLiteral(VERBALOOM_TEST_DATA "/th_fixture_utf8.dat");
 // Meanings that say their kinds of word, terms their relations.
 const QString meaningsDat = QStringLiteral(VERBALOOM_TEST_DATA "/th_fixture_meanings.dat");
+
+// Columns that share words spelled in other cases: "gamma" in three, "beta",
+// "alpha", "éclair" and "eta" in two, first met in that order.
+const QByteArray mergeDat = "UTF-8\n"
+                            "one|1\n"
+                            "-|Zeta|beta|Gamma|alpha|\xC3\x89"
+                            "clair\n"
+                            "two|1\n"
+                            "-|ALPHA|delta|gamma|Eta\n"
+                            "three|1\n"
+                            "-|eta|GAMMA|beta|\xC3\xA9"
+                            "clair\n";
 
 ProgramRun runCli(const QStringList& arguments, int hangLimitMs = 60000) {
     return runProgram(QStringLiteral(VERBALOOM_CLI), arguments,
@@ -63,6 +75,8 @@ private slots:
     void filters_takeMeaningsAndTermsAtEveryLevel_data();
     void filters_takeMeaningsAndTermsAtEveryLevel();
     void details_sayWhereEachWordCameFrom();
+    void merge_eachWordOnceMostSharedFirst_data();
+    void merge_eachWordOnceMostSharedFirst();
     void kindWithoutKindsInTheLanguage_exits2NamingIt();
     void json_readsBackAsTheSeedsAndWords_data();
     void json_readsBackAsTheSeedsAndWords();
@@ -269,6 +283,68 @@ void TestCli::filters_takeMeaningsAndTermsAtEveryLevel() {
     QCOMPARE(rows.join(u' '), expected);
 }
 
+void TestCli::merge_eachWordOnceMostSharedFirst_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QStringList seeds{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")};
+    const QStringList merge{QStringLiteral("--merge")};
+    QTest::newRow("tsv: most-shared first, ties as first met, spelled as first met")
+        << merge + seeds
+        << QByteArray("Gamma\t3\nbeta\t2\nalpha\t2\n\xC3\x89"
+                      "clair\t2\nEta\t2\nZeta\t1\n"
+                      "delta\t1\n");
+    QTest::newRow("ties in the order of the columns given")
+        << merge +
+               QStringList{QStringLiteral("three"), QStringLiteral("two"), QStringLiteral("one")}
+        << QByteArray("GAMMA\t3\neta\t2\nbeta\t2\n\xC3\xA9"
+                      "clair\t2\nALPHA\t2\ndelta\t1\n"
+                      "Zeta\t1\n");
+    QTest::newRow("--max after merging")
+        << merge + QStringList{QStringLiteral("--max"), QStringLiteral("2")} + seeds
+        << QByteArray("Gamma\t3\nbeta\t2\n");
+    QTest::newRow("a seed given twice counts as two columns")
+        << merge + QStringList{QStringLiteral("two"), QStringLiteral("TWO")}
+        << QByteArray("ALPHA\t2\ndelta\t2\ngamma\t2\nEta\t2\n");
+    QTest::newRow("a seed without an entry adds nothing")
+        << merge + QStringList{QStringLiteral("none"), QStringLiteral("two")}
+        << QByteArray("ALPHA\t1\ndelta\t1\ngamma\t1\nEta\t1\n");
+    QTest::newRow("json") << merge +
+                                 QStringList{QStringLiteral("--format=json"),
+                                             QStringLiteral("--max=3")} +
+                                 seeds
+                          << QByteArray("{\"words\": [{\"word\": \"Gamma\", \"count\": 3}, "
+                                        "{\"word\": \"beta\", \"count\": 2}, "
+                                        "{\"word\": \"alpha\", \"count\": 2}]}\n");
+    QTest::newRow("json, no words")
+        << merge + QStringList{QStringLiteral("--format=json"), QStringLiteral("none")}
+        << QByteArray("{\"words\": []}\n");
+    QTest::newRow("csv") << merge +
+                                QStringList{QStringLiteral("--format=csv"),
+                                            QStringLiteral("--max=2")} +
+                                seeds
+                         << QByteArray("word,count\r\nGamma,3\r\nbeta,2\r\n");
+    QTest::newRow("csv: the columns, with empty cells")
+        << QStringList{QStringLiteral("--format=csv"), QStringLiteral("two"),
+                       QStringLiteral("none")}
+        << QByteArray("two,none\r\nALPHA,\r\ndelta,\r\ngamma,\r\nEta,\r\n");
+}
+
+// Against columns written for it; seeds with no entry are noted as ever.
+void TestCli::merge_eachWordOnceMostSharedFirst() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString dat = dir.filePath(QStringLiteral("th_merge.dat"));
+    writeFile(dat, mergeDat);
+    const ProgramRun run = runCli(
+        QStringList{QStringLiteral("--thesaurus"), dat, QStringLiteral("--exact")} + arguments);
+    QCOMPARE(run.out, expected);
+    QCOMPARE(run.exitCode, 0);
+}
+
 // Every word's via is a word of the level before it, or the seed's headword
 // at level 1, and the meaning it names holds the word.
 void TestCli::details_sayWhereEachWordCameFrom() {
@@ -407,8 +483,8 @@ void TestCli::usageError_exits2WithNothingOnStdout_data() {
         << QStringList{QStringLiteral("--level"), QStringLiteral("two"), QStringLiteral("dark")}
         << QByteArray("--level must be 1, 2 or 3");
     QTest::newRow("unknown format")
-        << QStringList{QStringLiteral("--format"), QStringLiteral("csv"), QStringLiteral("dark")}
-        << QByteArray("--format must be tsv or json");
+        << QStringList{QStringLiteral("--format"), QStringLiteral("xml"), QStringLiteral("dark")}
+        << QByteArray("--format must be tsv, json or csv, not 'xml'");
     QTest::newRow("eleven words") << QStringLiteral("a b c d e f g h i j k").split(u' ')
                                   << QByteArray("at most 10 seed words, not 11");
     QTest::newRow("eleven words in --text")
@@ -450,6 +526,23 @@ void TestCli::usageError_exits2WithNothingOnStdout_data() {
     QTest::newRow("details in tsv")
         << QStringList{QStringLiteral("--details"), QStringLiteral("dark")}
         << QByteArray("--details needs --format json");
+    // A CSV cell holds a word, not an object.
+    QTest::newRow("details in csv")
+        << QStringList{QStringLiteral("--format=csv"), QStringLiteral("--details"),
+                       QStringLiteral("dark")}
+        << QByteArray("--details needs --format json");
+    // A merged word comes from several columns, each with details of its own.
+    QTest::newRow("details merged")
+        << QStringList{QStringLiteral("--format=json"), QStringLiteral("--details"),
+                       QStringLiteral("--merge"), QStringLiteral("dark")}
+        << QByteArray("give either --details or --merge, not both");
+    QTest::newRow("merge with a value")
+        << QStringList{QStringLiteral("--merge=yes"), QStringLiteral("dark")}
+        << QByteArray("Unexpected value after '--merge'.");
+    QTest::newRow("merged, max 0")
+        << QStringList{QStringLiteral("--merge"), QStringLiteral("--max"), QStringLiteral("0"),
+                       QStringLiteral("dark")}
+        << QByteArray("--max takes a number of words, 1 or more");
     QTest::newRow("unknown order")
         << QStringList{QStringLiteral("--order"), QStringLiteral("random"), QStringLiteral("dark")}
         << QByteArray("--order must be file or shared");
@@ -548,6 +641,11 @@ void TestCli::help_explainsOptions() {
                              "--details",
                              "--order",
                              "--max N",
+                             "--merge",
+                             "tsv|json|csv",
+                             "RFC 4180",
+                             "line,seed,word",
+                             "line,word,count",
                              "the opposites of hot",
                              "only verbs"})
         QVERIFY2(run.out.contains(part), part);
@@ -975,6 +1073,9 @@ void TestCli::completion_offersOptionsValuesAndInstalledLanguages_data() {
         << QStringLiteral("noun,adjective noun,adverb");
     QTest::newRow("an order") << QStringList{QStringLiteral("--order"), QStringLiteral("s")}
                               << QStringLiteral("shared");
+    QTest::newRow("the formats") << QStringList{QStringLiteral("--format"), QString()}
+                                 << QStringLiteral("tsv json csv");
+    QTest::newRow("--merge") << QStringList{QStringLiteral("--me")} << QStringLiteral("--merge");
     QTest::newRow("the installed languages")
         << QStringList{QStringLiteral("--language"), QString()} << QStringLiteral("LANGUAGES");
 }

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // verbaloom-cli's standard output: TSV cells that carry no control character
-// raw, and output the system refuses (a full device, a file at its size
-// limit, a closed pipe) ending the run.
+// raw, CSV that Python's csv module reads back, and output the system refuses
+// (a full device, a file at its size limit, a closed pipe) ending the run.
 
 #include "tests/ProgramRun.h"
 #include "tests/TestFiles.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -35,6 +36,64 @@ const QByteArray escapedWords = "tab\\there\n"
                                 "cr\\rhere\n"
                                 "caf\xC3\xA9\n";
 
+// Words with a comma, quotes, a carriage return, a tab and other control
+// characters; "a,b" a seed with a comma whose words the other shares.
+const QByteArray csvDat = "UTF-8\n"
+                          "a,b|1\n"
+                          "-|plain|\"quoted\"\n"
+                          "odd|1\n"
+                          "(noun)|nicht das, was ich mir vorgestellt hatte|say \"cheese\"|"
+                          "cr\rhere|\"quoted\"|tab\there|\x1b[31mred|back\\slash|"
+                          "next\xC2\x85line|caf\xC3\xA9|plain\n";
+// odd's words as a CSV reader reads them: the control characters but tab
+// and the line breaks written \xHH.
+const QStringList csvOddWords{QStringLiteral("nicht das, was ich mir vorgestellt hatte"),
+                              QStringLiteral("say \"cheese\""),
+                              QStringLiteral("cr\rhere"),
+                              QStringLiteral("\"quoted\""),
+                              QStringLiteral("tab\there"),
+                              QStringLiteral("\\x1b[31mred"),
+                              QStringLiteral("back\\slash"),
+                              QStringLiteral("next\\x85line"),
+                              QStringLiteral("café"),
+                              QStringLiteral("plain")};
+
+// The rows of csv as Python's csv module reads them, strictly; a row naming
+// the failure when it cannot.
+QList<QStringList> readByPython(const QByteArray& csv) {
+    const QString script =
+        QStringLiteral("import csv, io, json, sys\n"
+                       "text = io.TextIOWrapper(sys.stdin.buffer, encoding='utf-8', newline='')\n"
+                       "print(json.dumps(list(csv.reader(text, strict=True))))\n");
+    const ProgramRun run = runProgram(QStringLiteral("python3"), {QStringLiteral("-c"), script},
+                                      QProcessEnvironment::systemEnvironment(), {}, 60000, csv);
+    if (run.exitCode != 0)
+        return {{QStringLiteral("python3 failed"), run.errText()}};
+    QList<QStringList> rows;
+    for (const QJsonValue& row : QJsonDocument::fromJson(run.out).array()) {
+        QStringList cells;
+        for (const QJsonValue& cell : row.toArray())
+            cells.append(cell.toString());
+        rows.append(cells);
+    }
+    return rows;
+}
+
+// Whether every row of csv ends in CR LF, the only CR or LF outside quotes.
+bool rowsEndInCrLf(const QByteArray& csv) {
+    bool quoted = false;
+    for (qsizetype i = 0; i < csv.size(); ++i) {
+        const char c = csv.at(i);
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && c == '\r' && csv.mid(i + 1, 1) != "\n")
+            return false;
+        else if (!quoted && c == '\n' && (i == 0 || csv.at(i - 1) != '\r'))
+            return false;
+    }
+    return !quoted && csv.endsWith("\r\n");
+}
+
 constexpr rlim_t sizeLimit = 1 << 20;
 
 // A run whose compiled thesauri go to folder, made and read there alone.
@@ -62,11 +121,20 @@ QByteArray repeatedLines(const QByteArray& line, int count) {
 }
 
 // Whether out is records of a batch whose every line was line's text, from
-// the first: one JSON object a line, numbered from 1, or TSV blocks alike.
-bool wholeRecords(const QByteArray& out, bool json, const QByteArray& tsvBlock) {
-    if (!json)
-        return out.size() % tsvBlock.size() == 0 &&
-               out == tsvBlock.repeated(out.size() / tsvBlock.size());
+// the first: one JSON object a line, numbered from 1; TSV blocks alike; or
+// a CSV header row, then the rows of block for each line, its number first.
+bool wholeRecords(const QByteArray& out, const QString& format, const QByteArray& block) {
+    if (format == QStringLiteral("tsv"))
+        return out.size() % block.size() == 0 && out == block.repeated(out.size() / block.size());
+    if (format == QStringLiteral("csv")) {
+        QByteArray records = "line,seed,word\r\n";
+        const QList<QByteArray> rows = block.chopped(1).split('\n'); // each ends in CR
+        for (qint64 line = 1; records.size() < out.size(); ++line) {
+            for (const QByteArray& row : rows)
+                records += QByteArray::number(line) + ',' + row + '\n';
+        }
+        return out == records;
+    }
     if (!out.endsWith('\n'))
         return false;
     const QList<QByteArray> lines = out.chopped(1).split('\n');
@@ -87,6 +155,8 @@ class TestCliOutput : public QObject {
 private slots:
     void tsv_escapesControlCharacters_data();
     void tsv_escapesControlCharacters();
+    void csv_readsBackInPythonsCsvModule_data();
+    void csv_readsBackInPythonsCsvModule();
     void fullDevice_stopsWithOneMessage_data();
     void fullDevice_stopsWithOneMessage();
     void fileSizeLimit_batchEndsAtAWholeRecord_data();
@@ -130,6 +200,95 @@ void TestCliOutput::tsv_escapesControlCharacters() {
     QCOMPARE(run.exitCode, 0);
 }
 
+void TestCliOutput::csv_readsBackInPythonsCsvModule_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");    // null: none
+    QTest::addColumn<QByteArray>("expected"); // empty: the rows alone are compared
+    QTest::addColumn<QList<QStringList>>("rows");
+
+    const QString lineBreakSeed = QStringLiteral("da\nrk");
+    QList<QStringList> table{
+        {QStringLiteral("odd"), QStringLiteral("a,b"), lineBreakSeed, QStringLiteral("q\"x")}};
+    for (qsizetype r = 0; r < csvOddWords.size(); ++r) {
+        const QString other = r == 0   ? QStringLiteral("plain")
+                              : r == 1 ? QStringLiteral("\"quoted\"")
+                                       : QString();
+        table.append({csvOddWords.at(r), other, QString(), QString()});
+    }
+    QTest::newRow("a table, from the text")
+        << QStringList{QStringLiteral("--no-cache"), QStringLiteral("odd"), QStringLiteral("a,b"),
+                       lineBreakSeed, QStringLiteral("q\"x")}
+        << QByteArray()
+        << QByteArray("odd,\"a,b\",\"da\nrk\",\"q\"\"x\"\r\n"
+                      "\"nicht das, was ich mir vorgestellt hatte\",plain,,\r\n"
+                      "\"say \"\"cheese\"\"\",\"\"\"quoted\"\"\",,\r\n"
+                      "\"cr\rhere\",,,\r\n"
+                      "\"\"\"quoted\"\"\",,,\r\n"
+                      "\"tab\there\",,,\r\n"
+                      "\\x1b[31mred,,,\r\n"
+                      "back\\slash,,,\r\n"
+                      "next\\x85line,,,\r\n"
+                      "caf\xC3\xA9,,,\r\n"
+                      "plain,,,\r\n")
+        << table;
+
+    // A batch reads the compiled thesaurus, whose words are UTF-8 already.
+    QList<QStringList> batchRows{
+        {QStringLiteral("line"), QStringLiteral("seed"), QStringLiteral("word")}};
+    for (const QString& word : csvOddWords)
+        batchRows.append({QStringLiteral("1"), QStringLiteral("odd"), word});
+    batchRows.append({QStringLiteral("1"), QStringLiteral("a,b"), QStringLiteral("plain")});
+    batchRows.append({QStringLiteral("1"), QStringLiteral("a,b"), QStringLiteral("\"quoted\"")});
+    QTest::newRow("a batch, compiled")
+        << QStringList{QStringLiteral("--batch"), QStringLiteral("-")}
+        << QByteArray("odd a,b\n\nq\"x\n") << QByteArray() << batchRows;
+
+    QList<QStringList> merged{{QStringLiteral("word"), QStringLiteral("count")},
+                              {QStringLiteral("\"quoted\""), QStringLiteral("2")},
+                              {QStringLiteral("plain"), QStringLiteral("2")}};
+    for (const QString& word : csvOddWords) {
+        if (word != QStringLiteral("\"quoted\"") && word != QStringLiteral("plain"))
+            merged.append({word, QStringLiteral("1")});
+    }
+    QTest::newRow("merged, from the text")
+        << QStringList{QStringLiteral("--no-cache"), QStringLiteral("--merge"),
+                       QStringLiteral("odd"), QStringLiteral("a,b")}
+        << QByteArray() << QByteArray() << merged;
+
+    QList<QStringList> mergedBatch{
+        {QStringLiteral("line"), QStringLiteral("word"), QStringLiteral("count")},
+        {QStringLiteral("1"), QStringLiteral("plain"), QStringLiteral("1")},
+        {QStringLiteral("1"), QStringLiteral("\"quoted\""), QStringLiteral("1")}};
+    for (const QStringList& row : merged.mid(1))
+        mergedBatch.append(QStringList{QStringLiteral("2")} + row);
+    QTest::newRow("merged, a batch")
+        << QStringList{QStringLiteral("--merge"), QStringLiteral("--batch"), QStringLiteral("-")}
+        << QByteArray("a,b\nodd a,b\n") << QByteArray() << mergedBatch;
+}
+
+void TestCliOutput::csv_readsBackInPythonsCsvModule() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, expected);
+    QFETCH(QList<QStringList>, rows);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString dat = dir.filePath(QStringLiteral("th_csv.dat"));
+    writeFile(dat, csvDat);
+    const ProgramRun run =
+        runProgram(QStringLiteral(VERBALOOM_CLI),
+                   QStringList{QStringLiteral("--exact"), QStringLiteral("--thesaurus"), dat,
+                               QStringLiteral("--format"), QStringLiteral("csv")} +
+                       arguments,
+                   cacheIn(dir), {}, 60000, input);
+    QCOMPARE(run.exitCode, 0);
+    if (!expected.isEmpty())
+        QCOMPARE(run.out, expected);
+    QVERIFY2(rowsEndInCrLf(run.out), run.out.constData());
+    QCOMPARE(readByPython(run.out), rows);
+}
+
 void TestCliOutput::fullDevice_stopsWithOneMessage_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("input"); // null: none
@@ -141,6 +300,14 @@ void TestCliOutput::fullDevice_stopsWithOneMessage_data() {
                           << QByteArray();
     QTest::newRow("batch, tsv") << batch << lines;
     QTest::newRow("batch, json") << QStringList{QStringLiteral("--format=json")} + batch << lines;
+    QTest::newRow("csv") << QStringList{QStringLiteral("--format=csv"), QStringLiteral("dark")}
+                         << QByteArray();
+    QTest::newRow("batch, csv") << QStringList{QStringLiteral("--format=csv")} + batch << lines;
+    QTest::newRow("merged, json") << QStringList{QStringLiteral("--merge"),
+                                                 QStringLiteral("--format=json"),
+                                                 QStringLiteral("dark")}
+                                  << QByteArray();
+    QTest::newRow("batch, merged") << QStringList{QStringLiteral("--merge")} + batch << lines;
     QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << QByteArray();
     QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << QByteArray();
     QTest::newRow("--compile, after compiling")
@@ -166,11 +333,15 @@ void TestCliOutput::fullDevice_stopsWithOneMessage() {
 }
 
 void TestCliOutput::fileSizeLimit_batchEndsAtAWholeRecord_data() {
-    QTest::addColumn<bool>("json");
-    QTest::addColumn<QByteArray>("tsvBlock"); // what each line gives in TSV
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QByteArray>("block"); // what each line gives in TSV; in CSV, but its number
 
-    QTest::newRow("json") << true << QByteArray();
-    QTest::newRow("tsv") << false
+    QTest::newRow("json") << QStringLiteral("json") << QByteArray();
+    QTest::newRow("csv") << QStringLiteral("csv")
+                         << QByteArray("bright,brilliant\r\nbright,vivid\r\nbright,luminous\r\n"
+                                       "bright,Smart\r\nbright,clever\r\ncafé,coffee shop\r\n"
+                                       "café,bistro\r\ncafé,crème\r\ndark,dim\r\n");
+    QTest::newRow("tsv") << QStringLiteral("tsv")
                          << QByteArray("bright\tcafé\tdark\n"
                                        "brilliant\tcoffee shop\tdim\n"
                                        "vivid\tbistro\t\n"
@@ -182,18 +353,17 @@ void TestCliOutput::fileSizeLimit_batchEndsAtAWholeRecord_data() {
 // A file that reaches the limit takes part of a write; the batch takes that
 // part back, so that the file ends where a line's record does.
 void TestCliOutput::fileSizeLimit_batchEndsAtAWholeRecord() {
-    QFETCH(bool, json);
-    QFETCH(QByteArray, tsvBlock);
+    QFETCH(QString, format);
+    QFETCH(QByteArray, block);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString input = dir.filePath(QStringLiteral("lines.txt"));
     writeFile(input, repeatedLines("bright café dark", 20000));
     const QByteArray output = QFile::encodeName(dir.filePath(QStringLiteral("out")));
-    QStringList arguments{QStringLiteral("--thesaurus"), fixtureDat, QStringLiteral("--batch"),
-                          input};
-    if (json)
-        arguments << QStringLiteral("--format=json");
+    const QStringList arguments{QStringLiteral("--thesaurus"), fixtureDat,
+                                QStringLiteral("--batch"),     input,
+                                QStringLiteral("--format"),    format};
 
     const ProgramRun run =
         runProgram(QStringLiteral(VERBALOOM_CLI), arguments, cacheIn(dir), [&output] {
@@ -207,7 +377,7 @@ void TestCliOutput::fileSizeLimit_batchEndsAtAWholeRecord() {
     QCOMPARE(run.exitCode, 1);
     const QByteArray out = readFile(QString::fromUtf8(output));
     QVERIFY2(out.size() > 0 && out.size() <= qsizetype(sizeLimit), QByteArray::number(out.size()));
-    QVERIFY2(wholeRecords(out, json, tsvBlock), out.right(300).constData());
+    QVERIFY2(wholeRecords(out, format, block), out.right(300).constData());
 }
 
 void TestCliOutput::closedPipe_endsQuietlyBySigpipe_data() {
