@@ -3,6 +3,8 @@
 
 #include "text/MeaningFilter.h"
 #include "text/WordList.h"
+#include "thesaurus/MeaningChoice.h"
+#include "thesaurus/SeedMeanings.h"
 #include "thesaurus/SynonymExpansion.h"
 
 #include <QString>
@@ -26,6 +28,16 @@ struct SeedColumn {
     WordList words;
     /** Where each word came from, when it was asked for. */
     ColumnTrail trail;
+    /** The seed's meanings it was made from, and whether it stayed on them. */
+    ColumnMeanings meanings;
+    /**
+     * With routes asked for, one for each word, in its order: the number of
+     * the seed's meaning its route starts at (as SeedMeaning numbers them).
+     * At level 1 that is the first meaning taken that holds the word; beyond
+     * it, that of the word whose answer brought it in. 0 where an answer
+     * told no meanings.
+     */
+    std::vector<int> routeStarts;
 };
 
 /**
@@ -58,6 +70,20 @@ public:
         Order order = Order::Met;
         /** The most words a column keeps, after the order; 0 for all. */
         int max = 0;
+        enum class Follow {
+            /** Levels 2 and 3 follow every meaning of every word. */
+            All,
+            /**
+             * They follow a word's meaning only when it stays on the seed's
+             * (StayOnMeaning); level 1 is as with All.
+             */
+            Meaning,
+        };
+        Follow follow = Follow::All;
+        /** The meanings each seed's column is made from; a seed not named there takes every one. */
+        MeaningChoice meanings;
+        /** Keep each column's route starts (SeedColumn::routeStarts), and the trail they need. */
+        bool routes = false;
     };
     /** Told of each seed as its turn comes, counted from 1, and of its column when done. */
     struct Progress {
@@ -81,6 +107,17 @@ public:
      */
     std::vector<SeedColumn> generate(const WordList& seeds, const Options& options,
                                      const Progress& progress = {});
+
+    /**
+     * The entry seed is answered from, found as generate() finds it with
+     * options.exact, and its meanings, every one numbered: each with the
+     * words options.filter's relations keep, and whether its kinds take it.
+     * No meanings when there is no entry, when the lookup failed (its
+     * message shown) or when the thesaurus answers meaning by meaning with
+     * nothing more. A failure of the seed's lookup propagates, as in
+     * generate().
+     */
+    SeedMeanings meaningsOf(const QString& seed, const Options& options);
 
 private:
     static void orderByShared(std::vector<SeedColumn>& columns);

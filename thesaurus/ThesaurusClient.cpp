@@ -2,6 +2,7 @@
 #include "thesaurus/ThesaurusClient.h"
 
 #include "text/FailureText.h"
+#include "text/MeaningGate.h"
 #include "text/NonspacingMarks.h"
 #include "thesaurus/MessageNotifier.h"
 #include "thesaurus/automation/OleErrors.h"
@@ -179,8 +180,12 @@ WordList ThesaurusClient::load(ISynonymInfo& info, const MeaningFilter& filter) 
         if (list.metaType().id() != QMetaType::QStringList)
             throw EOleSysError(EOleSysError::systemMessage(OleError::TypeMismatch),
                                OleError::TypeMismatch);
+        const std::size_t first = ids.size();
         for (const QString& synonym : *static_cast<const QStringList*>(list.constData()))
             ids.push_back(table->intern(synonym));
+        if (filter.gate && !filter.gate->takes(meaning, *table,
+                                               std::span<const WordTable::Id>(ids).subspan(first)))
+            ids.resize(first);
     }
     m_merger.merge(*table, ids, m_merged);
     WordList result(table);
