@@ -11,7 +11,7 @@
 
 /** What verbaloom-cli was asked to do, read from its arguments. */
 struct CliOptions {
-    enum class Action { Run, Compile, Help, Version, ListLanguages, UsageError };
+    enum class Action { Run, Compile, Help, Version, ListLanguages, ListMeanings, UsageError };
     enum class Format { Tsv, Json };
 
     Action action = Action::Run;
@@ -37,12 +37,25 @@ struct CliOptions {
     ColumnGenerator::Options::Order order = ColumnGenerator::Options::Order::Met;
     /** The most words a column keeps, after the order; 0 for all. */
     int max = 0;
+    /** How far levels 2 and 3 follow the meanings of the words they look up. */
+    ColumnGenerator::Options::Follow follow = ColumnGenerator::Options::Follow::All;
+    /** The meanings chosen for seeds with --meanings. */
+    MeaningChoice meanings;
 
     /** The language whose label table reads the thesaurus; empty: the one its file names. */
     QString labelLanguage() const { return languageGiven ? language.tag() : QString(); }
     /** How the engine is to make the columns. */
     ColumnGenerator::Options generatorOptions() const {
-        return {level, exact, filter, details, order, max};
+        ColumnGenerator::Options options;
+        options.level = level;
+        options.exact = exact;
+        options.filter = filter;
+        options.trails = details;
+        options.order = order;
+        options.max = max;
+        options.follow = follow;
+        options.meanings = meanings;
+        return options;
     }
     /** The file of seed lines given with --batch ("-" for standard input); empty for none. */
     QString batch;
@@ -67,4 +80,10 @@ struct CliOptions {
     static constexpr int exitUsage = 2;
     /** Why count seed words, more than maxSeeds, are refused. */
     static QString tooManySeeds(qsizetype count);
+    /**
+     * Why the meanings chosen for seed cannot be: its entry has count
+     * meanings, fewer than number, the highest chosen; hasEntry false: it
+     * has no entry.
+     */
+    static QString meaningsLacking(const QString& seed, bool hasEntry, qsizetype count, int number);
 };
