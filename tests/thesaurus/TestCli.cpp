@@ -394,6 +394,24 @@ void TestCli::meanings_chosenWhereverTheSeedStandsInABatch() {
                         "\"headword\": \"spark\", \"words\": [\"wick\", \"rim\", \"rod\", "
                         "\"ray\", \"vex\", \"vow\", \"alp\", \"cod\", \"elm\", \"emu\", "
                         "\"Spark\", \"hen\", \"hut\", \"oath\"]}]}\n"));
+
+    // Lines of one headword at level 1, which the compiled copy the batch
+    // made first would answer whole.
+    const ProgramRun levelOne = runProgram(
+        QStringLiteral(VERBALOOM_CLI),
+        {QStringLiteral("--thesaurus"), followDat, QStringLiteral("--exact"),
+         QStringLiteral("--meanings"), QStringLiteral("spark=2"), QStringLiteral("--format"),
+         QStringLiteral("json"), QStringLiteral("--batch"), QStringLiteral("-")},
+        QProcessEnvironment::systemEnvironment(), {}, 60000, "spark\nvow\nSpark\n");
+    QCOMPARE(levelOne.err, QByteArray());
+    QCOMPARE(levelOne.exitCode, 0);
+    QCOMPARE(levelOne.out,
+             QByteArray("{\"line\": 1, \"level\": 1, \"columns\": [{\"seed\": \"spark\", "
+                        "\"headword\": \"spark\", \"words\": [\"vex\", \"vow\"]}]}\n"
+                        "{\"line\": 2, \"level\": 1, \"columns\": [{\"seed\": \"vow\", "
+                        "\"headword\": \"vow\", \"words\": [\"vex\", \"oath\"]}]}\n"
+                        "{\"line\": 3, \"level\": 1, \"columns\": [{\"seed\": \"Spark\", "
+                        "\"headword\": \"spark\", \"words\": [\"vex\", \"vow\"]}]}\n"));
 }
 
 void TestCli::listMeanings_printsEachEntryAndItsNumberedMeanings_data() {
