@@ -64,11 +64,18 @@ SeedMeanings ColumnGenerator::meaningsOf(const QString& seed, const Options& opt
     const std::shared_ptr<const SynonymAnswer> answer = m_thesaurus.LoadAnswer(entry.lookupWord());
     if (!answer)
         return found;
-    const MeaningFilter words{{}, options.filter.relations};
+    found.table = answer->table();
     for (int meaning = 1; meaning <= answer->meaningCount(); ++meaning) {
         const SenseTable::Label& label = answer->senses().label(answer->label(meaning));
-        found.meanings.push_back({meaning, label.kinds, label.text, answer->meaning(meaning, words),
-                                  options.filter.takesMeaning(label.kinds)});
+        SeedMeaning& listed = found.meanings.emplace_back();
+        listed.number = meaning;
+        listed.kinds = label.kinds;
+        listed.label = label.text;
+        listed.isTaken = options.filter.takesMeaning(label.kinds);
+        for (const WordTable::Id* id = answer->begin(meaning); id != answer->end(meaning); ++id) {
+            if (options.filter.relations.testFlag(answer->relation(meaning, id)))
+                listed.words.push_back(*id);
+        }
     }
     return found;
 }

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "text/WordSense.h"
+#include "text/WordTable.h"
 
 #include <QString>
-#include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,8 +21,8 @@ struct SeedMeaning {
     WordKinds kinds;
     /** Its label as written: "(adj)", "-". */
     QString label;
-    /** Its words that the filter's relations keep, in file order. */
-    QStringList words;
+    /** Its words that the filter's relations keep, in file order, as ids (SeedMeanings::table). */
+    std::vector<WordTable::Id> words;
     /** The filter's kinds take it; a meaning they leave out gives no words (shown greyed). */
     bool isTaken = true;
 };
@@ -36,4 +37,9 @@ struct SeedMeanings {
     bool isFromOtherEntry = false;
     /** Every meaning of the entry, numbered from 1; empty without an entry. */
     std::vector<SeedMeaning> meanings;
+    /** The words the meanings name by id; null without meanings. */
+    std::shared_ptr<WordTable> table;
+
+    /** The text of a word of a meaning. */
+    QString text(WordTable::Id word) const { return table->text(word); }
 };

@@ -124,10 +124,14 @@ WordList ThesaurusClient::wordsOf(const SynonymAnswer& answer,
     if (withoutKind > 0 && m_countedWithoutKind.insert(answer.identity()).second)
         m_meaningsWithoutKind += withoutKind;
     m_merger.merge(*answer.table(), m_taken, m_merged);
+    // The merged words are distinct: looking each up would make a list of
+    // sixteen or more index its table's every word. With every lookup
+    // filtered (--follow meaning), batch (b) took 0.915 of the CPU time of
+    // appending them one by one (quartiles 0.846 to 0.963) and W at level 3
+    // 0.940 (0.849 to 1.017), 40 pairs, `script/bench --meanings --before`
+    // that build.
     WordList result(answer.table());
-    result.reserve(qsizetype(m_merged.size()));
-    for (const WordTable::Id id : m_merged)
-        result.appendId(id);
+    result.appendDistinct(m_merged);
     return result;
 }
 

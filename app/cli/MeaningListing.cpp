@@ -5,6 +5,7 @@
 #include "app/cli/ConsoleOutput.h"
 #include "app/cli/QuotedInput.h"
 #include "app/cli/SeedRunner.h"
+#include "app/cli/WordJson.h"
 #include "text/FailureText.h"
 #include "thesaurus/SeedMeanings.h"
 #include "util/PieceWriter.h"
@@ -26,17 +27,20 @@ void MeaningListing::writeTsv(PieceWriter& out, const SeedMeanings& meanings) {
         out.put("\t");
         out.putTsv(meaning.label);
         out.put("\t");
-        for (qsizetype w = 0; w < meaning.words.size(); ++w) {
+        for (std::size_t w = 0; w < meaning.words.size(); ++w) {
             if (w > 0)
                 out.put("|");
-            out.putTsv(meaning.words.at(w));
+            if (const std::optional<std::string_view> utf8 = meanings.table->utf8(meaning.words[w]))
+                out.putTsv(*utf8);
+            else
+                out.putTsv(meanings.table->view(meaning.words[w]));
         }
         out.put("\n");
     }
     out.put("\n");
 }
 
-void MeaningListing::writeJson(PieceWriter& out, const SeedMeanings& meanings) {
+void MeaningListing::writeJson(PieceWriter& out, WordJson& words, const SeedMeanings& meanings) {
     out.putJson("{\"word\": ", meanings.seed);
     if (meanings.headword)
         out.putJson(", \"headword\": ", *meanings.headword);
@@ -56,8 +60,7 @@ void MeaningListing::writeJson(PieceWriter& out, const SeedMeanings& meanings) {
             out.putJson(k > 0 ? ", " : "", kinds.at(k));
         out.putJson("], \"label\": ", meaning.label);
         out.put(", \"words\": [");
-        for (qsizetype w = 0; w < meaning.words.size(); ++w)
-            out.putJson(w > 0 ? ", " : "", meaning.words.at(w));
+        words.write(out, meanings.table, meaning.words);
         out.put("]}");
     }
     out.put("]}\n");
@@ -66,6 +69,7 @@ void MeaningListing::writeJson(PieceWriter& out, const SeedMeanings& meanings) {
 int MeaningListing::run(const CliOptions& options) {
     SeedRunner runner(options);
     PieceWriter out;
+    WordJson words;
     for (qsizetype i = 0; i < options.seeds.count(); ++i) {
         SeedMeanings meanings;
         try {
@@ -80,7 +84,7 @@ int MeaningListing::run(const CliOptions& options) {
             writeErr(
                 QStringLiteral("verbaloom-cli: no entry for %1\n").arg(quotedInput(meanings.seed)));
         if (options.format == CliOptions::Format::Json)
-            writeJson(out, meanings);
+            writeJson(out, words, meanings);
         else
             writeTsv(out, meanings);
     }

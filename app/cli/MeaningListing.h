@@ -4,6 +4,7 @@
 struct CliOptions;
 struct SeedMeanings;
 class PieceWriter;
+class WordJson;
 
 /**
  * verbaloom-cli --list-meanings: each word's entry, found as a seed's is,
@@ -20,9 +21,10 @@ namespace MeaningListing {
 void writeTsv(PieceWriter& out, const SeedMeanings& meanings);
 /**
  * {"word": ..., "headword": ... or null, "meanings": [{"number": N, "kinds":
- * [...], "label": ..., "words": [...]}, ...]} and a line end.
+ * [...], "label": ..., "words": [...]}, ...]} and a line end; words writes
+ * each word.
  */
-void writeJson(PieceWriter& out, const SeedMeanings& meanings);
+void writeJson(PieceWriter& out, WordJson& words, const SeedMeanings& meanings);
 
 /** Lists options.seeds; the exit status: 0 listed, 1 a lookup failed. */
 int run(const CliOptions& options);

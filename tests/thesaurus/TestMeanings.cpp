@@ -330,12 +330,18 @@ void TestMeanings::meaningsOf_numbersEveryMeaningOfTheEntryUsed() {
     QCOMPARE(noun.number, 1);
     QCOMPARE(noun.kinds, WordKinds(WordKind::Noun));
     QCOMPARE(noun.label, QStringLiteral("(noun)"));
-    QCOMPARE(noun.words, words(QStringLiteral("wick rim rod ray")));
+    const auto texts = [&](const SeedMeaning& meaning) {
+        QStringList texts;
+        for (const WordTable::Id word : meaning.words)
+            texts.append(found.text(word));
+        return texts;
+    };
+    QCOMPARE(texts(noun), words(QStringLiteral("wick rim rod ray")));
     QVERIFY(!noun.isTaken);
     const SeedMeaning& verb = found.meanings[1];
     QCOMPARE(verb.number, 2);
     QCOMPARE(verb.label, QStringLiteral("(verb)"));
-    QCOMPARE(verb.words, words(QStringLiteral("vex vow")));
+    QCOMPARE(texts(verb), words(QStringLiteral("vex vow")));
     QVERIFY(verb.isTaken);
 
     const SeedMeanings none = m_generator->meaningsOf(QStringLiteral("sparkle"), asked);
