@@ -35,8 +35,10 @@ std::vector<SeedColumn> ColumnGenerator::generate(const WordList& seeds, const O
         column.isFromOtherEntry = entry.isFromOtherEntry();
         if (const std::vector<int>* chosen = options.meanings.of(seed))
             column.meanings.chosen = *chosen;
-        column.meanings.staysOnMeaning = options.follow == Options::Follow::Meaning;
-        column.meanings.headword = entry.headword;
+        if (options.follow == Options::Follow::Meaning) {
+            column.meanings.staysOnMeaning = true;
+            column.meanings.headword = entry.headword;
+        }
         const bool trail = options.trails || options.routes;
         column.words =
             LoadSynonymsByLevel(m_thesaurus, m_notifier, entry.lookupWord(), options.level,

@@ -17,9 +17,7 @@ void MeaningChoice::choose(const QString& seed, const std::vector<int>& numbers)
     chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
 }
 
-const std::vector<int>* MeaningChoice::of(const QString& seed) const {
-    if (m_seeds.empty())
-        return nullptr;
+const std::vector<int>* MeaningChoice::find(const QString& seed) const {
     const auto at = std::ranges::find(m_folded, seed.toCaseFolded());
     return at == m_folded.end() ? nullptr : &m_seeds[std::size_t(at - m_folded.begin())].numbers;
 }

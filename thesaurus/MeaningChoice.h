@@ -23,12 +23,16 @@ public:
     /** Adds numbers to the meanings chosen for seed. */
     void choose(const QString& seed, const std::vector<int>& numbers);
     /** The meanings chosen for seed, sorted; nullptr when it chose none: every meaning. */
-    const std::vector<int>* of(const QString& seed) const;
+    const std::vector<int>* of(const QString& seed) const {
+        return m_seeds.empty() ? nullptr : find(seed);
+    }
     bool isEmpty() const { return m_seeds.empty(); }
     /** Each seed named, in the order first named. */
     const std::vector<Seed>& seeds() const { return m_seeds; }
 
 private:
+    const std::vector<int>* find(const QString& seed) const;
+
     std::vector<Seed> m_seeds;
     std::vector<QString> m_folded; // each seed's case-folded form, by its place in m_seeds
 };

@@ -72,29 +72,20 @@ WordList LoadSynonymsList(SynonymLookup& lookup, MessageNotifier& notifier, cons
     return result;
 }
 
-WordList LoadSynonymsByLevel(SynonymLookup& lookup, MessageNotifier& notifier, const QString& word,
-                             int level, const MeaningFilter& filter, ColumnTrail* trail,
-                             const ColumnMeanings& meanings) {
-    std::optional<MeaningNumbers> chosen;
-    MeaningFilter seedFilter = filter;
-    if (meanings.chosen)
-        seedFilter.gate = &chosen.emplace(*meanings.chosen);
+namespace {
+
+// LoadSynonymsByLevel() from the seed's own words, pass, which each pass
+// replaces: its passes read with filter, through stay when there is one.
+WordList widenByLevel(SynonymLookup& lookup, MessageNotifier& notifier, const QString& word,
+                      WordList& pass, int level, const MeaningFilter& filter, StayOnMeaning* stay,
+                      ColumnTrail* trail) {
     WordList result;
-    WordList pass = lookup.LoadSynonyms(word, seedFilter);
-    std::optional<StayOnMeaning> stay;
-    MeaningFilter passFilter = filter.beyondSeed();
-    if (meanings.staysOnMeaning && level > 1)
-        passFilter.gate = &stay.emplace(pass, meanings.headword.value_or(word));
-    StayOnMeaning* stays = stay ? &*stay : nullptr;
-    const auto widened = [&](std::vector<quint32>* vias) {
-        WordList list;
-        mergePass(lookup, notifier, pass, passFilter, list, vias, stays);
-        return list;
-    };
     if (!trail) {
         MergeNewWords(result, pass);
         for (int i = 1; i < level - 1; ++i) {
-            pass = widened(nullptr);
+            WordList next;
+            mergePass(lookup, notifier, pass, filter, next, nullptr, stay);
+            pass = std::move(next);
             MergeNewWords(result, pass);
         }
         // The last pass is merged straight into the column, answer by answer:
@@ -103,7 +94,7 @@ WordList LoadSynonymsByLevel(SynonymLookup& lookup, MessageNotifier& notifier, c
         // 0.895 of the CPU time (quartiles 0.789 to 1.035) and W 0.977 (0.956
         // to 1.005), 100 pairs each.
         if (level > 1)
-            mergePass(lookup, notifier, pass, passFilter, result, nullptr, stays);
+            mergePass(lookup, notifier, pass, filter, result, nullptr, stay);
         return result;
     }
 
@@ -116,7 +107,9 @@ WordList LoadSynonymsByLevel(SynonymLookup& lookup, MessageNotifier& notifier, c
     std::vector<quint32> vias;
     for (int i = 1; i < level; ++i) {
         vias.clear();
-        pass = widened(&vias);
+        WordList next;
+        mergePass(lookup, notifier, pass, filter, next, &vias, stay);
+        pass = std::move(next);
         appended.clear();
         result.appendAllIfAbsent(pass, &appended);
         for (const quint32 at : appended)
@@ -124,4 +117,27 @@ WordList LoadSynonymsByLevel(SynonymLookup& lookup, MessageNotifier& notifier, c
         trail->passes.push_back(pass);
     }
     return result;
+}
+
+} // namespace
+
+WordList LoadSynonymsByLevel(SynonymLookup& lookup, MessageNotifier& notifier, const QString& word,
+                             int level, const MeaningFilter& filter, ColumnTrail* trail,
+                             const ColumnMeanings& meanings) {
+    if (meanings.isDefault()) {
+        WordList pass = lookup.LoadSynonyms(word, filter);
+        return widenByLevel(lookup, notifier, word, pass, level, filter.beyondSeed(), nullptr,
+                            trail);
+    }
+    std::optional<MeaningNumbers> chosen;
+    MeaningFilter seedFilter = filter;
+    if (meanings.chosen)
+        seedFilter.gate = &chosen.emplace(*meanings.chosen);
+    WordList pass = lookup.LoadSynonyms(word, seedFilter);
+    std::optional<StayOnMeaning> stay;
+    MeaningFilter passFilter = filter.beyondSeed();
+    if (meanings.staysOnMeaning && level > 1)
+        passFilter.gate = &stay.emplace(pass, meanings.headword.value_or(word));
+    return widenByLevel(lookup, notifier, word, pass, level, passFilter, stay ? &*stay : nullptr,
+                        trail);
 }
