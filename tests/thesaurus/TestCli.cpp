@@ -278,44 +278,50 @@ void TestCli::filters_takeMeaningsAndTermsAtEveryLevel() {
 }
 
 // Every word's via is a word of the level before it, or the seed's headword
-// at level 1, and the meaning it names holds the word.
+// at level 1, and the meaning it names holds the word: one the column took,
+// whether it stayed on the seed's meanings or not.
 void TestCli::details_sayWhereEachWordCameFrom() {
     for (const QString& thesaurus :
          {meaningsDat, QStringLiteral("/usr/share/mythes/th_en_US_v2.dat")}) {
         if (!QFile::exists(thesaurus))
             continue;
-        const ProgramRun run =
-            runCli({QStringLiteral("--thesaurus"), thesaurus, QStringLiteral("--format"),
-                    QStringLiteral("json"), QStringLiteral("--details"), QStringLiteral("--level"),
-                    QStringLiteral("3"), QStringLiteral("bright"), QStringLiteral("gem")});
-        QCOMPARE(run.exitCode, 0);
-        const QJsonArray columns = QJsonDocument::fromJson(run.out).object()[u"columns"].toArray();
-        QCOMPARE(columns.size(), 2);
-        for (const QJsonValue& column : columns) {
-            const QString headword = column[u"headword"].toString();
-            QSet<QString> byLevel[4];
-            byLevel[0].insert(headword.toCaseFolded());
-            const QJsonArray words = column[u"words"].toArray();
-            QVERIFY(!words.isEmpty());
-            int lastLevel = 1;
-            for (const QJsonValue& word : words) {
-                const int level = word[u"level"].toInt();
-                QVERIFY2(level >= lastLevel && level <= 3, qPrintable(word[u"word"].toString()));
-                lastLevel = level;
-                byLevel[level].insert(word[u"word"].toString().toCaseFolded());
-                const QString via = word[u"via"].toString().toCaseFolded();
-                // The level before holds the via; a word met again at level 3
-                // may come from one the column held already at level 1.
-                bool known = false;
-                for (int before = 0; before < level; ++before)
-                    known = known || byLevel[before].contains(via);
-                QVERIFY2(known,
-                         qPrintable(word[u"word"].toString() + QStringLiteral(" via ") + via));
-                const QJsonArray meanings = word[u"meanings"].toArray();
-                QVERIFY(!meanings.isEmpty());
-                QCOMPARE(meanings.first().toInt(), word[u"meaning"].toInt());
-                QVERIFY(!word[u"label"].isUndefined() && word[u"notes"].isArray() &&
-                        word[u"kinds"].isArray() && !word[u"relation"].toString().isEmpty());
+        for (const QString& follow : {QStringLiteral("all"), QStringLiteral("meaning")}) {
+            const ProgramRun run =
+                runCli({QStringLiteral("--thesaurus"), thesaurus, QStringLiteral("--format"),
+                        QStringLiteral("json"), QStringLiteral("--details"),
+                        QStringLiteral("--level"), QStringLiteral("3"), QStringLiteral("--follow"),
+                        follow, QStringLiteral("bright"), QStringLiteral("gem")});
+            QCOMPARE(run.exitCode, 0);
+            const QJsonArray columns =
+                QJsonDocument::fromJson(run.out).object()[u"columns"].toArray();
+            QCOMPARE(columns.size(), 2);
+            for (const QJsonValue& column : columns) {
+                const QString headword = column[u"headword"].toString();
+                QSet<QString> byLevel[4];
+                byLevel[0].insert(headword.toCaseFolded());
+                const QJsonArray words = column[u"words"].toArray();
+                QVERIFY(!words.isEmpty());
+                int lastLevel = 1;
+                for (const QJsonValue& word : words) {
+                    const int level = word[u"level"].toInt();
+                    QVERIFY2(level >= lastLevel && level <= 3,
+                             qPrintable(word[u"word"].toString()));
+                    lastLevel = level;
+                    byLevel[level].insert(word[u"word"].toString().toCaseFolded());
+                    const QString via = word[u"via"].toString().toCaseFolded();
+                    // The level before holds the via; a word met again at level 3
+                    // may come from one the column held already at level 1.
+                    bool known = false;
+                    for (int before = 0; before < level; ++before)
+                        known = known || byLevel[before].contains(via);
+                    QVERIFY2(known,
+                             qPrintable(word[u"word"].toString() + QStringLiteral(" via ") + via));
+                    const QJsonArray meanings = word[u"meanings"].toArray();
+                    QVERIFY(!meanings.isEmpty());
+                    QCOMPARE(meanings.first().toInt(), word[u"meaning"].toInt());
+                    QVERIFY(!word[u"label"].isUndefined() && word[u"notes"].isArray() &&
+                            word[u"kinds"].isArray() && !word[u"relation"].toString().isEmpty());
+                }
             }
         }
     }
