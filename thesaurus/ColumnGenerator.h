@@ -45,6 +45,13 @@ struct SeedColumn {
  * resolved to the entry it is answered from (SeedResolver), and that entry's
  * word is widened by level (LoadSynonymsByLevel). The window and the command
  * line both run their seeds through here.
+ *
+ * Meanings: meaningsOf() numbers a seed's meanings (a column's menu, the
+ * count "2 of 9 meanings"); a column made again alone from some of them is
+ * generate(WordList{seed}, options) with options.meanings choosing them and
+ * the other options as before; Options::follow stays on the seed's
+ * meanings; Options::routes gives each word the seed's meaning its route
+ * starts at, by which a column's words group under their meanings.
  */
 class ColumnGenerator {
 public:
@@ -80,7 +87,13 @@ public:
             Meaning,
         };
         Follow follow = Follow::All;
-        /** The meanings each seed's column is made from; a seed not named there takes every one. */
+        /**
+         * The meanings each seed's column is made from, as meaningsOf()
+         * numbers them: its level-1 words are theirs, levels 2 and 3 grow
+         * from those, and with Follow::Meaning the reference set is theirs.
+         * A seed not named there takes every one; a number its entry lacks
+         * gives nothing.
+         */
         MeaningChoice meanings;
         /** Keep each column's route starts (SeedColumn::routeStarts), and the trail they need. */
         bool routes = false;
