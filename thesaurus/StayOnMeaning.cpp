@@ -9,17 +9,9 @@ StayOnMeaning::StayOnMeaning(const WordList& levelOne, const QString& headword)
     m_folded.push_back(m_table->foldedId(m_table->intern(headword)));
     for (qsizetype i = 0; i < levelOne.count(); ++i)
         m_folded.push_back(m_table->foldedId(levelOne.idAt(i)));
-    std::ranges::sort(m_folded);
-    m_folded.erase(std::unique(m_folded.begin(), m_folded.end()), m_folded.end());
-    int bits = 6;
-    while ((std::size_t(1) << bits) < 16 * m_folded.size())
-        ++bits;
-    m_shift = 32 - bits;
-    m_filter.assign(std::size_t(1) << (bits - 6), 0);
-    for (const WordTable::Id folded : m_folded) {
-        const quint32 bit = (folded * 0x9e3779b1U) >> m_shift;
-        m_filter[bit / 64] |= quint64(1) << (bit % 64);
-    }
+    m_bits.assign(std::size_t(m_table->size()) / 64 + 1, 0);
+    for (const WordTable::Id folded : m_folded)
+        m_bits[folded / 64] |= quint64(1) << (folded % 64);
 }
 
 void StayOnMeaning::lookingUp(const WordList& words, qsizetype index) {

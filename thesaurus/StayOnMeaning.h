@@ -42,24 +42,21 @@ public:
 
 private:
     bool holds(WordTable::Id folded) const {
-        const quint32 bit = (folded * 0x9e3779b1U) >> m_shift;
-        return (m_filter[bit / 64] >> (bit % 64) & 1) != 0 &&
-               std::ranges::binary_search(m_folded, folded);
+        return folded / 64 < m_bits.size() && (m_bits[folded / 64] >> (folded % 64) & 1) != 0;
     }
     // takes() for an answer whose words are not the reference set's table's:
     // by their folded text.
     bool takesByText(const WordTable& table, std::span<const WordTable::Id> terms) const;
 
     std::shared_ptr<WordTable> m_table;
-    // The set's folded ids in m_table, sorted, and a bit for each hash of
-    // one, sixteen bits a word: most words a meaning holds are not in the
-    // set, and one bit says so. Against the ids alone, batch (b) on meaning
-    // took 0.808 of the CPU time (quartiles 0.754 to 0.874) and W at level 3
-    // 0.771 (0.709 to 0.808), 40 pairs, `script/bench --meanings --before`
-    // that build.
-    std::vector<WordTable::Id> m_folded;
-    std::vector<quint64> m_filter;
-    int m_shift = 0;
+    // A bit for each word of m_table, set for the set's, made for every
+    // seed. Against the set's ids sorted behind a filter of sixteen bits a
+    // word (a third fewer instructions in batch (b)), W at level 3 took
+    // 0.932 of the CPU time (quartiles 0.851 to 1.026) and batch (b) 0.956
+    // (0.897 to 1.020), 60 pairs, `script/bench --meanings --before` that
+    // build; the ids alone were slower still.
+    std::vector<quint64> m_bits;
+    std::vector<WordTable::Id> m_folded; // the same words' folded ids
     mutable QSet<QString> m_texts;       // their texts, made when first needed
     std::optional<WordTable::Id> m_word; // w's folded id in m_table
     const WordList* m_words = nullptr;   // w is m_words->at(m_index)
