@@ -60,7 +60,7 @@ std::vector<SeedColumn> ColumnGenerator::generate(const WordList& seeds, const O
 SeedMeanings ColumnGenerator::meaningsOf(const QString& seed, const Options& options) {
     const SeedResolver::Entry entry =
         SeedResolver(m_thesaurus, m_stemmer, m_exceptions).resolve(seed, options.exact);
-    SeedMeanings found{seed, entry.headword, entry.isFromOtherEntry(), {}};
+    SeedMeanings found{seed, entry.headword, entry.isFromOtherEntry(), {}, nullptr};
     if (!entry.headword)
         return found;
     const std::shared_ptr<const SynonymAnswer> answer = m_thesaurus.LoadAnswer(entry.lookupWord());

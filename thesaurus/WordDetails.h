@@ -74,7 +74,8 @@ public:
     WordDetails at(qsizetype index);
     /**
      * For each word of the column, the number of the seed's meaning its
-     * route starts at (see SeedColumn::routeStarts).
+     * route starts at (see SeedColumn::routeStarts); the column was made
+     * with its trail.
      */
     std::vector<int> routeStarts();
 
