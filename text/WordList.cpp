@@ -50,6 +50,15 @@ void WordList::appendId(Id id) {
         markLast();
 }
 
+void WordList::appendDistinct(std::span<const Id> ids) {
+    own();
+    m_ids.reserve(m_ids.size() + ids.size());
+    for (const Id id : ids) {
+        m_ids.push_back(id);
+        markLast();
+    }
+}
+
 bool WordList::holds(Id folded) const {
     if (m_present.empty() && count() >= scanLimit)
         buildIndex();

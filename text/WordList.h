@@ -41,6 +41,11 @@ public:
     void append(QStringView word);
     /** Appends the word held as id in table(). */
     void appendId(Id id);
+    /**
+     * Appends the words held as ids in table(), no two of them equal but for
+     * case and none held yet (a merged answer's), without looking for them.
+     */
+    void appendDistinct(std::span<const Id> ids);
     qsizetype count() const { return qsizetype(ids().size()); }
     bool isEmpty() const { return ids().empty(); }
     /** The word at a zero-based position. */

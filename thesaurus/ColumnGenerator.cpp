@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "thesaurus/ColumnGenerator.h"
 
+#include "text/SynonymAnswer.h"
 #include "thesaurus/SeedResolver.h"
 #include "thesaurus/ThesaurusClient.h"
+#include "thesaurus/WordDetails.h"
 
 #include <QHash>
 
@@ -31,9 +33,18 @@ std::vector<SeedColumn> ColumnGenerator::generate(const WordList& seeds, const O
         column.seed = seed;
         column.headword = entry.headword;
         column.isFromOtherEntry = entry.isFromOtherEntry();
+        if (const std::vector<int>* chosen = options.meanings.of(seed))
+            column.meanings.chosen = *chosen;
+        if (options.follow == Options::Follow::Meaning) {
+            column.meanings.staysOnMeaning = true;
+            column.meanings.headword = entry.headword;
+        }
+        const bool trail = options.trails || options.routes;
         column.words =
             LoadSynonymsByLevel(m_thesaurus, m_notifier, entry.lookupWord(), options.level,
-                                options.filter, options.trails ? &column.trail : nullptr);
+                                options.filter, trail ? &column.trail : nullptr, column.meanings);
+        if (options.routes)
+            column.routeStarts = ColumnDetails(m_thesaurus, column, options.filter).routeStarts();
         if (progress.columnDone)
             progress.columnDone(number, column);
     }
@@ -44,6 +55,31 @@ std::vector<SeedColumn> ColumnGenerator::generate(const WordList& seeds, const O
             keepAtMost(column, options.max);
     }
     return columns;
+}
+
+SeedMeanings ColumnGenerator::meaningsOf(const QString& seed, const Options& options) {
+    const SeedResolver::Entry entry =
+        SeedResolver(m_thesaurus, m_stemmer, m_exceptions).resolve(seed, options.exact);
+    SeedMeanings found{seed, entry.headword, entry.isFromOtherEntry(), {}, nullptr};
+    if (!entry.headword)
+        return found;
+    const std::shared_ptr<const SynonymAnswer> answer = m_thesaurus.LoadAnswer(entry.lookupWord());
+    if (!answer)
+        return found;
+    found.table = answer->table();
+    for (int meaning = 1; meaning <= answer->meaningCount(); ++meaning) {
+        const SenseTable::Label& label = answer->senses().label(answer->label(meaning));
+        SeedMeaning& listed = found.meanings.emplace_back();
+        listed.number = meaning;
+        listed.kinds = label.kinds;
+        listed.label = label.text;
+        listed.isTaken = options.filter.takesMeaning(label.kinds);
+        for (const WordTable::Id* id = answer->begin(meaning); id != answer->end(meaning); ++id) {
+            if (options.filter.relations.testFlag(answer->relation(meaning, id)))
+                listed.words.push_back(*id);
+        }
+    }
+    return found;
 }
 
 void ColumnGenerator::orderByShared(std::vector<SeedColumn>& columns) {
@@ -65,13 +101,17 @@ void ColumnGenerator::orderByShared(std::vector<SeedColumn>& columns) {
         WordList words(column.words.table());
         words.reserve(column.words.count());
         std::vector<ColumnTrail::Origin> origins;
+        std::vector<int> routeStarts;
         for (const qsizetype w : order) {
             words.appendId(column.words.idAt(w));
             if (!column.trail.origins.empty())
                 origins.push_back(column.trail.origins[std::size_t(w)]);
+            if (!column.routeStarts.empty())
+                routeStarts.push_back(column.routeStarts[std::size_t(w)]);
         }
         column.words = std::move(words);
         column.trail.origins = std::move(origins);
+        column.routeStarts = std::move(routeStarts);
     }
 }
 
@@ -85,4 +125,6 @@ void ColumnGenerator::keepAtMost(SeedColumn& column, int max) {
     column.words = std::move(words);
     if (column.trail.origins.size() > std::size_t(max))
         column.trail.origins.resize(std::size_t(max));
+    if (column.routeStarts.size() > std::size_t(max))
+        column.routeStarts.resize(std::size_t(max));
 }

@@ -3,6 +3,8 @@
 
 #include "text/MeaningFilter.h"
 #include "text/WordList.h"
+#include "thesaurus/MeaningChoice.h"
+#include "thesaurus/SeedMeanings.h"
 #include "thesaurus/SynonymExpansion.h"
 
 #include <QString>
@@ -26,6 +28,16 @@ struct SeedColumn {
     WordList words;
     /** Where each word came from, when it was asked for. */
     ColumnTrail trail;
+    /** The seed's meanings it was made from, and whether it stayed on them. */
+    ColumnMeanings meanings;
+    /**
+     * With routes asked for, one for each word, in its order: the number of
+     * the seed's meaning its route starts at (as SeedMeaning numbers them).
+     * At level 1 that is the first meaning taken that holds the word; beyond
+     * it, that of the word whose answer brought it in. 0 where an answer
+     * told no meanings.
+     */
+    std::vector<int> routeStarts;
 };
 
 /**
@@ -33,6 +45,13 @@ struct SeedColumn {
  * resolved to the entry it is answered from (SeedResolver), and that entry's
  * word is widened by level (LoadSynonymsByLevel). The window and the command
  * line both run their seeds through here.
+ *
+ * Meanings: meaningsOf() numbers a seed's meanings (a column's menu, the
+ * count "2 of 9 meanings"); a column made again alone from some of them is
+ * generate(WordList{seed}, options) with options.meanings choosing them and
+ * the other options as before; Options::follow stays on the seed's
+ * meanings; Options::routes gives each word the seed's meaning its route
+ * starts at, by which a column's words group under their meanings.
  */
 class ColumnGenerator {
 public:
@@ -58,6 +77,26 @@ public:
         Order order = Order::Met;
         /** The most words a column keeps, after the order; 0 for all. */
         int max = 0;
+        enum class Follow {
+            /** Levels 2 and 3 follow every meaning of every word. */
+            All,
+            /**
+             * They follow a word's meaning only when it stays on the seed's
+             * (StayOnMeaning); level 1 is as with All.
+             */
+            Meaning,
+        };
+        Follow follow = Follow::All;
+        /**
+         * The meanings each seed's column is made from, as meaningsOf()
+         * numbers them: its level-1 words are theirs, levels 2 and 3 grow
+         * from those, and with Follow::Meaning the reference set is theirs.
+         * A seed not named there takes every one; a number its entry lacks
+         * gives nothing.
+         */
+        MeaningChoice meanings;
+        /** Keep each column's route starts (SeedColumn::routeStarts), and the trail they need. */
+        bool routes = false;
     };
     /** Told of each seed as its turn comes, counted from 1, and of its column when done. */
     struct Progress {
@@ -81,6 +120,17 @@ public:
      */
     std::vector<SeedColumn> generate(const WordList& seeds, const Options& options,
                                      const Progress& progress = {});
+
+    /**
+     * The entry seed is answered from, found as generate() finds it with
+     * options.exact, and its meanings, every one numbered: each with the
+     * words options.filter's relations keep, and whether its kinds take it.
+     * No meanings when there is no entry, when the lookup failed (its
+     * message shown) or when the thesaurus answers meaning by meaning with
+     * nothing more. A failure of the seed's lookup propagates, as in
+     * generate().
+     */
+    SeedMeanings meaningsOf(const QString& seed, const Options& options);
 
 private:
     static void orderByShared(std::vector<SeedColumn>& columns);

@@ -2,7 +2,9 @@
 #include "thesaurus/SynonymExpansion.h"
 
 #include "text/FailureText.h"
+#include "thesaurus/MeaningNumbers.h"
 #include "thesaurus/MessageNotifier.h"
+#include "thesaurus/StayOnMeaning.h"
 #include "thesaurus/ThesaurusClient.h"
 
 #include <algorithm>
@@ -28,9 +30,11 @@ void MergeNewWords(WordList& target, const WordList& source) {
 namespace {
 
 // Merges the synonyms of every word of words into a list, each answer as
-// it comes; see LoadSynonymsList().
+// it comes; see LoadSynonymsList(). With stay, the filter's gate, told of
+// each word before its lookup.
 void mergePass(SynonymLookup& lookup, MessageNotifier& notifier, const WordList& words,
-               const MeaningFilter& filter, WordList& into, std::vector<quint32>* vias) {
+               const MeaningFilter& filter, WordList& into, std::vector<quint32>* vias,
+               StayOnMeaning* stay = nullptr) {
     QString failure;
     try {
         const qsizetype count = words.count();
@@ -44,6 +48,8 @@ void mergePass(SynonymLookup& lookup, MessageNotifier& notifier, const WordList&
             if (i + nearAhead < count)
                 lookup.prefetchAt(words, i + nearAhead, int(nearAhead));
             const qsizetype before = into.count();
+            if (stay)
+                stay->lookingUp(words, i);
             MergeNewWords(into, lookup.LoadSynonymsAt(words, i, filter));
             if (vias)
                 vias->insert(vias->end(), std::size_t(into.count() - before), quint32(i));
@@ -66,14 +72,20 @@ WordList LoadSynonymsList(SynonymLookup& lookup, MessageNotifier& notifier, cons
     return result;
 }
 
-WordList LoadSynonymsByLevel(SynonymLookup& lookup, MessageNotifier& notifier, const QString& word,
-                             int level, const MeaningFilter& filter, ColumnTrail* trail) {
+namespace {
+
+// LoadSynonymsByLevel() from the seed's own words, pass, which each pass
+// replaces: its passes read with filter, through stay when there is one.
+WordList widenByLevel(SynonymLookup& lookup, MessageNotifier& notifier, const QString& word,
+                      WordList& pass, int level, const MeaningFilter& filter, StayOnMeaning* stay,
+                      ColumnTrail* trail) {
     WordList result;
-    WordList pass = lookup.LoadSynonyms(word, filter);
     if (!trail) {
         MergeNewWords(result, pass);
         for (int i = 1; i < level - 1; ++i) {
-            pass = LoadSynonymsList(lookup, notifier, pass, filter.beyondSeed());
+            WordList next;
+            mergePass(lookup, notifier, pass, filter, next, nullptr, stay);
+            pass = std::move(next);
             MergeNewWords(result, pass);
         }
         // The last pass is merged straight into the column, answer by answer:
@@ -82,7 +94,7 @@ WordList LoadSynonymsByLevel(SynonymLookup& lookup, MessageNotifier& notifier, c
         // 0.895 of the CPU time (quartiles 0.789 to 1.035) and W 0.977 (0.956
         // to 1.005), 100 pairs each.
         if (level > 1)
-            mergePass(lookup, notifier, pass, filter.beyondSeed(), result, nullptr);
+            mergePass(lookup, notifier, pass, filter, result, nullptr, stay);
         return result;
     }
 
@@ -95,7 +107,9 @@ WordList LoadSynonymsByLevel(SynonymLookup& lookup, MessageNotifier& notifier, c
     std::vector<quint32> vias;
     for (int i = 1; i < level; ++i) {
         vias.clear();
-        pass = LoadSynonymsList(lookup, notifier, pass, filter.beyondSeed(), &vias);
+        WordList next;
+        mergePass(lookup, notifier, pass, filter, next, &vias, stay);
+        pass = std::move(next);
         appended.clear();
         result.appendAllIfAbsent(pass, &appended);
         for (const quint32 at : appended)
@@ -103,4 +117,27 @@ WordList LoadSynonymsByLevel(SynonymLookup& lookup, MessageNotifier& notifier, c
         trail->passes.push_back(pass);
     }
     return result;
+}
+
+} // namespace
+
+WordList LoadSynonymsByLevel(SynonymLookup& lookup, MessageNotifier& notifier, const QString& word,
+                             int level, const MeaningFilter& filter, ColumnTrail* trail,
+                             const ColumnMeanings& meanings) {
+    if (meanings.isDefault()) {
+        WordList pass = lookup.LoadSynonyms(word, filter);
+        return widenByLevel(lookup, notifier, word, pass, level, filter.beyondSeed(), nullptr,
+                            trail);
+    }
+    std::optional<MeaningNumbers> chosen;
+    MeaningFilter seedFilter = filter;
+    if (meanings.chosen)
+        seedFilter.gate = &chosen.emplace(*meanings.chosen);
+    WordList pass = lookup.LoadSynonyms(word, seedFilter);
+    std::optional<StayOnMeaning> stay;
+    MeaningFilter passFilter = filter.beyondSeed();
+    if (meanings.staysOnMeaning && level > 1)
+        passFilter.gate = &stay.emplace(pass, meanings.headword.value_or(word));
+    return widenByLevel(lookup, notifier, word, pass, level, passFilter, stay ? &*stay : nullptr,
+                        trail);
 }

@@ -4,6 +4,9 @@
 #include "text/MeaningFilter.h"
 #include "text/WordList.h"
 
+#include <QString>
+
+#include <optional>
 #include <vector>
 
 class MessageNotifier;
@@ -28,6 +31,29 @@ struct ColumnTrail {
     std::vector<Origin> origins;
 };
 
+/**
+ * Which of the seed's meanings a column grows from, and whether the passes
+ * beyond the seed stay on them. By default every meaning, every meaning
+ * followed: the column as designed.
+ */
+struct ColumnMeanings {
+    /**
+     * The seed's meanings its words come from, by number (MeaningChoice);
+     * none: every one. Levels 2 and 3 grow from those words only.
+     */
+    std::optional<std::vector<int>> chosen;
+    /**
+     * Levels 2 and 3 follow a meaning of a word only when it stays on the
+     * seed's (StayOnMeaning), whose reference set is the seed's headword and
+     * its level-1 words as the filter and the chosen meanings leave them.
+     */
+    bool staysOnMeaning = false;
+    /** The headword of the seed's entry, for the reference set; none: the word widened. */
+    std::optional<QString> headword;
+
+    bool isDefault() const { return !chosen && !staysOnMeaning; }
+};
+
 /** Appends every word of source that target does not hold yet (ignoring case). */
 void MergeNewWords(WordList& target, const WordList& source);
 
@@ -44,9 +70,10 @@ WordList LoadSynonymsList(SynonymLookup& lookup, MessageNotifier& notifier, cons
 /**
  * The column for one seed word: its synonyms, then level - 1 passes that each
  * widen the whole previous pass list. The seed's own answer is read with
- * filter, the passes with filter.beyondSeed(). With trail, where each word
- * came from. A failure of the seed word's own lookup propagates.
+ * filter, the passes with filter.beyondSeed(), each as meanings says. With
+ * trail, where each word came from. A failure of the seed word's own lookup
+ * propagates.
  */
 WordList LoadSynonymsByLevel(SynonymLookup& lookup, MessageNotifier& notifier, const QString& word,
                              int level, const MeaningFilter& filter = {},
-                             ColumnTrail* trail = nullptr);
+                             ColumnTrail* trail = nullptr, const ColumnMeanings& meanings = {});

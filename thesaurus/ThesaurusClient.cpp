@@ -2,6 +2,7 @@
 #include "thesaurus/ThesaurusClient.h"
 
 #include "text/FailureText.h"
+#include "text/MeaningGate.h"
 #include "text/NonspacingMarks.h"
 #include "thesaurus/MessageNotifier.h"
 #include "thesaurus/automation/OleErrors.h"
@@ -123,10 +124,14 @@ WordList ThesaurusClient::wordsOf(const SynonymAnswer& answer,
     if (withoutKind > 0 && m_countedWithoutKind.insert(answer.identity()).second)
         m_meaningsWithoutKind += withoutKind;
     m_merger.merge(*answer.table(), m_taken, m_merged);
+    // The merged words are distinct: looking each up would make a list of
+    // sixteen or more index its table's every word. With every lookup
+    // filtered (--follow meaning), batch (b) took 0.915 of the CPU time of
+    // appending them one by one (quartiles 0.846 to 0.963) and W at level 3
+    // 0.940 (0.849 to 1.017), 40 pairs, `script/bench --meanings --before`
+    // that build.
     WordList result(answer.table());
-    result.reserve(qsizetype(m_merged.size()));
-    for (const WordTable::Id id : m_merged)
-        result.appendId(id);
+    result.appendDistinct(m_merged);
     return result;
 }
 
@@ -173,8 +178,12 @@ WordList ThesaurusClient::load(ISynonymInfo& info, const MeaningFilter& filter) 
     auto table = std::make_shared<WordTable>();
     std::vector<WordTable::Id> ids;
     for (int meaning = 1; meaning <= meaningCount; ++meaning) {
+        const std::size_t first = ids.size();
         for (const QString& synonym : info.SynonymList(meaning))
             ids.push_back(table->intern(synonym));
+        if (filter.gate && !filter.gate->takes(meaning, *table,
+                                               std::span<const WordTable::Id>(ids).subspan(first)))
+            ids.resize(first);
     }
     m_merger.merge(*table, ids, m_merged);
     WordList result(table);

@@ -3,7 +3,11 @@
 
 #include "text/SynonymAnswer.h"
 #include "thesaurus/ColumnGenerator.h"
+#include "thesaurus/MeaningNumbers.h"
+#include "thesaurus/StayOnMeaning.h"
 #include "thesaurus/ThesaurusClient.h"
+
+#include <QHash>
 
 #include <algorithm>
 
@@ -11,7 +15,10 @@ ColumnDetails::ColumnDetails(ThesaurusClient& thesaurus, const SeedColumn& colum
                              const MeaningFilter& filter)
     : m_thesaurus(thesaurus)
     , m_column(column)
-    , m_filter(filter) {}
+    , m_filter(filter) {
+    if (column.meanings.chosen)
+        m_chosen = std::make_unique<MeaningNumbers>(*column.meanings.chosen);
+}
 
 ColumnDetails::~ColumnDetails() = default;
 ColumnDetails::ColumnDetails(ColumnDetails&&) noexcept = default;
@@ -27,14 +34,21 @@ void ColumnDetails::read(int level, quint32 via) {
         return;
     const SynonymAnswer& answer = *m_answer;
     const MeaningFilter filter = level == 1 ? m_filter : m_filter.beyondSeed();
+    const MeaningGate* gate = gateOf(level, via);
     const WordTable& table = *answer.table();
     for (int meaning = 1; meaning <= answer.meaningCount(); ++meaning) {
         if (!filter.takesMeaning(answer.senses().kinds(answer.label(meaning))))
             continue;
+        const std::size_t first = m_held.size();
+        m_terms.clear();
         for (const WordTable::Id* id = answer.begin(meaning); id != answer.end(meaning); ++id) {
-            if (filter.relations.testFlag(answer.relation(meaning, id)))
+            if (filter.relations.testFlag(answer.relation(meaning, id))) {
                 m_held.push_back({table.foldedId(*id), meaning, id});
+                m_terms.push_back(*id);
+            }
         }
+        if (gate && !gate->takes(meaning, table, m_terms))
+            m_held.resize(first);
     }
     std::stable_sort(m_held.begin(), m_held.end(),
                      [](const Held& a, const Held& b) { return a.folded < b.folded; });
@@ -82,4 +96,44 @@ WordDetails ColumnDetails::at(qsizetype index) {
             details.meanings.append(held->meaning);
     }
     return details;
+}
+
+const MeaningGate* ColumnDetails::gateOf(int level, quint32 via) {
+    if (level == 1)
+        return m_chosen.get();
+    if (!m_column.meanings.staysOnMeaning)
+        return nullptr;
+    const ColumnTrail& trail = m_column.trail;
+    if (!m_stay)
+        m_stay = std::make_unique<StayOnMeaning>(trail.passes.front(),
+                                                 m_column.meanings.headword.value_or(trail.word));
+    m_stay->lookingUp(trail.passes[std::size_t(level - 2)], via);
+    return m_stay.get();
+}
+
+std::vector<int> ColumnDetails::routeStarts() {
+    const ColumnTrail& trail = m_column.trail;
+    const WordList& words = m_column.words;
+    const WordTable* table = words.table().get();
+    // Each word's start by its folded id in the column's table: the word a
+    // later one came through stands before it in the column.
+    QHash<WordTable::Id, int> startOf;
+    const auto folded = [&](const WordList& list, qsizetype at) -> std::optional<WordTable::Id> {
+        if (list.table().get() == table)
+            return table->foldedId(list.idAt(at));
+        return table->findFolded(list.viewAt(at));
+    };
+    std::vector<int> starts(std::size_t(words.count()), 0);
+    for (qsizetype w = 0; w < words.count(); ++w) {
+        const ColumnTrail::Origin origin = trail.origins.at(std::size_t(w));
+        int& start = starts[std::size_t(w)];
+        if (origin.level == 1) {
+            start = at(w).meaning;
+        } else if (const std::optional<WordTable::Id> via =
+                       folded(trail.passes.at(std::size_t(origin.level - 2)), origin.via)) {
+            start = startOf.value(*via);
+        }
+        startOf.insert(table->foldedId(words.idAt(w)), start);
+    }
+    return starts;
 }

@@ -14,6 +14,9 @@
 #include <optional>
 #include <vector>
 
+class MeaningGate;
+class MeaningNumbers;
+class StayOnMeaning;
 class SynonymAnswer;
 class ThesaurusClient;
 struct SeedColumn;
@@ -58,13 +61,23 @@ struct WordDetails {
  */
 class ColumnDetails {
 public:
-    /** column, made with filter, outlives this. */
+    /**
+     * column, made with filter, outlives this. Its meanings are read as
+     * they were taken: the chosen ones at level 1, those that stayed on the
+     * seed's beyond it.
+     */
     ColumnDetails(ThesaurusClient& thesaurus, const SeedColumn& column,
                   const MeaningFilter& filter);
     ~ColumnDetails();
     ColumnDetails(ColumnDetails&&) noexcept;
 
     WordDetails at(qsizetype index);
+    /**
+     * For each word of the column, the number of the seed's meaning its
+     * route starts at (see SeedColumn::routeStarts); the column was made
+     * with its trail.
+     */
+    std::vector<int> routeStarts();
 
 private:
     // Each word the answer holds as the filter takes it, by folded id, in
@@ -75,6 +88,8 @@ private:
         const WordTable::Id* term;
     };
     void read(int level, quint32 via);
+    // The gate the answer of a word of level, at via in the pass before, was merged through.
+    const MeaningGate* gateOf(int level, quint32 via);
 
     ThesaurusClient& m_thesaurus;
     const SeedColumn& m_column;
@@ -84,4 +99,7 @@ private:
     int m_answerLevel = 0;
     quint32 m_answerVia = 0;
     std::vector<Held> m_held; // sorted by folded id, then as met
+    std::vector<WordTable::Id> m_terms;
+    std::unique_ptr<MeaningNumbers> m_chosen;
+    std::unique_ptr<StayOnMeaning> m_stay; // made when first needed
 };

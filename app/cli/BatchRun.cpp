@@ -92,13 +92,21 @@ int BatchRun::runOn(int fd, const QString& inputName) {
         m_oneWord = runner.oneWordLines();
     // A thesaurus that cannot be opened would fail every line alike; one
     // whose compiled copy answers lines of one word has opened.
+    // Meanings chosen that a seed's entry lacks are refused before the first line.
+    std::optional<QString> meaningsProblem;
     try {
         if (!m_oneWord)
             runner.open();
+        meaningsProblem = runner.meaningsProblem();
     } catch (const std::exception& failure) {
         writeErr(QStringLiteral("verbaloom-cli: %1\n")
                      .arg(escapedMessage(errorReportText(failureMessage(failure)))));
         return CliOptions::exitFailed;
+    }
+    if (meaningsProblem) {
+        writeErr(QStringLiteral("verbaloom-cli: %1\nTry 'verbaloom-cli --help'.\n")
+                     .arg(escapedMessage(*meaningsProblem)));
+        return CliOptions::exitUsage;
     }
 
     // Counting a regular file's lines first costs a read at memory speed,

@@ -25,8 +25,10 @@ constexpr const char* helpHead =
     "                     [--exact | --dictionary FILE.aff]\n"
     "                     [--kind LIST] [--relation LIST]\n"
     "                     [--order file|shared] [--merge] [--max N]\n"
+    "                     [--follow all|meaning] [--meanings SEED=N[,N...]]...\n"
     "                     (--text \"SEED TEXT\" | WORD...)\n"
     "       verbaloom-cli [OPTION...] --batch FILE [--quiet]\n"
+    "       verbaloom-cli [OPTION...] --list-meanings WORD...\n"
     "       verbaloom-cli --list-languages\n"
     "       verbaloom-cli --compile [--language LL_CC | --thesaurus FILE.dat]\n"
     "\n"
@@ -73,6 +75,9 @@ constexpr const char* helpTail =
     "          verbaloom-cli --order shared --max 20 --level 2 quick fast rapid\n"
     "          verbaloom-cli --merge --level 2 quick fast rapid  (one list)\n"
     "          verbaloom-cli --format csv --level 2 car > car.csv\n"
+    "          verbaloom-cli --follow meaning --level 2 light\n"
+    "          verbaloom-cli --list-meanings light      (its numbered meanings)\n"
+    "          verbaloom-cli --meanings light=2,5 --level 2 light\n"
     "          verbaloom-cli --batch keywords.txt --format json > columns.jsonl\n"
     "          verbaloom-cli --compile --language de_DE\n"
     "\n"
@@ -81,8 +86,9 @@ constexpr const char* helpTail =
     "failed write ends the run); 2 for a usage error (unknown option, level\n"
     "outside 1 to 3, an empty --thesaurus, a language with no thesaurus\n"
     "installed, --kind on a thesaurus whose labels name no kinds, no seed words\n"
-    "(blanks alone are none) or more than ten, an argument that is not UTF-8),\n"
-    "with nothing on standard output.\n"
+    "(blanks alone are none) or more than ten, a --meanings number the seed's\n"
+    "entry lacks, an argument that is not UTF-8), with nothing on standard\n"
+    "output.\n"
     "With --batch: 0 when every line was answered; 1 when a line was refused or\n"
     "a lookup failed; 2 for a usage error, or a FILE that cannot be read or\n"
     "holds a NUL byte; 130 (SIGINT) or 143 (SIGTERM) when stopped, after the\n"
@@ -126,6 +132,21 @@ const CliOption optionTable[] = {
      "lists the installed thesauri, one a line: the language,\n"
      "the .dat file, and whether stems are installed for it.",
      0, Action::ListLanguages},
+    {"list-meanings", Kind::Action, Group::Stems, nullptr,
+     "prints each WORD's entry, found as a seed's is, and its\n"
+     "meanings, numbered as --meanings and --details number\n"
+     "them. tsv: a line with the word and the headword (an\n"
+     "empty cell and a note on standard error when there\n"
+     "is no entry), then a line a meaning: number<TAB>kinds\n"
+     "<TAB>label<TAB>words, kinds comma-separated, the\n"
+     "label as written, words separated by |; an empty line\n"
+     "after each word. json: one object a line, {\"word\":\n"
+     "\"...\", \"headword\": \"...\" or null, \"meanings\":\n"
+     "[{\"number\": 1, \"kinds\": [\"adjective\"], \"label\":\n"
+     "\"(adj)\", \"words\": [\"...\", ...]}, ...]}. With --kind,\n"
+     "only the meanings of those kinds, under their own\n"
+     "numbers; the words are those --relation takes.",
+     0, Action::ListMeanings},
     {"thesaurus", Kind::Value, Group::Thesaurus, "FILE",
      "a MyThes .dat file to use, with the .idx of the same\n"
      "stem beside it if there is one. It wins over the file\n"
@@ -196,6 +217,24 @@ const CliOption optionTable[] = {
      "Antonyms come from the seed's own answer only (the\n"
      "opposites of the opposites are its synonyms);\n"
      "deeper levels follow the other relations listed."},
+    {"follow", Kind::Value, Group::Meanings, "all|meaning",
+     "all (default): levels 2 and 3 follow every meaning of\n"
+     "every word they look up. meaning: they follow a\n"
+     "word's meaning only when it stays on the seed's: when,\n"
+     "of its n words other than that word, at least\n"
+     "min(2, n - 1) are the seed's headword or words of its\n"
+     "level-1 column (one word besides it: always; two: one\n"
+     "of them; more: two), ignoring case. Level 1 is the\n"
+     "same either way."},
+    {"meanings", Kind::Repeatable, Group::Meanings, "SEED=N[,N...]",
+     "makes SEED's column from those of its meanings only,\n"
+     "numbered as --list-meanings gives them: its level-1\n"
+     "words are theirs, levels 2 and 3 grow from them, and\n"
+     "--follow meaning stays on them. SEED matches a seed as\n"
+     "typed, ignoring case, wherever it stands, in a batch\n"
+     "too: cars=1 is meaning 1 of the entry car. Repeatable;\n"
+     "a seed named again adds to its meanings. A number the\n"
+     "seed's entry lacks is a usage error."},
     {"details", Kind::Flag, Group::Columns, nullptr,
      "with --format json, each word is an object: {\"word\":\n"
      "\"...\", \"level\": N, \"via\": \"...\", \"meaning\": N,\n"
@@ -303,6 +342,13 @@ Problem readCache(const CliArguments& given, CliOptions& options) {
 Problem readSeeds(const CliArguments& given, CliOptions& options) {
     const QStringList& words = given.words();
     options.quiet = given.isSet("quiet");
+    // A listing has no columns: any number of words, from the command line.
+    const bool listing = options.action == Action::ListMeanings;
+    if (listing && given.isSet("batch"))
+        return QStringLiteral("--list-meanings takes its words on the command line, not from "
+                              "--batch");
+    if (listing && words.isEmpty() && !given.isSet("text"))
+        return QStringLiteral("--list-meanings needs a word or more");
     if (given.isSet("batch")) {
         if (!words.isEmpty() || given.isSet("text"))
             return QStringLiteral("give the seed words either with --batch or on the "
@@ -323,7 +369,7 @@ Problem readSeeds(const CliArguments& given, CliOptions& options) {
     // Blanks alone ask for nothing, as no seed words do.
     if (options.batch.isEmpty() && allBlank(options.seeds))
         return QStringLiteral("no seed words given");
-    if (options.seeds.count() > CliOptions::maxSeeds)
+    if (!listing && options.seeds.count() > CliOptions::maxSeeds)
         return CliOptions::tooManySeeds(options.seeds.count());
     return std::nullopt;
 }
@@ -360,13 +406,50 @@ Problem readRelations(const CliArguments& given, CliOptions& options) {
     return std::nullopt;
 }
 
+Problem readFollow(const CliArguments& given, CliOptions& options) {
+    const QString follow = given.value("follow");
+    if (follow == QStringLiteral("meaning"))
+        options.follow = ColumnGenerator::Options::Follow::Meaning;
+    else if (follow != QStringLiteral("all"))
+        return QStringLiteral("--follow must be all or meaning, not '%1'").arg(quotedInput(follow));
+    return std::nullopt;
+}
+
+// SEED=N[,N...]: the seed up to the last '=', which a seed may hold.
+Problem readChosenMeanings(const QString& given, MeaningChoice& meanings) {
+    const qsizetype equals = given.lastIndexOf(u'=');
+    if (equals <= 0 || equals == given.size() - 1)
+        return QStringLiteral("--meanings takes SEED=N[,N...], not '%1'").arg(quotedInput(given));
+    std::vector<int> numbers;
+    for (const QString& number : given.mid(equals + 1).split(u',')) {
+        bool ok = false;
+        const int n = number.toInt(&ok);
+        if (!ok || n < 1 || number.trimmed() != number)
+            return QStringLiteral("--meanings takes meaning numbers from 1, not '%1' in '%2'")
+                .arg(quotedInput(number), quotedInput(given));
+        numbers.push_back(n);
+    }
+    meanings.choose(given.left(equals), numbers);
+    return std::nullopt;
+}
+
 Problem readMeanings(const CliArguments& given, CliOptions& options) {
     if (given.isSet("kind")) {
         if (Problem problem = readKinds(given, options))
             return problem;
     }
-    if (given.isSet("relation"))
-        return readRelations(given, options);
+    if (given.isSet("relation")) {
+        if (Problem problem = readRelations(given, options))
+            return problem;
+    }
+    if (given.isSet("follow")) {
+        if (Problem problem = readFollow(given, options))
+            return problem;
+    }
+    for (const QString& chosen : given.values("meanings")) {
+        if (Problem problem = readChosenMeanings(chosen, options.meanings))
+            return problem;
+    }
     return std::nullopt;
 }
 
@@ -433,6 +516,19 @@ const char* CliOptions::helpText() {
 
 QString CliOptions::tooManySeeds(qsizetype count) {
     return QStringLiteral("at most %1 seed words, not %2").arg(maxSeeds).arg(count);
+}
+
+QString CliOptions::meaningsLacking(const QString& seed, bool hasEntry, qsizetype count,
+                                    int number) {
+    if (!hasEntry)
+        return QStringLiteral("--meanings: '%1' has no entry, so no meaning %2")
+            .arg(quotedInput(seed))
+            .arg(number);
+    return QStringLiteral("--meanings: '%1' has %2 meaning%3, not %4")
+        .arg(quotedInput(seed))
+        .arg(count)
+        .arg(count == 1 ? QString() : QStringLiteral("s"))
+        .arg(number);
 }
 
 int CliOptions::notUtf8Argument(int argc, const char* const argv[]) {

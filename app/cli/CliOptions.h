@@ -13,7 +13,7 @@
 
 /** What verbaloom-cli was asked to do, read from its arguments. */
 struct CliOptions {
-    enum class Action { Run, Compile, Help, Version, ListLanguages, UsageError };
+    enum class Action { Run, Compile, Help, Version, ListLanguages, ListMeanings, UsageError };
     enum class Format { Tsv, Json, Csv };
 
     Action action = Action::Run;
@@ -42,13 +42,26 @@ struct CliOptions {
     int max = 0;
     /** One list of every column's words, each with how many columns hold it (MergedWords). */
     bool merge = false;
+    /** How far levels 2 and 3 follow the meanings of the words they look up. */
+    ColumnGenerator::Options::Follow follow = ColumnGenerator::Options::Follow::All;
+    /** The meanings chosen for seeds with --meanings. */
+    MeaningChoice meanings;
 
     /** The language whose label table reads the thesaurus; empty: the one its file names. */
     QString labelLanguage() const { return languageGiven ? language.tag() : QString(); }
     /** How the engine is to make the columns. */
     ColumnGenerator::Options generatorOptions() const {
+        ColumnGenerator::Options options;
+        options.level = level;
+        options.exact = exact;
+        options.filter = filter;
+        options.trails = details;
+        options.order = order;
         // Merged, the list is cut, not its columns.
-        return {level, exact, filter, details, order, merge ? 0 : max};
+        options.max = merge ? 0 : max;
+        options.follow = follow;
+        options.meanings = meanings;
+        return options;
     }
     /** The file of seed lines given with --batch ("-" for standard input); empty for none. */
     QString batch;
@@ -73,4 +86,10 @@ struct CliOptions {
     static constexpr int exitUsage = 2;
     /** Why count seed words, more than maxSeeds, are refused. */
     static QString tooManySeeds(qsizetype count);
+    /**
+     * Why the meanings chosen for seed cannot be: its entry has count
+     * meanings, fewer than number, the highest chosen; hasEntry false: it
+     * has no entry.
+     */
+    static QString meaningsLacking(const QString& seed, bool hasEntry, qsizetype count, int number);
 };

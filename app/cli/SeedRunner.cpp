@@ -59,7 +59,8 @@ SeedRunner::~SeedRunner() {
 }
 
 std::unique_ptr<OneWordLines> SeedRunner::oneWordLines() {
-    if (!m_compiled || m_options.level != 1 || !m_options.filter.isDefault() || m_options.trails)
+    if (!m_compiled || m_options.level != 1 || !m_options.filter.isDefault() || m_options.trails ||
+        !m_options.meanings.isEmpty())
         return nullptr;
     try {
         open();
@@ -109,6 +110,21 @@ std::vector<SeedColumn> SeedRunner::columnsOf(const WordList& seeds) {
                               quotedInput(column.seed)));
     };
     return m_generator->generate(seeds, m_options, progress);
+}
+
+SeedMeanings SeedRunner::meaningsOf(const QString& word) {
+    return m_generator->meaningsOf(word, m_options);
+}
+
+std::optional<QString> SeedRunner::meaningsProblem() {
+    for (const MeaningChoice::Seed& chosen : m_options.meanings.seeds()) {
+        const SeedMeanings found = meaningsOf(chosen.seed);
+        const qsizetype count = qsizetype(found.meanings.size());
+        if (chosen.numbers.back() > count)
+            return CliOptions::meaningsLacking(chosen.seed, found.headword.has_value(), count,
+                                               chosen.numbers.back());
+    }
+    return std::nullopt;
 }
 
 std::vector<ColumnDetails> SeedRunner::detailsOf(const std::vector<SeedColumn>& columns) {

@@ -9,6 +9,7 @@
 #include "thesaurus/automation/MyThesServer.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,14 @@ public:
      * propagates, as it ends a Generate.
      */
     std::vector<SeedColumn> columnsOf(const WordList& seeds);
+    /** word's entry and its numbered meanings, found as a seed's are (--list-meanings). */
+    SeedMeanings meaningsOf(const QString& word);
+    /**
+     * Why the meanings --meanings chose cannot be: the first seed named
+     * whose entry lacks a number chosen; none when every one is there.
+     * Failures of the thesaurus propagate.
+     */
+    std::optional<QString> meaningsProblem();
     /** The details of columns' words; columns must outlive them. */
     std::vector<ColumnDetails> detailsOf(const std::vector<SeedColumn>& columns);
     /** Messages the expansion has shown on standard error so far. */

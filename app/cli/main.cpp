@@ -8,6 +8,7 @@
 #include "app/cli/CompileRun.h"
 #include "app/cli/ConsoleOutput.h"
 #include "app/cli/DetailsJson.h"
+#include "app/cli/MeaningListing.h"
 #include "app/cli/MergedWords.h"
 #include "app/cli/QuotedInput.h"
 #include "app/cli/SeedColumns.h"
@@ -108,6 +109,7 @@ int run(const CliOptions& options) {
     case CliOptions::Action::Compile:
         return CompileRun::run(options);
     case CliOptions::Action::Run:
+    case CliOptions::Action::ListMeanings:
         break;
     }
     // A language asked for by name that is not installed is the caller's to mend.
@@ -124,12 +126,19 @@ int run(const CliOptions& options) {
         return exitUsage;
     }
 
+    if (options.action == CliOptions::Action::ListMeanings)
+        return MeaningListing::run(options);
     if (!options.batch.isEmpty())
         return BatchRun(options).run();
 
     SeedRunner runner(options);
     std::vector<SeedColumn> columns;
     try {
+        if (const std::optional<QString> problem = runner.meaningsProblem()) {
+            writeErr(QStringLiteral("verbaloom-cli: %1\nTry 'verbaloom-cli --help'.\n")
+                         .arg(escapedMessage(*problem)));
+            return exitUsage;
+        }
         columns = runner.columnsOf(options.seeds);
     } catch (const std::exception& failure) {
         writeErr(QStringLiteral("verbaloom-cli: %1\n")

@@ -80,6 +80,33 @@ write("th_fixture_meanings", "UTF-8", [
     ("ад", ["(синоним)|преисподняя|пекло", "(антоним)|рай", "(сходный термин)|беспорядок"]),
 ])
 
+# A graph where staying on the seed's meaning decides. Seed "spark": its
+# reference set is spark and its level-1 words wick rim rod ray vex vow.
+# wick's meanings have one, two and four words besides wick, with too few
+# and just enough of them in the set; one shares only wick itself, one the
+# headword and a word in another case; elm stands in a meaning refused
+# before one taken. alp and oath widen level 3; vex's meaning needs one of
+# its two words, vow's has one. A Hunspell dictionary beside it stems
+# "sparks" to "spark".
+write("th_fixture_follow", "UTF-8", [
+    ("spark", ["(noun)|wick|rim|rod|ray", "(verb)|vex|vow"]),
+    ("wick", ["(noun)|alp",                 # one besides: always
+              "(noun)|bay|bog",             # two besides, none in the set
+              "(noun)|rim|cod",             # two besides, one in the set
+              "(noun)|rim|dew|dim|elm",     # four besides, one in the set
+              "(noun)|rim|rod|elm|emu",     # four besides, two in the set
+              "(noun)|wick|fog|fir",        # only wick itself in the set
+              "(noun)|Spark|ROD|hen|hut"]),  # the headword, and rod by case
+    ("alp", ["(noun)|kit|kin", "(noun)|keg|wick"]),
+    ("vex", ["(verb)|vat|vie"]),
+    ("vow", ["(verb)|vex|oath"]),
+    ("oath", ["(noun)|pledge"]),
+])
+with open(os.path.join(HERE, "fixture_follow.aff"), "w", encoding="utf-8") as f:
+    f.write("SET UTF-8\n\nSFX S Y 1\nSFX S 0 s .\n")
+with open(os.path.join(HERE, "fixture_follow.dic"), "w", encoding="utf-8") as f:
+    f.write("1\nspark/S\n")
+
 # Vocalized terms under bare headwords, as the Arabic thesaurus writes them:
 # a term with no entry as written has one without its nonspacing marks ("شَدَّ"
 # under "شد"), one has its own entry written with marks ("حُبّ") beside a bare

@@ -156,6 +156,17 @@ void TestCliOptions::parse_actionReadsTheGroupsUpToItsOwn_data() {
         << QStringList{QStringLiteral("--compile"), QStringLiteral("--kind"),
                        QStringLiteral("pronoun"), QStringLiteral("--max"), QStringLiteral("0")}
         << Action::Compile << QString();
+    QTest::newRow("--list-meanings reads every group, the stems too")
+        << QStringList{QStringLiteral("--list-meanings"), QStringLiteral("dark"),
+                       QStringLiteral("--exact"), QStringLiteral("--dictionary"),
+                       QStringLiteral("x.aff")}
+        << Action::UsageError << QStringLiteral("give either --exact or --dictionary, not both");
+    QTest::newRow("--list-meanings takes more than ten words")
+        << QStringLiteral("--list-meanings a b c d e f g h i j k").split(u' ')
+        << Action::ListMeanings << QString();
+    QTest::newRow("--help before --list-meanings")
+        << QStringList{QStringLiteral("--list-meanings"), QStringLiteral("--help")} << Action::Help
+        << QString();
     QTest::newRow("a lookup reads every group")
         << QStringList{QStringLiteral("dark"), QStringLiteral("--exact"),
                        QStringLiteral("--dictionary"), QStringLiteral("x.aff")}

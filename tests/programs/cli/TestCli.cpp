@@ -21,6 +21,9 @@ namespace {
 const QString fixtureDat = QStringLiteral(VERBALOOM_TEST_DATA "/th_fixture_utf8.dat");
 // Meanings that say their kinds of word, terms their relations.
 const QString meaningsDat = QStringLiteral(VERBALOOM_TEST_DATA "/th_fixture_meanings.dat");
+// A graph where staying on meaning decides, with a dictionary that stems "sparks".
+const QString followDat = QStringLiteral(VERBALOOM_TEST_DATA "/th_fixture_follow.dat");
+const QString followAff = QStringLiteral(VERBALOOM_TEST_DATA "/fixture_follow.aff");
 
 // Columns that share words spelled in other cases: "gamma" in three, "beta",
 // "alpha", "éclair" and "eta" in two, first met in that order.
@@ -77,6 +80,11 @@ private slots:
     void details_sayWhereEachWordCameFrom();
     void merge_eachWordOnceMostSharedFirst_data();
     void merge_eachWordOnceMostSharedFirst();
+    void meanings_followedAndChosenAtEveryLevel_data();
+    void meanings_followedAndChosenAtEveryLevel();
+    void meanings_chosenWhereverTheSeedStandsInABatch();
+    void listMeanings_printsEachEntryAndItsNumberedMeanings_data();
+    void listMeanings_printsEachEntryAndItsNumberedMeanings();
     void kindWithoutKindsInTheLanguage_exits2NamingIt();
     void json_readsBackAsTheSeedsAndWords_data();
     void json_readsBackAsTheSeedsAndWords();
@@ -346,47 +354,190 @@ void TestCli::merge_eachWordOnceMostSharedFirst() {
 }
 
 // Every word's via is a word of the level before it, or the seed's headword
-// at level 1, and the meaning it names holds the word.
+// at level 1, and the meaning it names holds the word: one the column took,
+// whether it stayed on the seed's meanings or not.
 void TestCli::details_sayWhereEachWordCameFrom() {
     for (const QString& thesaurus :
          {meaningsDat, QStringLiteral("/usr/share/mythes/th_en_US_v2.dat")}) {
         if (!QFile::exists(thesaurus))
             continue;
-        const ProgramRun run =
-            runCli({QStringLiteral("--thesaurus"), thesaurus, QStringLiteral("--format"),
-                    QStringLiteral("json"), QStringLiteral("--details"), QStringLiteral("--level"),
-                    QStringLiteral("3"), QStringLiteral("bright"), QStringLiteral("gem")});
-        QCOMPARE(run.exitCode, 0);
-        const QJsonArray columns = QJsonDocument::fromJson(run.out).object()[u"columns"].toArray();
-        QCOMPARE(columns.size(), 2);
-        for (const QJsonValue& column : columns) {
-            const QString headword = column[u"headword"].toString();
-            QSet<QString> byLevel[4];
-            byLevel[0].insert(headword.toCaseFolded());
-            const QJsonArray words = column[u"words"].toArray();
-            QVERIFY(!words.isEmpty());
-            int lastLevel = 1;
-            for (const QJsonValue& word : words) {
-                const int level = word[u"level"].toInt();
-                QVERIFY2(level >= lastLevel && level <= 3, qPrintable(word[u"word"].toString()));
-                lastLevel = level;
-                byLevel[level].insert(word[u"word"].toString().toCaseFolded());
-                const QString via = word[u"via"].toString().toCaseFolded();
-                // The level before holds the via; a word met again at level 3
-                // may come from one the column held already at level 1.
-                bool known = false;
-                for (int before = 0; before < level; ++before)
-                    known = known || byLevel[before].contains(via);
-                QVERIFY2(known,
-                         qPrintable(word[u"word"].toString() + QStringLiteral(" via ") + via));
-                const QJsonArray meanings = word[u"meanings"].toArray();
-                QVERIFY(!meanings.isEmpty());
-                QCOMPARE(meanings.first().toInt(), word[u"meaning"].toInt());
-                QVERIFY(!word[u"label"].isUndefined() && word[u"notes"].isArray() &&
-                        word[u"kinds"].isArray() && !word[u"relation"].toString().isEmpty());
+        for (const QString& follow : {QStringLiteral("all"), QStringLiteral("meaning")}) {
+            const ProgramRun run =
+                runCli({QStringLiteral("--thesaurus"), thesaurus, QStringLiteral("--format"),
+                        QStringLiteral("json"), QStringLiteral("--details"),
+                        QStringLiteral("--level"), QStringLiteral("3"), QStringLiteral("--follow"),
+                        follow, QStringLiteral("bright"), QStringLiteral("gem")});
+            QCOMPARE(run.exitCode, 0);
+            const QJsonArray columns =
+                QJsonDocument::fromJson(run.out).object()[u"columns"].toArray();
+            QCOMPARE(columns.size(), 2);
+            for (const QJsonValue& column : columns) {
+                const QString headword = column[u"headword"].toString();
+                QSet<QString> byLevel[4];
+                byLevel[0].insert(headword.toCaseFolded());
+                const QJsonArray words = column[u"words"].toArray();
+                QVERIFY(!words.isEmpty());
+                int lastLevel = 1;
+                for (const QJsonValue& word : words) {
+                    const int level = word[u"level"].toInt();
+                    QVERIFY2(level >= lastLevel && level <= 3,
+                             qPrintable(word[u"word"].toString()));
+                    lastLevel = level;
+                    byLevel[level].insert(word[u"word"].toString().toCaseFolded());
+                    const QString via = word[u"via"].toString().toCaseFolded();
+                    // The level before holds the via; a word met again at level 3
+                    // may come from one the column held already at level 1.
+                    bool known = false;
+                    for (int before = 0; before < level; ++before)
+                        known = known || byLevel[before].contains(via);
+                    QVERIFY2(known,
+                             qPrintable(word[u"word"].toString() + QStringLiteral(" via ") + via));
+                    const QJsonArray meanings = word[u"meanings"].toArray();
+                    QVERIFY(!meanings.isEmpty());
+                    QCOMPARE(meanings.first().toInt(), word[u"meaning"].toInt());
+                    QVERIFY(!word[u"label"].isUndefined() && word[u"notes"].isArray() &&
+                            word[u"kinds"].isArray() && !word[u"relation"].toString().isEmpty());
+                }
             }
         }
     }
+}
+
+void TestCli::meanings_followedAndChosenAtEveryLevel_data() {
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QString>("expected"); // the rows after the seeds, a cell a word
+
+    const QString levelOne = QStringLiteral("wick rim rod ray vex vow");
+    QTest::newRow("every meaning followed by default")
+        << QStringLiteral("--level 2 spark")
+        << levelOne + QStringLiteral(" alp bay bog cod dew dim elm emu fog fir Spark hen hut "
+                                     "vat vie oath");
+    QTest::newRow("--follow all") << QStringLiteral("--follow all --level 2 spark")
+                                  << levelOne +
+                                         QStringLiteral(" alp bay bog cod dew dim elm emu "
+                                                        "fog fir Spark hen hut vat vie oath");
+    QTest::newRow("level 1 on meaning") << QStringLiteral("--follow meaning spark") << levelOne;
+    QTest::newRow("level 2 on meaning")
+        << QStringLiteral("--follow meaning --level 2 spark")
+        << levelOne + QStringLiteral(" alp cod elm emu Spark hen hut oath");
+    QTest::newRow("level 3 on meaning")
+        << QStringLiteral("--follow meaning --level 3 spark")
+        << levelOne + QStringLiteral(" alp cod elm emu Spark hen hut oath keg pledge");
+    QTest::newRow("chosen through a stem, level 1")
+        << QStringLiteral("--meanings sparks=2 sparks") << QStringLiteral("vex vow");
+    QTest::newRow("chosen through a stem, level 3")
+        << QStringLiteral("--meanings Sparks=2 --level 3 sparks")
+        << QStringLiteral("vex vow vat vie oath pledge");
+    QTest::newRow("chosen on meaning: the reference is theirs")
+        << QStringLiteral("--meanings sparks=1 --follow meaning --level 3 sparks")
+        << QStringLiteral("wick rim rod ray alp cod elm emu Spark hen hut keg");
+    QTest::newRow("a seed named again adds to its meanings")
+        << QStringLiteral("--meanings sparks=2 --meanings SPARKS=1,1 sparks") << levelOne;
+    QTest::newRow("a seed as typed, not its entry")
+        << QStringLiteral("--meanings spark=2 spark sparks")
+        << QStringLiteral("vex|wick vow|rim |rod |ray |vex |vow");
+}
+
+// On the fixture graph of make-fixtures.py, its stems from its own dictionary.
+void TestCli::meanings_followedAndChosenAtEveryLevel() {
+    QFETCH(QString, arguments);
+    QFETCH(QString, expected);
+
+    const ProgramRun run = runCli(QStringList{QStringLiteral("--thesaurus"), followDat,
+                                              QStringLiteral("--dictionary"), followAff} +
+                                  arguments.split(u' '));
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QStringList rows = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts).mid(1);
+    for (QString& row : rows)
+        row.replace(u'\t', u'|');
+    QCOMPARE(rows.join(u' '), expected);
+}
+
+void TestCli::meanings_chosenWhereverTheSeedStandsInABatch() {
+    const ProgramRun run = runProgram(
+        QStringLiteral(VERBALOOM_CLI),
+        {QStringLiteral("--thesaurus"), followDat, QStringLiteral("--dictionary"), followAff,
+         QStringLiteral("--meanings"), QStringLiteral("sparks=2"), QStringLiteral("--follow"),
+         QStringLiteral("meaning"), QStringLiteral("--level"), QStringLiteral("2"),
+         QStringLiteral("--format"), QStringLiteral("json"), QStringLiteral("--batch"),
+         QStringLiteral("-")},
+        QProcessEnvironment::systemEnvironment(), {}, 60000, "sparks\nvow SPARKS\nspark\n");
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out,
+             QByteArray("{\"line\": 1, \"level\": 2, \"columns\": [{\"seed\": \"sparks\", "
+                        "\"headword\": \"spark\", \"words\": [\"vex\", \"vow\", \"oath\"]}]}\n"
+                        "{\"line\": 2, \"level\": 2, \"columns\": [{\"seed\": \"vow\", "
+                        "\"headword\": \"vow\", \"words\": [\"vex\", \"oath\", \"pledge\"]}, "
+                        "{\"seed\": \"SPARKS\", \"headword\": \"spark\", \"words\": [\"vex\", "
+                        "\"vow\", \"oath\"]}]}\n"
+                        "{\"line\": 3, \"level\": 2, \"columns\": [{\"seed\": \"spark\", "
+                        "\"headword\": \"spark\", \"words\": [\"wick\", \"rim\", \"rod\", "
+                        "\"ray\", \"vex\", \"vow\", \"alp\", \"cod\", \"elm\", \"emu\", "
+                        "\"Spark\", \"hen\", \"hut\", \"oath\"]}]}\n"));
+
+    // Lines of one headword at level 1, which the compiled copy the batch
+    // made first would answer whole.
+    const ProgramRun levelOne = runProgram(
+        QStringLiteral(VERBALOOM_CLI),
+        {QStringLiteral("--thesaurus"), followDat, QStringLiteral("--exact"),
+         QStringLiteral("--meanings"), QStringLiteral("spark=2"), QStringLiteral("--format"),
+         QStringLiteral("json"), QStringLiteral("--batch"), QStringLiteral("-")},
+        QProcessEnvironment::systemEnvironment(), {}, 60000, "spark\nvow\nSpark\n");
+    QCOMPARE(levelOne.err, QByteArray());
+    QCOMPARE(levelOne.exitCode, 0);
+    QCOMPARE(levelOne.out,
+             QByteArray("{\"line\": 1, \"level\": 1, \"columns\": [{\"seed\": \"spark\", "
+                        "\"headword\": \"spark\", \"words\": [\"vex\", \"vow\"]}]}\n"
+                        "{\"line\": 2, \"level\": 1, \"columns\": [{\"seed\": \"vow\", "
+                        "\"headword\": \"vow\", \"words\": [\"vex\", \"oath\"]}]}\n"
+                        "{\"line\": 3, \"level\": 1, \"columns\": [{\"seed\": \"Spark\", "
+                        "\"headword\": \"spark\", \"words\": [\"vex\", \"vow\"]}]}\n"));
+}
+
+void TestCli::listMeanings_printsEachEntryAndItsNumberedMeanings_data() {
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<QByteArray>("notes");
+
+    QTest::newRow("tsv through a stem, no entry, more than ten words")
+        << QStringLiteral("--list-meanings sparks a b c d e f g h i vow")
+        << QByteArray("sparks\tspark\n1\tnoun\t(noun)\twick|rim|rod|ray\n"
+                      "2\tverb\t(verb)\tvex|vow\n\n") +
+               QByteArray("a\t\n\nb\t\n\nc\t\n\nd\t\n\ne\t\n\nf\t\n\ng\t\n\nh\t\n\ni\t\n\n") +
+               QByteArray("vow\tvow\n1\tverb\t(verb)\tvex|oath\n\n")
+        << QByteArray("verbaloom-cli: no entry for a\nverbaloom-cli: no entry for b\n"
+                      "verbaloom-cli: no entry for c\nverbaloom-cli: no entry for d\n"
+                      "verbaloom-cli: no entry for e\nverbaloom-cli: no entry for f\n"
+                      "verbaloom-cli: no entry for g\nverbaloom-cli: no entry for h\n"
+                      "verbaloom-cli: no entry for i\n");
+    QTest::newRow("json, --kind keeps the numbers")
+        << QStringLiteral("--format json --kind verb --list-meanings sparks nothing")
+        << QByteArray("{\"word\": \"sparks\", \"headword\": \"spark\", \"meanings\": "
+                      "[{\"number\": 2, \"kinds\": [\"verb\"], \"label\": \"(verb)\", "
+                      "\"words\": [\"vex\", \"vow\"]}]}\n"
+                      "{\"word\": \"nothing\", \"headword\": null, \"meanings\": []}\n")
+        << QByteArray("verbaloom-cli: no entry for nothing\n");
+    QTest::newRow("exact: no stems")
+        << QStringLiteral("--exact --list-meanings sparks") << QByteArray("sparks\t\n\n")
+        << QByteArray("verbaloom-cli: no entry for sparks\n");
+}
+
+void TestCli::listMeanings_printsEachEntryAndItsNumberedMeanings() {
+    QFETCH(QString, arguments);
+    QFETCH(QByteArray, expected);
+    QFETCH(QByteArray, notes);
+
+    const QStringList given = arguments.split(u' ');
+    const QStringList stems = given.contains(QStringLiteral("--exact"))
+                                  ? QStringList()
+                                  : QStringList{QStringLiteral("--dictionary"), followAff};
+    const ProgramRun run =
+        runCli(QStringList{QStringLiteral("--thesaurus"), followDat} + stems + given);
+    QCOMPARE(run.out, expected);
+    QCOMPARE(run.err, notes);
+    QCOMPARE(run.exitCode, 0);
 }
 
 void TestCli::kindWithoutKindsInTheLanguage_exits2NamingIt() {
@@ -549,6 +700,62 @@ void TestCli::usageError_exits2WithNothingOnStdout_data() {
     QTest::newRow("max 0") << QStringList{QStringLiteral("--max"), QStringLiteral("0"),
                                           QStringLiteral("dark")}
                            << QByteArray("--max takes a number of words, 1 or more");
+    QTest::newRow("unknown follow")
+        << QStringList{QStringLiteral("--follow"), QStringLiteral("some"), QStringLiteral("dark")}
+        << QByteArray("--follow must be all or meaning, not 'some'");
+    const QByteArray meaningsForm = "--meanings takes SEED=N[,N...], not ";
+    QTest::newRow("meanings without a number")
+        << QStringList{QStringLiteral("--meanings"), QStringLiteral("dark"), QStringLiteral("dark")}
+        << meaningsForm + "'dark'";
+    QTest::newRow("meanings without a seed")
+        << QStringList{QStringLiteral("--meanings==1"), QStringLiteral("dark")}
+        << meaningsForm + "'=1'";
+    QTest::newRow("meanings quoted escaped")
+        << QStringList{QStringLiteral("--meanings=da\x1brk"), QStringLiteral("dark")}
+        << meaningsForm + "'da\\x1brk'";
+    QTest::newRow("meanings without numbers")
+        << QStringList{QStringLiteral("--meanings"), QStringLiteral("dark="),
+                       QStringLiteral("dark")}
+        << meaningsForm + "'dark='";
+    QTest::newRow("meaning 0") << QStringList{QStringLiteral("--meanings"),
+                                              QStringLiteral("dark=0"), QStringLiteral("dark")}
+                               << QByteArray("--meanings takes meaning numbers from 1, not '0' in "
+                                             "'dark=0'");
+    QTest::newRow("a meaning not a number")
+        << QStringList{QStringLiteral("--meanings"), QStringLiteral("dark=1,one"),
+                       QStringLiteral("dark")}
+        << QByteArray("--meanings takes meaning numbers from 1, not 'one' in 'dark=1,one'");
+    QTest::newRow("an empty meaning number")
+        << QStringList{QStringLiteral("--meanings"), QStringLiteral("dark=1,,2"),
+                       QStringLiteral("dark")}
+        << QByteArray("not '' in 'dark=1,,2'");
+    QTest::newRow("a meaning number with blanks")
+        << QStringList{QStringLiteral("--meanings"), QStringLiteral("dark= 1"),
+                       QStringLiteral("dark")}
+        << QByteArray("not ' 1' in 'dark= 1'");
+    QTest::newRow("a meaning the entry lacks")
+        << QStringList{QStringLiteral("--meanings"), QStringLiteral("Dark=1,2"),
+                       QStringLiteral("dark")}
+        << QByteArray("--meanings: 'Dark' has 1 meaning, not 2");
+    QTest::newRow("a meaning of an entry without meanings")
+        << QStringList{QStringLiteral("--meanings"), QStringLiteral("none=1"),
+                       QStringLiteral("dark")}
+        << QByteArray("--meanings: 'none' has 0 meanings, not 1");
+    QTest::newRow("meanings of a seed without an entry")
+        << QStringList{QStringLiteral("--meanings"), QStringLiteral("zzxq=3"),
+                       QStringLiteral("zzxq")}
+        << QByteArray("--meanings: 'zzxq' has no entry, so no meaning 3");
+    QTest::newRow("a meaning the entry lacks, in a batch")
+        << QStringList{QStringLiteral("--meanings"), QStringLiteral("bright=3"),
+                       QStringLiteral("--batch"), QStringLiteral("-")}
+        << QByteArray("--meanings: 'bright' has 2 meanings, not 3");
+    QTest::newRow("list-meanings of a batch")
+        << QStringList{QStringLiteral("--list-meanings"), QStringLiteral("--batch"),
+                       QStringLiteral("-")}
+        << QByteArray("--list-meanings takes its words on the command line, not from --batch");
+    QTest::newRow("list-meanings without words")
+        << QStringList{QStringLiteral("--list-meanings")}
+        << QByteArray("--list-meanings needs a word or more");
 }
 
 void TestCli::usageError_exits2WithNothingOnStdout() {
@@ -647,7 +854,12 @@ void TestCli::help_explainsOptions() {
                              "line,seed,word",
                              "line,word,count",
                              "the opposites of hot",
-                             "only verbs"})
+                             "only verbs",
+                             "--follow all|meaning",
+                             "min(2, n - 1)",
+                             "--meanings SEED=N[,N...]",
+                             "--list-meanings WORD...",
+                             "number<TAB>kinds"})
         QVERIFY2(run.out.contains(part), part);
 }
 
@@ -1075,7 +1287,13 @@ void TestCli::completion_offersOptionsValuesAndInstalledLanguages_data() {
                               << QStringLiteral("shared");
     QTest::newRow("the formats") << QStringList{QStringLiteral("--format"), QString()}
                                  << QStringLiteral("tsv json csv");
-    QTest::newRow("--merge") << QStringList{QStringLiteral("--me")} << QStringLiteral("--merge");
+    QTest::newRow("--merge") << QStringList{QStringLiteral("--mer")} << QStringLiteral("--merge");
+    QTest::newRow("the options of meanings") << QStringList{QStringLiteral("--lis")}
+                                             << QStringLiteral("--list-languages --list-meanings");
+    QTest::newRow("what to follow")
+        << QStringList{QStringLiteral("--follow"), QString()} << QStringLiteral("all meaning");
+    QTest::newRow("no value offered for meanings")
+        << QStringList{QStringLiteral("--meanings"), QString()} << QString();
     QTest::newRow("the installed languages")
         << QStringList{QStringLiteral("--language"), QString()} << QStringLiteral("LANGUAGES");
 }
