@@ -48,6 +48,18 @@ void TColorCheckListBox::uncheckAll() {
     m_model->uncheckAll();
 }
 
+void TColorCheckListBox::check(const std::vector<int>& rows) {
+    m_model->check(rows);
+}
+
+std::vector<int> TColorCheckListBox::checkedRows() const {
+    return m_model->checkedRows();
+}
+
+std::vector<int> TColorCheckListBox::rowsOf(const QStringList& words) const {
+    return m_model->rowsOf(words);
+}
+
 int TColorCheckListBox::itemIndex() const {
     const QModelIndexList selected = selectionModel()->selectedIndexes();
     return selected.isEmpty() ? -1 : selected.first().row();

@@ -5,6 +5,7 @@
 #include <QListView>
 
 #include <functional>
+#include <vector>
 
 class ColorCheckListDelegate;
 class ColorCheckListModel;
@@ -25,6 +26,12 @@ public:
     bool isChecked(int row) const;
     void setChecked(int row, bool checked);
     void uncheckAll();
+    // Ticks every row of `rows`.
+    void check(const std::vector<int>& rows);
+    std::vector<int> checkedRows() const;
+    // The rows whose word is one of `words`, compared as the column's words
+    // are (without regard to case).
+    std::vector<int> rowsOf(const QStringList& words) const;
 
     // The selected row, -1 when none; setting -1 clears the selection.
     int itemIndex() const;

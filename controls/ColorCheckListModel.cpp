@@ -3,6 +3,8 @@
 
 #include "text/WordList.h"
 
+#include <algorithm>
+
 ColorCheckListModel::ColorCheckListModel(QObject* parent)
     : QAbstractListModel(parent) {}
 
@@ -20,6 +22,43 @@ void ColorCheckListModel::uncheckAll() {
         return;
     std::fill(m_ticks.begin(), m_ticks.end(), 0);
     emit dataChanged(index(0), index(count() - 1), {Qt::CheckStateRole});
+}
+
+void ColorCheckListModel::check(const std::vector<int>& rows) {
+    if (rows.empty())
+        return;
+    for (const int row : rows)
+        m_ticks.at(std::size_t(row)) = 1;
+    const auto [first, last] = std::minmax_element(rows.begin(), rows.end());
+    emit dataChanged(index(*first), index(*last), {Qt::CheckStateRole});
+}
+
+std::vector<int> ColorCheckListModel::checkedRows() const {
+    std::vector<int> rows;
+    for (std::size_t row = 0; row < m_ticks.size(); ++row) {
+        if (m_ticks[row] != 0)
+            rows.push_back(int(row));
+    }
+    return rows;
+}
+
+std::vector<int> ColorCheckListModel::rowsOf(const QStringList& words) const {
+    std::vector<int> rows;
+    if (!m_table || m_ids.empty())
+        return rows;
+    std::vector<WordTable::Id> folded;
+    for (const QString& word : words) {
+        if (const std::optional<WordTable::Id> id = m_table->findFolded(word))
+            folded.push_back(*id);
+    }
+    if (folded.empty())
+        return rows;
+    std::sort(folded.begin(), folded.end());
+    for (std::size_t row = 0; row < m_ids.size(); ++row) {
+        if (std::binary_search(folded.begin(), folded.end(), m_table->foldedId(m_ids[row])))
+            rows.push_back(int(row));
+    }
+    return rows;
 }
 
 void ColorCheckListModel::clear() {

@@ -213,6 +213,8 @@ void TfrmMain::btnGenerateClick() {
         refuseTooManySeeds(seeds.count());
         return;
     }
+    // Hidden columns show nothing the user could have changed since.
+    m_ticks.take(shownColumns());
 
     for (int k = 1; k <= ControlTable<TColorCheckListBox>::Size; ++k) {
         ColumnTable[k]->hide();
@@ -229,6 +231,7 @@ void TfrmMain::btnGenerateClick() {
     ColumnGenerator::Progress progress;
     progress.seedStarted = [this](int i, const QString& seed) {
         HeaderTable[i]->setText(seed);
+        m_columnSeeds[i - 1] = seed;
         ColumnTable[i]->clear();
     };
     progress.columnDone = [this](int i, const SeedColumn& column) {
@@ -237,6 +240,7 @@ void TfrmMain::btnGenerateClick() {
                 ? Qt::convertFromPlainText(QStringLiteral("Synonyms of %1").arg(*column.headword))
                 : QString());
         FillColumn(column.words, i);
+        m_ticks.restore(column.seed, *ColumnTable[i]);
         pb->setValue(i);
         pb->repaint();
     };
@@ -274,6 +278,15 @@ void TfrmMain::refuseTooManySeeds(qsizetype typed) {
                              .arg(typed)
                              .arg(typed - ControlTable<TColorCheckListBox>::Size);
     m_boxes->showMessageBox(this, {windowTitle(), text, QMessageBox::Information, QMessageBox::Ok});
+}
+
+std::vector<SeedTicks::Shown> TfrmMain::shownColumns() const {
+    std::vector<SeedTicks::Shown> shown;
+    for (int k = 1; k <= ControlTable<TColorCheckListBox>::Size; ++k) {
+        if (ColumnTable[k]->isVisibleTo(ClientPanel))
+            shown.emplace_back(m_columnSeeds[k - 1], ColumnTable[k]);
+    }
+    return shown;
 }
 
 void TfrmMain::FillColumn(const WordList& Words, int k) {

@@ -6,6 +6,7 @@
 #include "app/window/ControlTable.h"
 #include "app/window/MainFormControls.h"
 #include "app/window/ModalBoxes.h"
+#include "app/window/SeedTicks.h"
 #include "app/window/WindowPlacement.h"
 
 #include "thesaurus/MessageNotifier.h"
@@ -107,6 +108,8 @@ private:
     void FormClose();
     void showWordAppProblem(const std::exception& failure);
     void refuseTooManySeeds(qsizetype typed);
+    // The columns the user sees, with their seeds.
+    std::vector<SeedTicks::Shown> shownColumns() const;
     void fillLanguages(const MainFormStart& start);
     // Lookups, stems and the kind and words choices follow m_language.
     void useLanguage();
@@ -134,4 +137,7 @@ private:
     std::unique_ptr<WindowColours> m_colours;
     // The save dialog opens where the last save of this run went.
     QString m_lastSaveFolder;
+    // The seed whose words each column holds, column k at k - 1.
+    QStringList m_columnSeeds = QStringList(ControlTable<TColorCheckListBox>::Size);
+    SeedTicks m_ticks;
 };

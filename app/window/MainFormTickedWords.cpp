@@ -108,6 +108,8 @@ void TfrmMain::BitBtn2Click() {
                QMessageBox::No});
     if (answer != QMessageBox::Yes)
         return;
+    // Every tick goes, also those of words no column shows now.
+    m_ticks.clear();
     for (int k = 1; k <= ControlTable<TColorCheckListBox>::Size; ++k) {
         TColorCheckListBox* column = ColumnTable[k];
         column->uncheckAll();

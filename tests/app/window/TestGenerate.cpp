@@ -35,7 +35,12 @@ private slots:
     void generate_moreThanTenWords_isRefusedBeforeAnythingChanges();
     void generate_failureStopsTheCommandAtThatWord();
     void generate_smallerAfterLarger_keepsHiddenTicksForExportAndClean();
-    void generate_again_refillsColumnsUnticked();
+    void generate_again_ticksTheWordsTickedBefore();
+    void ticks_keptAcrossGenerates_data();
+    void ticks_keptAcrossGenerates();
+    void ticks_untickedAreForgottenUnshownAreKept();
+    void ticks_cleanForgetsThemAll();
+    void ticks_failedGenerateKeepsThoseItDidNotReach();
     void generate_pastedListGivesOneSeedPerLine_data();
     void generate_pastedListGivesOneSeedPerLine();
     void generate_headerShowsMarkupLiterally();
@@ -51,6 +56,7 @@ private slots:
 private:
     void generate(const QString& text, int level = 1);
     void tick(int column, const QStringList& wordsToTick);
+    QStringList ticked(int column) const;
 
     std::unique_ptr<FakeThesaurusServer> m_server;
     ScriptedModalBoxes* m_boxes = nullptr;
@@ -99,6 +105,16 @@ void TestGenerate::tick(int column, const QStringList& wordsToTick) {
         QVERIFY2(row >= 0, qPrintable(word));
         list->setChecked(row, true);
     }
+}
+
+QStringList TestGenerate::ticked(int column) const {
+    const TColorCheckListBox* list = m_window->ColumnTable[column];
+    QStringList words;
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->isChecked(row))
+            words.append(list->word(row));
+    }
+    return words;
 }
 
 void TestGenerate::generate_fillsOneColumnPerSeedWord_data() {
@@ -227,15 +243,108 @@ void TestGenerate::generate_smallerAfterLarger_keepsHiddenTicksForExportAndClean
     QCOMPARE(m_window->SelectedWordsText(), QStringLiteral("\r\n"));
 }
 
-void TestGenerate::generate_again_refillsColumnsUnticked() {
+void TestGenerate::generate_again_ticksTheWordsTickedBefore() {
     generate(QStringLiteral("good"));
     tick(1, {QStringLiteral("fine"), QStringLiteral("nice")});
     m_window->ColumnTable[1]->setItemIndex(1);
 
     generate(QStringLiteral("good"));
     QCOMPARE(m_window->ColumnTable[1]->count(), 2);
-    QVERIFY(!m_window->ColumnTable[1]->isChecked(0));
-    QVERIFY(!m_window->ColumnTable[1]->isChecked(1));
+    QVERIFY(m_window->ColumnTable[1]->isChecked(0));
+    QVERIFY(m_window->ColumnTable[1]->isChecked(1));
+    QCOMPARE(m_window->ColumnTable[1]->itemIndex(), -1);
+}
+
+void TestGenerate::ticks_keptAcrossGenerates_data() {
+    // Seed texts, each with "@LEVEL"; the ticks are made after the first.
+    QTest::addColumn<QStringList>("generates");
+    QTest::addColumn<QList<QStringList>>("ticks");
+    QTest::addColumn<QList<QStringList>>("tickedAfter");
+
+    const QString fine = QStringLiteral("fine");
+    const QString nice = QStringLiteral("nice");
+    const QString grand = QStringLiteral("grand");
+    QTest::newRow("another level")
+        << QStringList{QStringLiteral("good@1"), QStringLiteral("good@2")}
+        << QList<QStringList>{{nice}} << QList<QStringList>{{nice}};
+    QTest::newRow("a seed that moves to another column")
+        << QStringList{QStringLiteral("good big@1"), QStringLiteral("café big good@1")}
+        << QList<QStringList>{{nice}, {grand}} << QList<QStringList>{{}, {grand}, {nice}};
+    QTest::newRow("a seed that comes back after a Generate without it")
+        << QStringList{QStringLiteral("good@1"), QStringLiteral("big@1"),
+                       QStringLiteral("big good@1")}
+        << QList<QStringList>{{fine}} << QList<QStringList>{{}, {fine}};
+    QTest::newRow("the same seed twice: each of its columns")
+        << QStringList{QStringLiteral("good@1"), QStringLiteral("good good@2")}
+        << QList<QStringList>{{fine}} << QList<QStringList>{{fine}, {fine}};
+    QTest::newRow("a word of the seed ticked under another seed is not")
+        << QStringList{QStringLiteral("nice@1"), QStringLiteral("good@2")}
+        << QList<QStringList>{{QStringLiteral("kind")}} << QList<QStringList>{{}};
+}
+
+void TestGenerate::ticks_keptAcrossGenerates() {
+    QFETCH(QStringList, generates);
+    QFETCH(QList<QStringList>, ticks);
+    QFETCH(QList<QStringList>, tickedAfter);
+
+    for (qsizetype i = 0; i < generates.size(); ++i) {
+        const QStringList parts = generates.at(i).split(u'@');
+        generate(parts.at(0), parts.at(1).toInt());
+        if (i == 0) {
+            for (qsizetype k = 0; k < ticks.size(); ++k)
+                tick(int(k + 1), ticks.at(k));
+        }
+    }
+    QList<QStringList> shown;
+    for (int k = 1; k <= 10 && m_window->ColumnTable[k]->isVisible(); ++k)
+        shown.append(ticked(k));
+    QCOMPARE(shown, tickedAfter);
+}
+
+void TestGenerate::ticks_untickedAreForgottenUnshownAreKept() {
+    generate(QStringLiteral("good"), 2);
+    tick(1, {QStringLiteral("fine"), QStringLiteral("nice"), QStringLiteral("kind")});
+    // Level 1 shows no "kind": its tick stays for the next column that does.
+    generate(QStringLiteral("good"), 1);
+    QCOMPARE(ticked(1), (QStringList{QStringLiteral("fine"), QStringLiteral("nice")}));
+    m_window->ColumnTable[1]->setChecked(1, false);
+
+    generate(QStringLiteral("good"), 2);
+    QCOMPARE(ticked(1), (QStringList{QStringLiteral("fine"), QStringLiteral("kind")}));
+}
+
+void TestGenerate::ticks_cleanForgetsThemAll() {
+    generate(QStringLiteral("good"), 2);
+    tick(1, {QStringLiteral("thin")});
+    generate(QStringLiteral("good big"), 1);
+    tick(2, {QStringLiteral("large")});
+
+    m_boxes->answer(QMessageBox::Yes);
+    m_window->findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click();
+    generate(QStringLiteral("good big"), 2);
+    QCOMPARE(ticked(1), QStringList());
+    QCOMPARE(ticked(2), QStringList());
+}
+
+void TestGenerate::ticks_failedGenerateKeepsThoseItDidNotReach() {
+    generate(QStringLiteral("good big café"));
+    tick(1, {QStringLiteral("fine")});
+    tick(2, {QStringLiteral("large")});
+    tick(3, {QStringLiteral("bistro")});
+
+    m_server->failures.insert(QStringLiteral("broken"), QStringLiteral("The thesaurus went away"));
+    m_boxes->answer(QMessageBox::Ok);
+    generate(QStringLiteral("big broken good"));
+    // Column 3, not reached, keeps its rows; column 1 has big's words again.
+    QCOMPARE(ticked(1), QStringList{QStringLiteral("large")});
+    QCOMPARE(ticked(3), QStringList{QStringLiteral("bistro")});
+    QCOMPARE(m_window->SelectedWordsText(), QStringLiteral("large\tbistro\t\r\n\r\n"));
+
+    m_server->failures.clear();
+    generate(QStringLiteral("café good big"));
+    QCOMPARE(ticked(1), QStringList{QStringLiteral("bistro")});
+    QCOMPARE(ticked(2), QStringList{QStringLiteral("fine")});
+    QCOMPARE(ticked(3), QStringList{QStringLiteral("large")});
 }
 
 void TestGenerate::generate_pastedListGivesOneSeedPerLine_data() {
