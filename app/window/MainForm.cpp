@@ -2,6 +2,7 @@
 #include "app/window/MainForm.h"
 
 #include "app/window/BrandingBlock.h"
+#include "app/window/ButtonNote.h"
 #include "app/window/FooterLine.h"
 #include "app/window/GlyphButton.h"
 #include "app/window/HandlerGuard.h"
@@ -70,6 +71,9 @@ TfrmMain::TfrmMain(std::unique_ptr<ModalBoxes> boxes, QWidget* parent, const Mai
     m_placement.applyDesignedBounds();
 
     setUpControls(this);
+    m_note = new ButtonNote(this);
+    if (m_settings)
+        m_saveType = &SaveFileTypes::remembered(*m_settings);
     fillLanguages(start);
     useLanguage();
     guarded([this] { loadPictures(devicePixelRatioF()); });
@@ -143,6 +147,8 @@ void TfrmMain::connectHandlers() {
     connectGuarded(BitBtn2, &TfrmMain::BitBtn2Click);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, btnSave,
             &QPushButton::click);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this),
+            &QShortcut::activated, this, [this] { guarded([this] { copyWordList(); }); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
             &QWidget::close);
     connect(m_footer->lbLink(), &THyperlinkLabel::clicked, this,

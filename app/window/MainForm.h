@@ -6,6 +6,7 @@
 #include "app/window/ControlTable.h"
 #include "app/window/MainFormControls.h"
 #include "app/window/ModalBoxes.h"
+#include "app/window/SaveFileTypes.h"
 #include "app/window/SeedTicks.h"
 #include "app/window/WindowPlacement.h"
 
@@ -17,6 +18,7 @@
 
 #include <memory>
 
+class ButtonNote;
 class CompiledUse;
 class HunspellStemmer;
 class LanguageList;
@@ -70,8 +72,9 @@ public:
 
     // A modal message with OK only and no icon.
     void showMessage(const QString& text, const QString& caption) override;
-    // Runs SaveDialog; the chosen file, empty when cancelled.
-    QString executeSaveDialog();
+    // Runs SaveDialog on the type of the last save; the chosen file, empty
+    // when cancelled, and its type, which the next save starts on.
+    SaveDialogAnswer executeSaveDialog();
 
     // Empties column k and fills it with Words as unticked rows.
     void FillColumn(const WordList& Words, int k);
@@ -81,6 +84,13 @@ public:
     void WriteSelectedWords(QIODevice& File) const;
     // The ticked words as tab-separated rows.
     QString SelectedWordsText() const;
+    // Puts every ticked word on the clipboard once, one a line.
+    void copyWordList();
+    // Puts `word` alone on the clipboard.
+    void copyWord(const QString& word);
+
+    // What Save and Copy tell of what they did, under their button.
+    const ButtonNote& note() const { return *m_note; }
 
     ControlTable<TColorCheckListBox> ColumnTable;
     ControlTable<QLabel> HeaderTable;
@@ -103,6 +113,15 @@ protected:
 
 private:
     static SaveDialogSettings saveDialogSettings();
+    struct TickedText {
+        QString text;
+        qsizetype words = 0;
+    };
+    // The ticked words laid out as `layout` asks; `separator` follows each
+    // word of the rows.
+    TickedText tickedText(SaveFileTypes::Layout layout, const QList<WordList>& ticked,
+                          QChar separator) const;
+    void copyTicked(SaveFileTypes::Layout layout);
     void connectHandlers();
     void FormCreate();
     void FormClose();
@@ -140,4 +159,6 @@ private:
     // The seed whose words each column holds, column k at k - 1.
     QStringList m_columnSeeds = QStringList(ControlTable<TColorCheckListBox>::Size);
     SeedTicks m_ticks;
+    const SaveFileTypes::Type* m_saveType = &SaveFileTypes::types().first();
+    ButtonNote* m_note = nullptr;
 };

@@ -8,6 +8,10 @@
 
 #include "controls/ColorCheckListBox.h"
 
+#include "app/window/ButtonNote.h"
+#include "app/window/SaveFileTypes.h"
+
+#include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -16,6 +20,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,6 +55,12 @@ private slots:
     void save_dialogOpensInTheFolderOfTheLastSave();
     void save_failedWrite_keepsThePreviousFileWhole();
     void copy_putsTabSeparatedRowsOnTheClipboard();
+    void copyAndSave_sayWhatTheyDidUnderTheirButton_data();
+    void copyAndSave_sayWhatTheyDidUnderTheirButton();
+    void copyAndSave_nothingTicked_touchNeitherClipboardNorFile();
+    void save_eachTypeReadBack_data();
+    void save_eachTypeReadBack();
+    void save_dialogStartsOnTheTypeOfTheLastSave();
     void clean_asksFirstAndOnlyYesUnticks_data();
     void clean_asksFirstAndOnlyYesUnticks();
 
@@ -73,6 +84,9 @@ void TestGenerate::init() {
         {QStringLiteral("nice"), {{QStringLiteral("Fine"), QStringLiteral("kind")}}},
         {QStringLiteral("big"), {{QStringLiteral("large"), QStringLiteral("grand")}}},
         {QStringLiteral("café"), {{QStringLiteral("bistro"), QStringLiteral("crème, fraîche")}}},
+        {QStringLiteral("odd"),
+         {{QStringLiteral("say \"when\""), QStringLiteral("a,b"), QStringLiteral("two\r\nlines"),
+           QStringLiteral("Bistro")}}},
     };
 
     auto boxes = std::make_unique<ScriptedModalBoxes>();
@@ -530,6 +544,222 @@ void TestGenerate::clean_asksFirstAndOnlyYesUnticks() {
     QCOMPARE(box.defaultButton, QMessageBox::No);
     QCOMPARE(m_window->SelectedWordsText(), cleaned ? QStringLiteral("\r\n") : before);
     QCOMPARE(m_window->ColumnTable[2]->itemIndex(), cleaned ? -1 : 1);
+}
+
+namespace {
+
+// RFC 4180 read back: records of fields, quoted fields holding anything.
+QList<QStringList> readCsv(const QString& text) {
+    const auto next = [&text](qsizetype i) { return i < text.size() ? text.at(i) : QChar(); };
+    QList<QStringList> records;
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == u'"' && next(i + 1) == u'"') {
+                field += c;
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u',') {
+            fields.append(std::exchange(field, QString()));
+        } else if (c == u'\r' && next(i + 1) == u'\n') {
+            fields.append(std::exchange(field, QString()));
+            records.append(std::exchange(fields, QStringList()));
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    if (!field.isEmpty() || !fields.isEmpty())
+        records.append(fields << field); // a last record without its CR LF
+    return records;
+}
+
+} // namespace
+
+void TestGenerate::copyAndSave_sayWhatTheyDidUnderTheirButton_data() {
+    QTest::addColumn<QString>("command");          // "copy", "copy list" or "save"
+    QTest::addColumn<QList<QStringList>>("ticks"); // of good, big and huge
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("button");
+
+    const QString fine = QStringLiteral("fine");
+    const QString nice = QStringLiteral("nice");
+    const QString large = QStringLiteral("large");
+    QTest::newRow("copy") << QStringLiteral("copy") << QList<QStringList>{{fine, nice}, {large}}
+                          << QStringLiteral("3 words copied") << QStringLiteral("btnCopy");
+    QTest::newRow("one word") << QStringLiteral("copy") << QList<QStringList>{{}, {large}}
+                              << QStringLiteral("1 word copied") << QStringLiteral("btnCopy");
+    // "fine" and "Fine" are one word.
+    QTest::newRow("copy one a line, each word once")
+        << QStringLiteral("copy list")
+        << QList<QStringList>{{fine, nice}, {large}, {large, QStringLiteral("Fine")}}
+        << QStringLiteral("3 words copied") << QStringLiteral("btnCopy");
+    QTest::newRow("save") << QStringLiteral("save") << QList<QStringList>{{fine, nice}, {large}}
+                          << QStringLiteral("3 words saved to words.txt")
+                          << QStringLiteral("btnSave");
+}
+
+void TestGenerate::copyAndSave_sayWhatTheyDidUnderTheirButton() {
+    QFETCH(QString, command);
+    QFETCH(QList<QStringList>, ticks);
+    QFETCH(QString, note);
+    QFETCH(QString, button);
+
+    m_server->meanings.insert(QStringLiteral("huge"),
+                              {{QStringLiteral("large"), QStringLiteral("Fine")}});
+    generate(QStringLiteral("good big huge"));
+    for (qsizetype k = 0; k < ticks.size(); ++k)
+        tick(int(k + 1), ticks.at(k));
+    if (command == u"save") {
+        m_boxes->answerSaveDialog(m_dir->filePath(QStringLiteral("words.txt")));
+        m_window->findChild<QPushButton*>(QStringLiteral("btnSave"))->click();
+    } else if (command == u"copy") {
+        m_window->findChild<QPushButton*>(QStringLiteral("btnCopy"))->click();
+    } else {
+        QApplication::setActiveWindow(m_window.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QTest::keyClick(m_window.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("fine\r\nnice\r\nlarge\r\n"));
+    }
+
+    const ButtonNote& shown = m_window->note();
+    QCOMPARE(shown.text(), note);
+    QVERIFY(shown.isVisible());
+    // Under its button, whole inside the window, for three seconds.
+    const auto* pressed = m_window->findChild<QWidget*>(button);
+    const QRect buttonRect(pressed->mapTo(m_window.get(), QPoint(0, 0)), pressed->size());
+    QVERIFY(shown.y() > buttonRect.bottom());
+    QCOMPARE(shown.x(), buttonRect.x());
+    QVERIFY(m_window->rect().contains(shown.geometry()));
+    QVERIFY(shown.timer().isActive());
+    QCOMPARE(shown.timer().interval(), 3000);
+    // Screen readers read an alert out as it shows.
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(const_cast<ButtonNote*>(&shown));
+    QCOMPARE(accessible->role(), QAccessible::AlertMessage);
+    QCOMPARE(accessible->text(QAccessible::Name), note);
+
+    // Gone when its time is up.
+    QMetaObject::invokeMethod(const_cast<QTimer*>(&shown.timer()), "timeout");
+    QVERIFY(!shown.isVisible());
+}
+
+void TestGenerate::copyAndSave_nothingTicked_touchNeitherClipboardNorFile() {
+    generate(QStringLiteral("good big"));
+    const QString own = QStringLiteral("the user's own text");
+    QGuiApplication::clipboard()->setText(own);
+
+    m_window->findChild<QPushButton*>(QStringLiteral("btnCopy"))->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), own);
+    QCOMPARE(m_window->note().text(), QStringLiteral("No words are ticked"));
+    QVERIFY(m_window->note().isVisible());
+    m_window->copyWordList();
+    QCOMPARE(QGuiApplication::clipboard()->text(), own);
+
+    // No dialog: there is nothing to put in a file.
+    m_window->findChild<QPushButton*>(QStringLiteral("btnSave"))->click();
+    QVERIFY(m_boxes->boxes().isEmpty());
+    QCOMPARE(m_window->note().text(), QStringLiteral("No words are ticked"));
+    const auto* save = m_window->findChild<QWidget*>(QStringLiteral("btnSave"));
+    QCOMPARE(m_window->note().x(), save->mapTo(m_window.get(), QPoint(0, 0)).x());
+    QVERIFY(QDir(m_dir->path()).isEmpty());
+}
+
+void TestGenerate::save_eachTypeReadBack_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QByteArray>("bytes"); // empty: read back as a table
+    QTest::addColumn<QList<QStringList>>("table");
+
+    QTest::newRow("text files: the rows")
+        << QStringLiteral("Text files (*.txt)")
+        << QByteArray("say \"when\",fine,bistro,\r\na,b,nice,\r\ntwo\r\nlines,\r\nBistro,\r\n\r\n")
+        << QList<QStringList>{};
+    QTest::newRow("all files: the rows")
+        << QStringLiteral("All files (*)")
+        << QByteArray("say \"when\",fine,bistro,\r\na,b,nice,\r\ntwo\r\nlines,\r\nBistro,\r\n\r\n")
+        << QList<QStringList>{};
+    QTest::newRow("one word a line, each once")
+        << QStringLiteral("One word a line (*.txt)")
+        << QByteArray("say \"when\"\r\na,b\r\ntwo\r\nlines\r\nBistro\r\nfine\r\nnice\r\n")
+        << QList<QStringList>{};
+    QTest::newRow("table with a header row")
+        << QStringLiteral("Table with a header row (*.csv)") << QByteArray()
+        << QList<QStringList>{
+               {QStringLiteral("odd"), QStringLiteral("good"), QStringLiteral("café")},
+               {QStringLiteral("say \"when\""), QStringLiteral("fine"), QStringLiteral("bistro")},
+               {QStringLiteral("a,b"), QStringLiteral("nice"), QString()},
+               {QStringLiteral("two\r\nlines"), QString(), QString()},
+               {QStringLiteral("Bistro"), QString(), QString()}};
+}
+
+void TestGenerate::save_eachTypeReadBack() {
+    QFETCH(QString, filter);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<QStringList>, table);
+
+    generate(QStringLiteral("odd good big café"));
+    tick(1, columnWords(m_window->ColumnTable[1]));
+    tick(2, {QStringLiteral("nice"), QStringLiteral("fine")});
+    tick(4, {QStringLiteral("bistro")});
+    const QString path = m_dir->filePath(QStringLiteral("words"));
+    m_boxes->answerSaveDialog(path, filter);
+    m_window->findChild<QPushButton*>(QStringLiteral("btnSave"))->click();
+
+    const QByteArray saved = readFile(path);
+    if (!bytes.isEmpty()) {
+        QCOMPARE(saved, bytes);
+        return;
+    }
+    QVERIFY(saved.endsWith("\r\n"));
+    QCOMPARE(readCsv(QString::fromUtf8(saved)), table);
+    QCOMPARE(m_window->note().text(), QStringLiteral("7 words saved to words"));
+}
+
+void TestGenerate::save_dialogStartsOnTheTypeOfTheLastSave() {
+    QTemporaryDir settingsDir;
+    const QString settingsPath = settingsDir.filePath(QStringLiteral("verbaloom.conf"));
+    const auto save = [&](ScriptedModalBoxes* boxes, TfrmMain& window, const QString& file,
+                          const QString& filter) {
+        boxes->answerSaveDialog(file.isEmpty() ? QString() : m_dir->filePath(file), filter);
+        window.findChild<QPushButton*>(QStringLiteral("btnSave"))->click();
+        return boxes->boxes().constLast().selectedNameFilter;
+    };
+    const QString table = QStringLiteral("Table with a header row (*.csv)");
+    const QString list = QStringLiteral("One word a line (*.txt)");
+    const QString text = QStringLiteral("Text files (*.txt)");
+    for (int run = 0; run < 2; ++run) {
+        QSettings settings(settingsPath, QSettings::IniFormat);
+        auto boxes = std::make_unique<ScriptedModalBoxes>();
+        ScriptedModalBoxes* answers = boxes.get();
+        MainFormStart start;
+        start.thesaurus = m_server.get();
+        start.settings = &settings;
+        TfrmMain window(std::move(boxes), nullptr, start);
+        window.findChild<QLineEdit*>(QStringLiteral("edWords"))->setText(QStringLiteral("good"));
+        window.findChild<QPushButton*>(QStringLiteral("btnGenerate"))->click();
+        window.ColumnTable[1]->setChecked(0, true);
+        if (run == 0) {
+            QCOMPARE(save(answers, window, QStringLiteral("a.csv"), table), text);
+            // A cancelled dialog keeps the type.
+            QCOMPARE(save(answers, window, QString(), list), table);
+            QCOMPARE(save(answers, window, QStringLiteral("b.txt"), list), table);
+            QCOMPARE(readFile(m_dir->filePath(QStringLiteral("a.csv"))),
+                     QByteArray("good\r\nfine\r\n"));
+        } else {
+            // The next run starts where the last save of the one before left it.
+            QCOMPARE(save(answers, window, QString(), QString()), list);
+        }
+        QCOMPARE(answers->unusedAnswers(), 0);
+    }
 }
 
 QTEST_MAIN(TestGenerate)

@@ -805,6 +805,9 @@ void TestMainWindow::shortcuts_ctrlSSavesAndCtrlQCloses() {
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QSignalSpy saved(child<QPushButton>(QStringLiteral("btnSave")), &QPushButton::clicked);
 
+    // Save asks for a file only when a word is ticked.
+    m_window->ColumnTable[1]->appendWords(WordList{QStringLiteral("fine")});
+    m_window->ColumnTable[1]->setChecked(0, true);
     // From the edit box too, which has keys of its own.
     child<QWidget>(QStringLiteral("edWords"))->setFocus();
     m_boxes->answerSaveDialog(QString());
@@ -899,8 +902,12 @@ void TestMainWindow::enterKey_runsTheDefaultOrFocusedButton() {
     // No seed words: Generate looks nothing up; Save is cancelled.
     child<QLineEdit>(QStringLiteral("edWords"))->clear();
     const bool savePressed = pressed == QStringLiteral("btnSave");
-    if (savePressed)
+    if (savePressed) {
+        // Save asks for a file only when a word is ticked.
+        m_window->ColumnTable[1]->appendWords(WordList{QStringLiteral("fine")});
+        m_window->ColumnTable[1]->setChecked(0, true);
         m_boxes->answerSaveDialog(QString());
+    }
 
     auto* target = child<QWidget>(focus);
     target->setFocus();
@@ -1128,7 +1135,7 @@ void TestMainWindow::engineMessages_andSaveDialog_goThroughTheSeam() {
 
     m_window->showMessage(QStringLiteral("Problem with MS Word application\r\nGone"),
                           QStringLiteral("Error"));
-    QCOMPARE(m_window->executeSaveDialog(), QStringLiteral("/tmp/words.txt"));
+    QCOMPARE(m_window->executeSaveDialog().fileName, QStringLiteral("/tmp/words.txt"));
 
     QCOMPARE(m_boxes->unusedAnswers(), 0);
     QCOMPARE(m_boxes->boxes().size(), 2);
@@ -1145,7 +1152,9 @@ void TestMainWindow::engineMessages_andSaveDialog_goThroughTheSeam() {
     QCOMPARE(dialog.title, QStringLiteral("Save words to file"));
     QCOMPARE(dialog.defaultSuffix, QStringLiteral("txt"));
     QCOMPARE(dialog.nameFilters,
-             (QStringList{QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")}));
+             (QStringList{QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)"),
+                          QStringLiteral("Table with a header row (*.csv)"),
+                          QStringLiteral("One word a line (*.txt)")}));
     QVERIFY(dialog.confirmOverwrite);
     QVERIFY(dialog.pathMustExist);
     QVERIFY(dialog.resizable);
