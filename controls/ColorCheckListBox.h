@@ -48,13 +48,26 @@ public:
     // shown; a word cut off by the column's edge shows whole above it.
     void setToolTipProvider(std::function<QString(int row)> provider);
 
-    // What an empty column says in place of rows.
+    // What an empty column says in place of rows unless told otherwise.
     static QString emptyNote() { return QStringLiteral("No synonyms found"); }
+    // What this column says when it is empty: why it is.
+    QString emptyText() const { return m_emptyText; }
+    void setEmptyText(const QString& text);
+
+signals:
+    // A double click on the word of row `row`, not on its check box.
+    void wordDoubleClicked(int row);
+    // The column's menu asked for, by the mouse on row `row` or by the menu
+    // key on the current row (-1: none), to be shown at `globalPos`.
+    void menuRequested(int row, const QPoint& globalPos);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     ColorCheckListModel* m_model;
     ColorCheckListDelegate* m_delegate;
+    QString m_emptyText = emptyNote();
 };

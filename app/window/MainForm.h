@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/window/ControlTable.h"
+#include "app/window/GenerateHistory.h"
 #include "app/window/MainFormControls.h"
 #include "app/window/ModalBoxes.h"
 #include "app/window/SaveFileTypes.h"
@@ -19,12 +20,14 @@
 #include <memory>
 
 class ButtonNote;
+class ColumnMenu;
 class CompiledUse;
 class HunspellStemmer;
 class LanguageList;
 class MyThesServer;
 class QIODevice;
 class QLabel;
+class QMenu;
 class QSettings;
 class TColorCheckListBox;
 class TWordApplication;
@@ -89,6 +92,18 @@ public:
     // Puts `word` alone on the clipboard.
     void copyWord(const QString& word);
 
+    // Appends `word` to the seeds and generates again; a term of several
+    // words cannot be a seed and does nothing.
+    void addSeed(const QString& word);
+    // Generates `word` alone in place of the seeds.
+    void lookUp(const QString& word);
+    // Step to the Generate before, or after, the one shown, asking it again.
+    void goBack();
+    void goForward();
+    // Opens column k's menu at `globalPos` on the word of row `row` (none
+    // when -1).
+    QMenu* openColumnMenu(int k, int row, const QPoint& globalPos);
+
     // What Save and Copy tell of what they did, under their button.
     const ButtonNote& note() const { return *m_note; }
 
@@ -127,6 +142,14 @@ private:
     void FormClose();
     void showWordAppProblem(const std::exception& failure);
     void refuseTooManySeeds(qsizetype typed);
+    // Generate as the controls ask; whether it made a step worth going back to.
+    bool runGenerate();
+    void generateColumns(const WordList& seeds, int level);
+    GenerateState currentGenerateState() const;
+    void applyGenerateState(const GenerateState& state);
+    void stepThrough(int by);
+    void connectColumn(int k);
+    void wordDoubleClicked(int k, int row);
     // The columns the user sees, with their seeds.
     std::vector<SeedTicks::Shown> shownColumns() const;
     void fillLanguages(const MainFormStart& start);
@@ -161,4 +184,6 @@ private:
     SeedTicks m_ticks;
     const SaveFileTypes::Type* m_saveType = &SaveFileTypes::types().first();
     ButtonNote* m_note = nullptr;
+    GenerateHistory m_history;
+    std::unique_ptr<ColumnMenu> m_columnMenu;
 };
