@@ -14,15 +14,19 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -61,6 +65,16 @@ private slots:
     void save_eachTypeReadBack_data();
     void save_eachTypeReadBack();
     void save_dialogStartsOnTheTypeOfTheLastSave();
+
+    void doubleClick_onAWordAddsItAsASeedTicksKept();
+    void doubleClick_onTheCheckBoxTicksTwice();
+    void doubleClick_onATermOfSeveralWordsSaysASeedIsOneWord();
+    void doubleClick_atTenSeedsShowsTheBoxAndChangesNothing();
+    void columnMenu_itemsOnTheWordOfItsRow_data();
+    void columnMenu_itemsOnTheWordOfItsRow();
+    void columnMenu_lookUpAndCopy();
+    void backAndForward_stepThroughTheGeneratesTicksKept();
+    void header_toolTipCountsTheColumnsWords();
     void clean_asksFirstAndOnlyYesUnticks_data();
     void clean_asksFirstAndOnlyYesUnticks();
 
@@ -68,6 +82,12 @@ private:
     void generate(const QString& text, int level = 1);
     void tick(int column, const QStringList& wordsToTick);
     QStringList ticked(int column) const;
+    QString seedText() const;
+    // Double-clicks row `row` of column k, on its word or on its check box.
+    void doubleClick(int k, int row, bool onCheckBox = false);
+    // Opens column k's menu on row `row`, by the mouse (-1: on its header) or the menu key.
+    QMenu* openMenu(int k, int row, bool byKey = false);
+    QAction* item(QMenu* menu, const QString& text);
 
     std::unique_ptr<FakeThesaurusServer> m_server;
     ScriptedModalBoxes* m_boxes = nullptr;
@@ -760,6 +780,237 @@ void TestGenerate::save_dialogStartsOnTheTypeOfTheLastSave() {
         }
         QCOMPARE(answers->unusedAnswers(), 0);
     }
+}
+
+QString TestGenerate::seedText() const {
+    return m_window->findChild<QLineEdit*>(QStringLiteral("edWords"))->text();
+}
+
+void TestGenerate::doubleClick(int k, int row, bool onCheckBox) {
+    TColorCheckListBox* column = m_window->ColumnTable[k];
+    const QRect rect = column->visualRect(column->model()->index(row, 0));
+    const QPoint at = onCheckBox ? column->checkBoxRect(row).center()
+                                 : QPoint(rect.left() + 30, rect.center().y());
+    QTest::mouseDClick(column->viewport(), Qt::LeftButton, {}, at);
+}
+
+QMenu* TestGenerate::openMenu(int k, int row, bool byKey) {
+    TColorCheckListBox* column = m_window->ColumnTable[k];
+    if (row < 0) {
+        QLabel* header = m_window->HeaderTable[k];
+        emit header->customContextMenuRequested(QPoint(5, 5));
+    } else if (byKey) {
+        column->setItemIndex(row);
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+        QCoreApplication::sendEvent(column, &event);
+    } else {
+        const QPoint at = row < column->count()
+                              ? column->visualRect(column->model()->index(row, 0)).center()
+                              : QPoint(30, column->viewport()->height() - 3);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, column->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(column->viewport(), &event);
+    }
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu)
+        menu->hide();
+    return menu;
+}
+
+QAction* TestGenerate::item(QMenu* menu, const QString& text) {
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+void TestGenerate::doubleClick_onAWordAddsItAsASeedTicksKept() {
+    generate(QStringLiteral("good big "), 2);
+    tick(1, {QStringLiteral("fine")});
+    m_server->meanings.insert(QStringLiteral("kind"), {{QStringLiteral("gentle")}});
+
+    doubleClick(1, 4); // "kind", at level 2
+    QCOMPARE(seedText(), QStringLiteral("good big kind"));
+    QCOMPARE(m_window->findChild<QComboBox*>(QStringLiteral("cbLevel"))->currentIndex(), 1);
+    QVERIFY(m_window->ColumnTable[3]->isVisible());
+    QCOMPARE(m_window->HeaderTable[3]->text(), QStringLiteral("kind"));
+    QCOMPARE(columnWords(m_window->ColumnTable[3]), QStringList{QStringLiteral("gentle")});
+    QCOMPARE(ticked(1), QStringList{QStringLiteral("fine")});
+    QVERIFY(m_boxes->boxes().isEmpty());
+}
+
+void TestGenerate::doubleClick_onTheCheckBoxTicksTwice() {
+    generate(QStringLiteral("good"));
+    doubleClick(1, 1, true);
+    QCOMPARE(seedText(), QStringLiteral("good"));
+    QCOMPARE(ticked(1), QStringList());
+    tick(1, {QStringLiteral("nice")});
+    doubleClick(1, 1, true);
+    QCOMPARE(ticked(1), QStringList{QStringLiteral("nice")});
+    QCOMPARE(m_window->ColumnTable[2]->isVisible(), false);
+}
+
+void TestGenerate::doubleClick_onATermOfSeveralWordsSaysASeedIsOneWord() {
+    generate(QStringLiteral("café"));
+    doubleClick(1, 1); // "crème, fraîche"
+    QCOMPARE(seedText(), QStringLiteral("café"));
+    QVERIFY(!m_window->ColumnTable[2]->isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("A seed is one word"));
+    QToolTip::hideText();
+}
+
+void TestGenerate::doubleClick_atTenSeedsShowsTheBoxAndChangesNothing() {
+    const QString ten = QStringLiteral("good big good big good big good big good big");
+    generate(ten);
+    tick(2, {QStringLiteral("grand")});
+    m_boxes->answer(QMessageBox::Ok);
+    doubleClick(1, 0);
+
+    QCOMPARE(m_boxes->boxes().size(), 1);
+    QVERIFY2(m_boxes->boxes().constFirst().text.contains(QStringLiteral("at most ten words")),
+             qPrintable(m_boxes->boxes().constFirst().text));
+    QCOMPARE(seedText(), ten);
+    QCOMPARE(m_window->HeaderTable[1]->text(), QStringLiteral("good"));
+    QCOMPARE(ticked(2), QStringList{QStringLiteral("grand")});
+    QVERIFY(m_window->ColumnTable[10]->isVisible());
+}
+
+void TestGenerate::columnMenu_itemsOnTheWordOfItsRow_data() {
+    QTest::addColumn<QString>("seed");
+    QTest::addColumn<int>("row");    // -1: the header, with row 1 selected
+    QTest::addColumn<bool>("byKey"); // the menu key on the column
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<bool>("isSeed");
+
+    const QStringList history{QStringLiteral("Back"), QStringLiteral("Forward")};
+    const auto items = [&history](const QString& word) {
+        return QStringList{QStringLiteral("Add “%1” as a seed").arg(word),
+                           QStringLiteral("Look up “%1”").arg(word),
+                           QStringLiteral("Copy “%1”").arg(word), QString()} +
+               history;
+    };
+    QTest::newRow("a row") << QStringLiteral("good") << 0 << false << items(QStringLiteral("fine"))
+                           << true;
+    QTest::newRow("the menu key") << QStringLiteral("good") << 1 << true
+                                  << items(QStringLiteral("nice")) << true;
+    QTest::newRow("the header") << QStringLiteral("good") << -1 << false
+                                << items(QStringLiteral("nice")) << true;
+    QTest::newRow("a term of several words")
+        << QStringLiteral("café") << 1 << false << items(QStringLiteral("crème, fraîche")) << false;
+    QTest::newRow("below the rows") << QStringLiteral("good") << 5 << false << history << true;
+}
+
+void TestGenerate::columnMenu_itemsOnTheWordOfItsRow() {
+    QFETCH(QString, seed);
+    QFETCH(int, row);
+    QFETCH(bool, byKey);
+    QFETCH(QStringList, items);
+    QFETCH(bool, isSeed);
+
+    generate(seed);
+    if (row < 0)
+        m_window->ColumnTable[1]->setItemIndex(1);
+    QMenu* menu = openMenu(1, row, byKey);
+    QVERIFY(menu);
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts.append(action->isSeparator() ? QString() : action->text());
+    QCOMPARE(texts, items);
+    const QList<QAction*> actions = menu->actions();
+    if (items.size() > 2) {
+        for (const QAction* action : {actions.at(0), actions.at(1)}) {
+            QCOMPARE(action->isEnabled(), isSeed);
+            if (!isSeed)
+                QCOMPARE(action->toolTip(), QStringLiteral("A seed is one word"));
+        }
+        QVERIFY(actions.at(2)->isEnabled());
+    }
+    // One Generate: nothing to step to yet.
+    QVERIFY(!actions.at(actions.size() - 2)->isEnabled());
+    QVERIFY(!actions.last()->isEnabled());
+    QCOMPARE(actions.at(actions.size() - 2)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Left));
+}
+
+void TestGenerate::columnMenu_lookUpAndCopy() {
+    generate(QStringLiteral("good big"));
+    tick(2, {QStringLiteral("grand")});
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+
+    QMenu* menu = openMenu(1, 1);
+    item(menu, QStringLiteral("Copy “nice”"))->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("nice"));
+    QCOMPARE(m_window->note().text(), QStringLiteral("1 word copied"));
+
+    menu = openMenu(1, 1);
+    item(menu, QStringLiteral("Look up “nice”"))->trigger();
+    QCOMPARE(seedText(), QStringLiteral("nice"));
+    QCOMPARE(m_window->HeaderTable[1]->text(), QStringLiteral("nice"));
+    QVERIFY(!m_window->ColumnTable[2]->isVisible());
+
+    menu = openMenu(1, 0);
+    item(menu, QStringLiteral("Add “Fine” as a seed"))->trigger();
+    QCOMPARE(seedText(), QStringLiteral("nice Fine"));
+    QVERIFY(m_window->ColumnTable[2]->isVisible());
+
+    menu = openMenu(1, 0);
+    item(menu, QStringLiteral("Back"))->trigger();
+    QCOMPARE(seedText(), QStringLiteral("nice"));
+    menu = openMenu(1, 0);
+    item(menu, QStringLiteral("Back"))->trigger();
+    QCOMPARE(seedText(), QStringLiteral("good big"));
+    QCOMPARE(ticked(2), QStringList{QStringLiteral("grand")});
+}
+
+void TestGenerate::backAndForward_stepThroughTheGeneratesTicksKept() {
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    auto* level = m_window->findChild<QComboBox*>(QStringLiteral("cbLevel"));
+    const auto key = [this](Qt::Key which) {
+        QTest::keyClick(m_window.get(), which, Qt::AltModifier);
+    };
+    generate(QStringLiteral("good"), 2);
+    tick(1, {QStringLiteral("thin")});
+    generate(QStringLiteral("big"), 1);
+    tick(1, {QStringLiteral("large")});
+    generate(QStringLiteral("café"), 1);
+
+    key(Qt::Key_Left);
+    QCOMPARE(seedText(), QStringLiteral("big"));
+    QCOMPARE(ticked(1), QStringList{QStringLiteral("large")});
+    key(Qt::Key_Left);
+    QCOMPARE(seedText(), QStringLiteral("good"));
+    QCOMPARE(level->currentIndex(), 1);
+    QCOMPARE(ticked(1), QStringList{QStringLiteral("thin")});
+    // Nothing before the first.
+    key(Qt::Key_Left);
+    QCOMPARE(seedText(), QStringLiteral("good"));
+    key(Qt::Key_Right);
+    QCOMPARE(seedText(), QStringLiteral("big"));
+    QCOMPARE(level->currentIndex(), 0);
+
+    // A Generate made anew drops the steps after the one shown.
+    generate(QStringLiteral("good big"), 1);
+    key(Qt::Key_Right);
+    QCOMPARE(seedText(), QStringLiteral("good big"));
+    key(Qt::Key_Left);
+    QCOMPARE(seedText(), QStringLiteral("big"));
+    QVERIFY(m_boxes->boxes().isEmpty());
+}
+
+void TestGenerate::header_toolTipCountsTheColumnsWords() {
+    QStringList many;
+    for (int i = 0; i < 1497; ++i)
+        many.append(QStringLiteral("w%1").arg(i));
+    m_server->meanings.insert(QStringLiteral("many"), {many});
+    m_server->meanings.insert(QStringLiteral("one"), {{QStringLiteral("single")}});
+    generate(QStringLiteral("many one none"));
+    QCOMPARE(m_window->HeaderTable[1]->toolTip(),
+             Qt::convertFromPlainText(QStringLiteral("1,497 words")));
+    QCOMPARE(m_window->HeaderTable[2]->toolTip(),
+             Qt::convertFromPlainText(QStringLiteral("1 word")));
+    QCOMPARE(m_window->HeaderTable[3]->toolTip(),
+             Qt::convertFromPlainText(QStringLiteral("0 words")));
+    QCOMPARE(m_window->ColumnTable[3]->emptyText(), QStringLiteral("No synonyms found"));
 }
 
 QTEST_MAIN(TestGenerate)
