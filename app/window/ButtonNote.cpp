@@ -14,7 +14,7 @@ public:
         : QAccessibleWidget(note, QAccessible::AlertMessage) {}
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
-            return static_cast<const QLabel*>(widget())->text();
+            return static_cast<const ButtonNote*>(widget())->said();
         return QAccessibleWidget::text(t);
     }
 };
@@ -54,9 +54,11 @@ ButtonNote::ButtonNote(QWidget* window)
 void ButtonNote::showFor(const QString& text, const QWidget* button) {
     // Hidden first, so that a second note in a row is read out too.
     hide();
-    setText(text);
-    adjustSize();
+    m_said = text;
     const QWidget* window = parentWidget();
+    const int room = window->width() - 2 * Gap - 2 * (margin() + frameWidth()) - 2;
+    setText(fontMetrics().elidedText(text, Qt::ElideMiddle, std::max(0, room)));
+    adjustSize();
     const QPoint under = button->mapTo(window, QPoint(0, button->height() + Gap));
     const int x = std::clamp(under.x(), 0, std::max(0, window->width() - width()));
     const int y = std::clamp(under.y(), 0, std::max(0, window->height() - height()));

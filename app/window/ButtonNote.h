@@ -15,11 +15,15 @@ public:
     // A note in `window`, hidden until shown.
     explicit ButtonNote(QWidget* window);
 
-    // Shows `text` under `button`, inside the window, for ShownForMs.
+    // Shows `text` under `button`, inside the window, for ShownForMs; a
+    // text wider than the window is cut in its middle, as a long file name.
     void showFor(const QString& text, const QWidget* button);
+    // The note whole, as screen readers read it.
+    QString said() const { return m_said; }
 
     const QTimer& timer() const { return m_timer; }
 
 private:
     QTimer m_timer;
+    QString m_said;
 };

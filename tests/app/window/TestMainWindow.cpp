@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tests/app/window/ScriptedModalBoxes.h"
 
+#include "app/window/ButtonNote.h"
 #include "app/window/FontCoverage.h"
 #include "app/window/GlyphButton.h"
 #include "app/window/HandlerGuard.h"
@@ -81,6 +82,8 @@ private slots:
     void layout_sharesClientWidthAmongColumnsInUse();
     void layout_withoutColumnsInUse_onlyStretchesEditBox();
     void layout_atTheSmallestSize_everyControlWholeAndApart();
+    void note_atTheSmallestSize_showsWholeUnderItsButton_data();
+    void note_atTheSmallestSize_showsWholeUnderItsButton();
     void resize_belowLimits_isHeldAtTheLimit_data();
     void resize_belowLimits_isHeldAtTheLimit();
     void close_releasesWordAppWithoutMessages();
@@ -1096,6 +1099,46 @@ void TestMainWindow::layout_atTheSmallestSize_everyControlWholeAndApart() {
     const QWidget* toolbar = child<QWidget>(QStringLiteral("Panel"));
     QCOMPARE(m_window->HeaderTable[1]->y(), toolbar->geometry().bottom() + 2);
     QVERIFY(m_window->ColumnTable[1]->height() > 100);
+}
+
+void TestMainWindow::note_atTheSmallestSize_showsWholeUnderItsButton_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("shown"); // empty: the note as said
+
+    QTest::newRow("a short name") << QStringLiteral("words.txt") << QString();
+    const QString longName = QString(120, u'w') + QStringLiteral(".txt");
+    QTest::newRow("a name wider than the window, cut in its middle")
+        << longName << QStringLiteral("…");
+}
+
+void TestMainWindow::note_atTheSmallestSize_showsWholeUnderItsButton() {
+    QFETCH(QString, fileName);
+    QFETCH(QString, shown);
+
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->resize(WindowPlacement::MinimumOuterSize);
+    QTRY_COMPARE(m_window->size(), WindowPlacement::MinimumOuterSize);
+    m_window->ColumnTable[1]->appendWords(WordList{QStringLiteral("fine"), QStringLiteral("nice")});
+    m_window->ColumnTable[1]->setChecked(0, true);
+    m_window->ColumnTable[1]->setChecked(1, true);
+    QTemporaryDir dir;
+    m_boxes->answerSaveDialog(dir.filePath(fileName));
+    child<QPushButton>(QStringLiteral("btnSave"))->click();
+
+    const ButtonNote& note = m_window->note();
+    const QString said = QStringLiteral("2 words saved to ") + fileName;
+    QCOMPARE(note.said(), said);
+    if (shown.isEmpty())
+        QCOMPARE(note.text(), said);
+    else
+        QVERIFY2(note.text().contains(shown) && note.text().startsWith(QStringLiteral("2 words")),
+                 qPrintable(note.text()));
+    const QString scale = QString::number(m_window->devicePixelRatioF());
+    QVERIFY2(m_window->rect().contains(note.geometry()), qPrintable(scale));
+    QVERIFY2(note.width() >= note.sizeHint().width(), qPrintable(scale));
+    const QWidget* save = child<QWidget>(QStringLiteral("btnSave"));
+    QVERIFY(note.y() > save->mapTo(m_window.get(), QPoint(0, save->height() - 1)).y());
 }
 
 void TestMainWindow::resize_belowLimits_isHeldAtTheLimit_data() {
