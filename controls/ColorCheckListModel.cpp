@@ -46,16 +46,25 @@ std::vector<int> ColorCheckListModel::rowsOf(const QStringList& words) const {
     std::vector<int> rows;
     if (!m_table || m_ids.empty())
         return rows;
-    std::vector<WordTable::Id> folded;
+    // A bit a folded id: one test a row, whatever the number of words. A
+    // Generate of W at level 3 that ticks twenty words of each column again
+    // took 1.136 of the CPU time of one that ticks none (quartiles 1.070 to
+    // 1.176, 10 pairs) with a binary search of the words' sorted ids, 0.997
+    // (0.954 to 1.034) this way: bench_generate's
+    // BM_GenerateTenSeedsLevel3Ticked against BM_GenerateTenSeedsLevel3.
+    std::vector<quint64> wanted;
     for (const QString& word : words) {
-        if (const std::optional<WordTable::Id> id = m_table->findFolded(word))
-            folded.push_back(*id);
+        if (const std::optional<WordTable::Id> id = m_table->findFolded(word)) {
+            if (wanted.empty())
+                wanted.assign(std::size_t(m_table->size()) / 64 + 1, 0);
+            wanted[*id / 64] |= quint64(1) << (*id % 64);
+        }
     }
-    if (folded.empty())
+    if (wanted.empty())
         return rows;
-    std::sort(folded.begin(), folded.end());
     for (std::size_t row = 0; row < m_ids.size(); ++row) {
-        if (std::binary_search(folded.begin(), folded.end(), m_table->foldedId(m_ids[row])))
+        const WordTable::Id folded = m_table->foldedId(m_ids[row]);
+        if (wanted[folded / 64] >> (folded % 64) & 1)
             rows.push_back(int(row));
     }
     return rows;
