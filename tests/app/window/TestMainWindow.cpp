@@ -8,6 +8,7 @@
 #include "app/window/HyperlinkLabel.h"
 #include "app/window/MainForm.h"
 #include "app/window/Pictures.h"
+#include "app/window/SaveFileTypes.h"
 #include "app/window/StandardErrorReport.h"
 #include "app/window/VerbaloomApplication.h"
 #include "app/window/WindowPlacement.h"
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +76,8 @@ private slots:
     void shortcuts_ctrlSSavesAndCtrlQCloses();
     void modalBox_showsPlainTextAndEnterPressesTheDefault_data();
     void modalBox_showsPlainTextAndEnterPressesTheDefault();
+    void saveDialog_suffixFollowsTheTypeChosen_data();
+    void saveDialog_suffixFollowsTheTypeChosen();
     void enterKey_runsTheDefaultOrFocusedButton_data();
     void enterKey_runsTheDefaultOrFocusedButton();
     void editBox_focusedWithItsDesignedText_selectsItWhole_data();
@@ -869,6 +873,62 @@ void TestMainWindow::modalBox_showsPlainTextAndEnterPressesTheDefault() {
     QCOMPARE(int(pressed), answer);
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(shown, QStringLiteral("<b>Clean</b> all?"));
+}
+
+void TestMainWindow::saveDialog_suffixFollowsTheTypeChosen_data() {
+    QTest::addColumn<QString>("startOn");
+    QTest::addColumn<int>("choose"); // the type chosen in the dialog; -1 for none
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("type");
+
+    const QStringList types = SaveFileTypes::nameFilters();
+    QTest::newRow("the designed default")
+        << QString() << -1 << QStringLiteral("words.txt") << types.at(0);
+    QTest::newRow("started on the table")
+        << types.at(2) << -1 << QStringLiteral("words.csv") << types.at(2);
+    QTest::newRow("the table chosen")
+        << types.at(0) << 2 << QStringLiteral("words.csv") << types.at(2);
+    QTest::newRow("all files: the designed suffix")
+        << types.at(2) << 1 << QStringLiteral("words.txt") << types.at(1);
+    QTest::newRow("one word a line")
+        << QString() << 3 << QStringLiteral("words.txt") << types.at(3);
+}
+
+void TestMainWindow::saveDialog_suffixFollowsTheTypeChosen() {
+    QFETCH(QString, startOn);
+    QFETCH(int, choose);
+    QFETCH(QString, file);
+    QFETCH(QString, type);
+
+    showWindow();
+    QTemporaryDir dir;
+    SaveDialogSettings settings = m_window->SaveDialog;
+    settings.directory = dir.path();
+    settings.selectedNameFilter = startOn;
+    // The dialog is looked for until it shows; one left open fails by time-out.
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, m_window.get(), [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll.stop();
+        if (choose >= 0) {
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            types->setCurrentIndex(choose);
+            // As the user's choice does.
+            emit types->activated(choose);
+            emit types->textActivated(types->itemText(choose));
+        }
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name->setText(QStringLiteral("words"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    poll.start();
+    ModalBoxes real;
+    const SaveDialogAnswer answer = real.getSaveFileName(m_window.get(), settings);
+    QCOMPARE(answer.fileName, QDir(dir.path()).filePath(file));
+    QCOMPARE(answer.nameFilter, type);
 }
 
 void TestMainWindow::enterKey_runsTheDefaultOrFocusedButton_data() {
