@@ -5,6 +5,8 @@
 #include "controls/ColorCheckListModel.h"
 #include "controls/ReadableColours.h"
 
+#include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 TColorCheckListBox::TColorCheckListBox(QWidget* parent)
@@ -48,6 +50,18 @@ void TColorCheckListBox::uncheckAll() {
     m_model->uncheckAll();
 }
 
+void TColorCheckListBox::check(const std::vector<int>& rows) {
+    m_model->check(rows);
+}
+
+std::vector<int> TColorCheckListBox::checkedRows() const {
+    return m_model->checkedRows();
+}
+
+std::vector<int> TColorCheckListBox::rowsOf(const QStringList& words) const {
+    return m_model->rowsOf(words);
+}
+
 int TColorCheckListBox::itemIndex() const {
     const QModelIndexList selected = selectionModel()->selectedIndexes();
     return selected.isEmpty() ? -1 : selected.first().row();
@@ -78,6 +92,40 @@ QRect TColorCheckListBox::checkBoxRect(int row) const {
     return ColorCheckListDelegate::checkBox(visualRect(m_model->index(row)));
 }
 
+void TColorCheckListBox::setEmptyText(const QString& text) {
+    if (text == m_emptyText)
+        return;
+    m_emptyText = text;
+    viewport()->update();
+}
+
+void TColorCheckListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    QListView::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint at = event->position().toPoint();
+    const QModelIndex index = indexAt(at);
+    // The check box's double click ticks twice, as two clicks do.
+    if (index.isValid() && ColorCheckListDelegate::textRect(visualRect(index)).contains(at))
+        emit wordDoubleClicked(index.row());
+}
+
+void TColorCheckListBox::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    if (event->reason() != QContextMenuEvent::Keyboard) {
+        emit menuRequested(indexAt(viewport()->mapFromGlobal(event->globalPos())).row(),
+                           event->globalPos());
+        return;
+    }
+    // From the keyboard: under the current row, or at the column's top.
+    const QModelIndex current = currentIndex();
+    const QRect row = visualRect(current);
+    const QPoint at = current.isValid() && viewport()->rect().intersects(row)
+                          ? ColorCheckListDelegate::textRect(row).bottomLeft()
+                          : QPoint(0, 0);
+    emit menuRequested(current.row(), viewport()->mapToGlobal(at));
+}
+
 void TColorCheckListBox::paintEvent(QPaintEvent* event) {
     QListView::paintEvent(event);
     if (model()->rowCount() != 0)
@@ -90,5 +138,5 @@ void TColorCheckListBox::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.setPen(grey);
     painter.drawText(viewport()->rect().adjusted(4, 4, -4, -4),
-                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, emptyNote());
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_emptyText);
 }

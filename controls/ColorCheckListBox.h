@@ -5,6 +5,7 @@
 #include <QListView>
 
 #include <functional>
+#include <vector>
 
 class ColorCheckListDelegate;
 class ColorCheckListModel;
@@ -25,6 +26,12 @@ public:
     bool isChecked(int row) const;
     void setChecked(int row, bool checked);
     void uncheckAll();
+    // Ticks every row of `rows`.
+    void check(const std::vector<int>& rows);
+    std::vector<int> checkedRows() const;
+    // The rows whose word is one of `words`, compared as the column's words
+    // are (without regard to case).
+    std::vector<int> rowsOf(const QStringList& words) const;
 
     // The selected row, -1 when none; setting -1 clears the selection.
     int itemIndex() const;
@@ -41,13 +48,26 @@ public:
     // shown; a word cut off by the column's edge shows whole above it.
     void setToolTipProvider(std::function<QString(int row)> provider);
 
-    // What an empty column says in place of rows.
+    // What an empty column says in place of rows unless told otherwise.
     static QString emptyNote() { return QStringLiteral("No synonyms found"); }
+    // What this column says when it is empty: why it is.
+    QString emptyText() const { return m_emptyText; }
+    void setEmptyText(const QString& text);
+
+signals:
+    // A double click on the word of row `row`, not on its check box.
+    void wordDoubleClicked(int row);
+    // The column's menu asked for, by the mouse on row `row` or by the menu
+    // key on the current row (-1: none), to be shown at `globalPos`.
+    void menuRequested(int row, const QPoint& globalPos);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     ColorCheckListModel* m_model;
     ColorCheckListDelegate* m_delegate;
+    QString m_emptyText = emptyNote();
 };

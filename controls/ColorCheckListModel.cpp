@@ -3,6 +3,8 @@
 
 #include "text/WordList.h"
 
+#include <algorithm>
+
 ColorCheckListModel::ColorCheckListModel(QObject* parent)
     : QAbstractListModel(parent) {}
 
@@ -20,6 +22,52 @@ void ColorCheckListModel::uncheckAll() {
         return;
     std::fill(m_ticks.begin(), m_ticks.end(), 0);
     emit dataChanged(index(0), index(count() - 1), {Qt::CheckStateRole});
+}
+
+void ColorCheckListModel::check(const std::vector<int>& rows) {
+    if (rows.empty())
+        return;
+    for (const int row : rows)
+        m_ticks.at(std::size_t(row)) = 1;
+    const auto [first, last] = std::minmax_element(rows.begin(), rows.end());
+    emit dataChanged(index(*first), index(*last), {Qt::CheckStateRole});
+}
+
+std::vector<int> ColorCheckListModel::checkedRows() const {
+    std::vector<int> rows;
+    for (std::size_t row = 0; row < m_ticks.size(); ++row) {
+        if (m_ticks[row] != 0)
+            rows.push_back(int(row));
+    }
+    return rows;
+}
+
+std::vector<int> ColorCheckListModel::rowsOf(const QStringList& words) const {
+    std::vector<int> rows;
+    if (!m_table || m_ids.empty())
+        return rows;
+    // A bit a folded id: one test a row, whatever the number of words. A
+    // Generate of W at level 3 that ticks twenty words of each column again
+    // took 1.136 of the CPU time of one that ticks none (quartiles 1.070 to
+    // 1.176, 10 pairs) with a binary search of the words' sorted ids, 0.997
+    // (0.954 to 1.034) this way: bench_generate's
+    // BM_GenerateTenSeedsLevel3Ticked against BM_GenerateTenSeedsLevel3.
+    std::vector<quint64> wanted;
+    for (const QString& word : words) {
+        if (const std::optional<WordTable::Id> id = m_table->findFolded(word)) {
+            if (wanted.empty())
+                wanted.assign(std::size_t(m_table->size()) / 64 + 1, 0);
+            wanted[*id / 64] |= quint64(1) << (*id % 64);
+        }
+    }
+    if (wanted.empty())
+        return rows;
+    for (std::size_t row = 0; row < m_ids.size(); ++row) {
+        const WordTable::Id folded = m_table->foldedId(m_ids[row]);
+        if (wanted[folded / 64] >> (folded % 64) & 1)
+            rows.push_back(int(row));
+    }
+    return rows;
 }
 
 void ColorCheckListModel::clear() {

@@ -24,6 +24,12 @@ public:
     bool isChecked(int row) const { return m_ticks.at(std::size_t(row)) != 0; }
     void setChecked(int row, bool checked);
     void uncheckAll();
+    // Ticks every row of `rows`, with one change told.
+    void check(const std::vector<int>& rows);
+    std::vector<int> checkedRows() const;
+    // The rows whose word is one of `words`, compared as WordList compares
+    // them (case folded), in row order.
+    std::vector<int> rowsOf(const QStringList& words) const;
 
     void clear();
     // New rows come unticked.

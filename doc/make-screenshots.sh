@@ -3,7 +3,8 @@
 # Takes the README's screenshots of the built program on a virtual X server:
 # the window as it opens, after a Generate with ticked rows and a word's
 # tooltip, the same in qt6ct's dark "darker" scheme, and a German Generate;
-# then the window at its smallest after a Generate, at scale 1 and 1.5.
+# then the window at its smallest after a Generate, at scale 1 and 1.5; and
+# cropped to them, the note after Copy and a column's menu.
 # Needs Xvfb, xdotool, ImageMagick and qt6ct, and the English and German
 # thesauri (mythes-en-us, mythes-de).
 set -euo pipefail
@@ -103,3 +104,18 @@ smallest() { # file scale
 
 smallest window-smallest.png 1
 smallest window-smallest-150.png 1.5
+
+# The note under Copy after it copied, and a column's menu on a word.
+start ''
+generate 'happy'
+generate 'happy light zzyzx'
+for row in 0 2 4; do at 9 $((rows + 8 + 13 * row)); done
+at 420 40
+xdotool mousemove $((left + 700)) $((top + 300))
+sleep 0.3
+import -window root -crop "420x110+$((left + 190))+$top" +repage note-after-copy.png
+xdotool mousemove $((left + 80)) $((top + rows + 8 + 13 * 3)) click 3
+sleep 1
+import -window root -crop "340x150+$((left + 1))+$((top + rows + 30))" +repage column-menu.png
+xdotool key Escape
+stop

@@ -2,6 +2,8 @@
 #include "app/window/MainForm.h"
 
 #include "app/window/BrandingBlock.h"
+#include "app/window/ButtonNote.h"
+#include "app/window/ColumnMenu.h"
 #include "app/window/FooterLine.h"
 #include "app/window/GlyphButton.h"
 #include "app/window/HandlerGuard.h"
@@ -9,6 +11,7 @@
 #include "app/window/LanguageList.h"
 #include "app/window/Pictures.h"
 #include "app/window/WindowColours.h"
+#include "app/window/WindowTexts.h"
 #include "app/window/WordChoices.h"
 #include "app/window/WordToolTips.h"
 
@@ -30,10 +33,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QSettings>
 #include <QShortcut>
 #include <QTextDocument>
+#include <QToolTip>
 
 namespace {
 
@@ -45,6 +50,13 @@ QFont windowFont() {
     font.setPixelSize(11);
     return font;
 }
+
+// The lookups that find why a column is empty showed their messages the
+// first time round.
+class QuietNotifier : public MessageNotifier {
+public:
+    void showMessage(const QString&, const QString&) override {}
+};
 
 } // namespace
 
@@ -70,6 +82,16 @@ TfrmMain::TfrmMain(std::unique_ptr<ModalBoxes> boxes, QWidget* parent, const Mai
     m_placement.applyDesignedBounds();
 
     setUpControls(this);
+    m_note = new ButtonNote(this);
+    ColumnMenu::Commands commands;
+    commands.addSeed = [this](const QString& word) { guarded([&] { addSeed(word); }); };
+    commands.lookUp = [this](const QString& word) { guarded([&] { lookUp(word); }); };
+    commands.copyWord = [this](const QString& word) { guarded([&] { copyWord(word); }); };
+    commands.back = [this] { guarded([this] { goBack(); }); };
+    commands.forward = [this] { guarded([this] { goForward(); }); };
+    m_columnMenu = std::make_unique<ColumnMenu>(std::move(commands));
+    if (m_settings)
+        m_saveType = &SaveFileTypes::remembered(*m_settings);
     fillLanguages(start);
     useLanguage();
     guarded([this] { loadPictures(devicePixelRatioF()); });
@@ -143,6 +165,12 @@ void TfrmMain::connectHandlers() {
     connectGuarded(BitBtn2, &TfrmMain::BitBtn2Click);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, btnSave,
             &QPushButton::click);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this),
+            &QShortcut::activated, this, [this] { guarded([this] { copyWordList(); }); });
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this), &QShortcut::activated, this,
+            [this] { guarded([this] { goBack(); }); });
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), this), &QShortcut::activated, this,
+            [this] { guarded([this] { goForward(); }); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
             &QWidget::close);
     connect(m_footer->lbLink(), &THyperlinkLabel::clicked, this,
@@ -156,6 +184,7 @@ void TfrmMain::FormCreate() {
         HeaderTable[k] = ClientPanel->findChild<QLabel*>(QStringLiteral("Label%1").arg(k),
                                                          Qt::FindDirectChildrenOnly);
         ColumnTable[k]->setToolTipProvider([this, k](int row) { return m_toolTips->text(k, row); });
+        connectColumn(k);
     }
     try {
         m_thesaurus.CreateWordApp();
@@ -166,6 +195,19 @@ void TfrmMain::FormCreate() {
     }
     FormResize();
     m_footer->setUp(LinkAddress());
+}
+
+void TfrmMain::connectColumn(int k) {
+    TColorCheckListBox* column = ColumnTable[k];
+    connect(column, &TColorCheckListBox::wordDoubleClicked, this,
+            [this, k](int row) { guarded([&] { wordDoubleClicked(k, row); }); });
+    connect(column, &TColorCheckListBox::menuRequested, this,
+            [this, k](int row, const QPoint& at) { openColumnMenu(k, row, at); });
+    QLabel* header = HeaderTable[k];
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header, &QWidget::customContextMenuRequested, this, [this, k](const QPoint& at) {
+        openColumnMenu(k, ColumnTable[k]->itemIndex(), HeaderTable[k]->mapToGlobal(at));
+    });
 }
 
 void TfrmMain::FormClose() {
@@ -207,12 +249,19 @@ void TfrmMain::FormResize() {
 }
 
 void TfrmMain::btnGenerateClick() {
+    if (runGenerate())
+        m_history.record(currentGenerateState());
+}
+
+bool TfrmMain::runGenerate() {
     const int level = cbLevel->currentIndex() + 1;
     const WordList seeds = seedWords(edWords->text());
     if (seeds.count() > ControlTable<TColorCheckListBox>::Size) {
         refuseTooManySeeds(seeds.count());
-        return;
+        return false;
     }
+    // Hidden columns show nothing the user could have changed since.
+    m_ticks.take(shownColumns());
 
     for (int k = 1; k <= ControlTable<TColorCheckListBox>::Size; ++k) {
         ColumnTable[k]->hide();
@@ -226,24 +275,52 @@ void TfrmMain::btnGenerateClick() {
     pb->setValue(0);
     pb->show();
     pb->repaint();
+    generateColumns(seeds, level);
+    pb->hide();
+    for (int i = 1; i <= seedCount; ++i) {
+        ColumnTable[i]->show();
+        HeaderTable[i]->show();
+    }
+    FormResize();
+    // Compiling would take more memory than the window may: a process of its own does it.
+    if (m_compiled)
+        m_compiled->compileLater();
+    // Only a Generate of words is a step worth going back to.
+    return seedCount > 0;
+}
+
+void TfrmMain::generateColumns(const WordList& seeds, int level) {
+    const int kindIndex = cbKind->currentIndex();
+    const int wordsIndex = cbWords->currentIndex();
+    ColumnGenerator::Options options;
+    // The opposites come from each seed's own entry whatever the level.
+    options.level = WordChoices::isSeedsOwnOnly(wordsIndex) ? 1 : level;
+    options.filter = WordChoices::filter(kindIndex, wordsIndex);
+    const auto remake = [this](const QString& seed, const MeaningFilter& filter) {
+        QuietNotifier quiet;
+        ColumnGenerator::Options other;
+        other.filter = filter;
+        return std::move(ColumnGenerator(m_thesaurus, quiet, m_stemmer.get(), exceptions())
+                             .generate(WordList{seed}, other)
+                             .front());
+    };
     ColumnGenerator::Progress progress;
     progress.seedStarted = [this](int i, const QString& seed) {
         HeaderTable[i]->setText(seed);
+        m_columnSeeds[i - 1] = seed;
         ColumnTable[i]->clear();
     };
-    progress.columnDone = [this](int i, const SeedColumn& column) {
-        HeaderTable[i]->setToolTip(
-            column.isFromOtherEntry
-                ? Qt::convertFromPlainText(QStringLiteral("Synonyms of %1").arg(*column.headword))
-                : QString());
+    progress.columnDone = [&](int i, const SeedColumn& column) {
+        HeaderTable[i]->setToolTip(WindowTexts::headerToolTip(column));
         FillColumn(column.words, i);
+        m_ticks.restore(column.seed, *ColumnTable[i]);
+        ColumnTable[i]->setEmptyText(
+            column.words.isEmpty()
+                ? WindowTexts::emptyColumnText(column, kindIndex, wordsIndex, remake)
+                : TColorCheckListBox::emptyNote());
         pb->setValue(i);
         pb->repaint();
     };
-    ColumnGenerator::Options options;
-    // The opposites come from each seed's own entry whatever the level.
-    options.level = WordChoices::isSeedsOwnOnly(cbWords->currentIndex()) ? 1 : level;
-    options.filter = WordChoices::filter(cbKind->currentIndex(), cbWords->currentIndex());
     m_toolTips->forget();
     // Where each word came from is found again for the tooltips that ask.
     m_toolTips->setColumns(
@@ -257,15 +334,95 @@ void TfrmMain::btnGenerateClick() {
                                  .generate(WordList{seed}, traced)
                                  .front());
         });
-    pb->hide();
-    for (int i = 1; i <= seedCount; ++i) {
-        ColumnTable[i]->show();
-        HeaderTable[i]->show();
+}
+
+GenerateState TfrmMain::currentGenerateState() const {
+    GenerateState state;
+    state.seedText = edWords->text();
+    state.level = cbLevel->currentIndex() + 1;
+    state.language = m_language.tag();
+    state.kind = cbKind->currentIndex();
+    state.words = cbWords->currentIndex();
+    return state;
+}
+
+void TfrmMain::applyGenerateState(const GenerateState& state) {
+    edWords->setText(state.seedText);
+    cbLevel->setCurrentIndex(state.level - 1);
+    // The language first: it may grey kinds and words that its thesaurus lacks.
+    const int language = cbLanguage->findData(state.language);
+    if (language >= 0)
+        cbLanguage->setCurrentIndex(language);
+    cbKind->setCurrentIndex(state.kind);
+    cbWords->setCurrentIndex(state.words);
+}
+
+void TfrmMain::stepThrough(int by) {
+    const GenerateState* step = m_history.step(by);
+    if (!step)
+        return;
+    const GenerateState state = *step;
+    applyGenerateState(state);
+    if (runGenerate())
+        m_history.stepped(by);
+}
+
+void TfrmMain::goBack() {
+    stepThrough(-1);
+}
+
+void TfrmMain::goForward() {
+    stepThrough(1);
+}
+
+void TfrmMain::addSeed(const QString& word) {
+    if (!ColumnMenu::isSeed(word))
+        return;
+    QString text = edWords->text();
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    if (!text.isEmpty())
+        text += u' ';
+    text += word;
+    // At ten seeds, the box that refuses more, and nothing else.
+    const qsizetype count = seedWords(text).count();
+    if (count > ControlTable<TColorCheckListBox>::Size) {
+        refuseTooManySeeds(count);
+        return;
     }
-    FormResize();
-    // Compiling would take more memory than the window may: a process of its own does it.
-    if (m_compiled)
-        m_compiled->compileLater();
+    edWords->setText(text);
+    btnGenerateClick();
+}
+
+void TfrmMain::lookUp(const QString& word) {
+    if (!ColumnMenu::isSeed(word))
+        return;
+    edWords->setText(word);
+    btnGenerateClick();
+}
+
+void TfrmMain::wordDoubleClicked(int k, int row) {
+    const QString word = ColumnTable[k]->word(row);
+    if (ColumnMenu::isSeed(word)) {
+        addSeed(word);
+        return;
+    }
+    const QRect rect = ColumnTable[k]->visualRect(ColumnTable[k]->model()->index(row, 0));
+    QToolTip::showText(ColumnTable[k]->viewport()->mapToGlobal(rect.bottomLeft()),
+                       ColumnMenu::notASeed(), ColumnTable[k]->viewport());
+}
+
+QMenu* TfrmMain::openColumnMenu(int k, int row, const QPoint& globalPos) {
+    ColumnMenu::Target target;
+    target.column = k;
+    target.seed = m_columnSeeds[k - 1];
+    if (row >= 0 && row < ColumnTable[k]->count())
+        target.word = ColumnTable[k]->word(row);
+    target.canGoBack = m_history.step(-1) != nullptr;
+    target.canGoForward = m_history.step(1) != nullptr;
+    QMenu* menu = m_columnMenu->make(target, this);
+    menu->popup(globalPos);
+    return menu;
 }
 
 void TfrmMain::refuseTooManySeeds(qsizetype typed) {
@@ -274,6 +431,15 @@ void TfrmMain::refuseTooManySeeds(qsizetype typed) {
                              .arg(typed)
                              .arg(typed - ControlTable<TColorCheckListBox>::Size);
     m_boxes->showMessageBox(this, {windowTitle(), text, QMessageBox::Information, QMessageBox::Ok});
+}
+
+std::vector<SeedTicks::Shown> TfrmMain::shownColumns() const {
+    std::vector<SeedTicks::Shown> shown;
+    for (int k = 1; k <= ControlTable<TColorCheckListBox>::Size; ++k) {
+        if (ColumnTable[k]->isVisibleTo(ClientPanel))
+            shown.emplace_back(m_columnSeeds[k - 1], ColumnTable[k]);
+    }
+    return shown;
 }
 
 void TfrmMain::FillColumn(const WordList& Words, int k) {

@@ -4,8 +4,11 @@
 #pragma once
 
 #include "app/window/ControlTable.h"
+#include "app/window/GenerateHistory.h"
 #include "app/window/MainFormControls.h"
 #include "app/window/ModalBoxes.h"
+#include "app/window/SaveFileTypes.h"
+#include "app/window/SeedTicks.h"
 #include "app/window/WindowPlacement.h"
 
 #include "thesaurus/MessageNotifier.h"
@@ -16,12 +19,15 @@
 
 #include <memory>
 
+class ButtonNote;
+class ColumnMenu;
 class CompiledUse;
 class HunspellStemmer;
 class LanguageList;
 class MyThesServer;
 class QIODevice;
 class QLabel;
+class QMenu;
 class QSettings;
 class TColorCheckListBox;
 class TWordApplication;
@@ -69,8 +75,9 @@ public:
 
     // A modal message with OK only and no icon.
     void showMessage(const QString& text, const QString& caption) override;
-    // Runs SaveDialog; the chosen file, empty when cancelled.
-    QString executeSaveDialog();
+    // Runs SaveDialog on the type of the last save; the chosen file, empty
+    // when cancelled, and its type, which the next save starts on.
+    SaveDialogAnswer executeSaveDialog();
 
     // Empties column k and fills it with Words as unticked rows.
     void FillColumn(const WordList& Words, int k);
@@ -80,6 +87,25 @@ public:
     void WriteSelectedWords(QIODevice& File) const;
     // The ticked words as tab-separated rows.
     QString SelectedWordsText() const;
+    // Puts every ticked word on the clipboard once, one a line.
+    void copyWordList();
+    // Puts `word` alone on the clipboard.
+    void copyWord(const QString& word);
+
+    // Appends `word` to the seeds and generates again; a term of several
+    // words cannot be a seed and does nothing.
+    void addSeed(const QString& word);
+    // Generates `word` alone in place of the seeds.
+    void lookUp(const QString& word);
+    // Step to the Generate before, or after, the one shown, asking it again.
+    void goBack();
+    void goForward();
+    // Opens column k's menu at `globalPos` on the word of row `row` (none
+    // when -1).
+    QMenu* openColumnMenu(int k, int row, const QPoint& globalPos);
+
+    // What Save and Copy tell of what they did, under their button.
+    const ButtonNote& note() const { return *m_note; }
 
     ControlTable<TColorCheckListBox> ColumnTable;
     ControlTable<QLabel> HeaderTable;
@@ -102,11 +128,30 @@ protected:
 
 private:
     static SaveDialogSettings saveDialogSettings();
+    struct TickedText {
+        QString text;
+        qsizetype words = 0;
+    };
+    // The ticked words laid out as `layout` asks; `separator` follows each
+    // word of the rows.
+    TickedText tickedText(SaveFileTypes::Layout layout, const QList<WordList>& ticked,
+                          QChar separator) const;
+    void copyTicked(SaveFileTypes::Layout layout);
     void connectHandlers();
     void FormCreate();
     void FormClose();
     void showWordAppProblem(const std::exception& failure);
     void refuseTooManySeeds(qsizetype typed);
+    // Generate as the controls ask; whether it made a step worth going back to.
+    bool runGenerate();
+    void generateColumns(const WordList& seeds, int level);
+    GenerateState currentGenerateState() const;
+    void applyGenerateState(const GenerateState& state);
+    void stepThrough(int by);
+    void connectColumn(int k);
+    void wordDoubleClicked(int k, int row);
+    // The columns the user sees, with their seeds.
+    std::vector<SeedTicks::Shown> shownColumns() const;
     void fillLanguages(const MainFormStart& start);
     // Lookups, stems and the kind and words choices follow m_language.
     void useLanguage();
@@ -134,4 +179,11 @@ private:
     std::unique_ptr<WindowColours> m_colours;
     // The save dialog opens where the last save of this run went.
     QString m_lastSaveFolder;
+    // The seed whose words each column holds, column k at k - 1.
+    QStringList m_columnSeeds = QStringList(ControlTable<TColorCheckListBox>::Size);
+    SeedTicks m_ticks;
+    const SaveFileTypes::Type* m_saveType = &SaveFileTypes::types().first();
+    ButtonNote* m_note = nullptr;
+    GenerateHistory m_history;
+    std::unique_ptr<ColumnMenu> m_columnMenu;
 };

@@ -3,6 +3,10 @@
 // rows Save and Copy write.
 #include "app/window/MainForm.h"
 
+#include "app/window/ButtonNote.h"
+#include "app/window/GlyphButton.h"
+#include "app/window/WindowTexts.h"
+
 #include "controls/ColorCheckListBox.h"
 
 #include "text/SelectionRows.h"
@@ -12,26 +16,71 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
+#include <QSettings>
+
+namespace {
+
+// A short write is retried, so that a full disk shows as an error with its
+// reason instead of a cut file.
+void writeWhole(QIODevice& file, const QByteArray& bytes) {
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0)
+            throw std::runtime_error(file.errorString().toStdString());
+        written += n;
+    }
+}
+
+bool anyTicked(const QList<WordList>& ticked) {
+    return std::any_of(ticked.cbegin(), ticked.cend(),
+                       [](const WordList& words) { return !words.isEmpty(); });
+}
+
+qsizetype tickedCount(const QList<WordList>& ticked) {
+    qsizetype count = 0;
+    for (const WordList& words : ticked)
+        count += words.count();
+    return count;
+}
+
+void putOnClipboard(const QString& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        throw std::runtime_error("Cannot open clipboard");
+    clipboard->setText(text);
+    // A clipboard that is not there takes the text without a word.
+    if (clipboard->text() != text)
+        throw std::runtime_error("Cannot open clipboard");
+}
+
+const QString noneTicked = QStringLiteral("No words are ticked");
+
+} // namespace
 
 SaveDialogSettings TfrmMain::saveDialogSettings() {
     SaveDialogSettings settings;
     settings.title = QStringLiteral("Save words to file");
     settings.defaultSuffix = QStringLiteral("txt");
-    // Name filters match without regard to case, so *.txt covers *.TXT.
-    settings.nameFilters = {QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")};
+    settings.nameFilters = SaveFileTypes::nameFilters();
     settings.confirmOverwrite = true;
     settings.pathMustExist = true;
     settings.resizable = true;
     return settings;
 }
 
-QString TfrmMain::executeSaveDialog() {
+SaveDialogAnswer TfrmMain::executeSaveDialog() {
     SaveDialogSettings settings = SaveDialog;
     settings.directory = m_lastSaveFolder;
-    const QString fileName = m_boxes->getSaveFileName(this, settings);
-    if (!fileName.isEmpty())
-        m_lastSaveFolder = QFileInfo(fileName).absolutePath();
-    return fileName;
+    settings.selectedNameFilter = m_saveType->filter;
+    const SaveDialogAnswer answer = m_boxes->getSaveFileName(this, settings);
+    if (answer.fileName.isEmpty())
+        return answer;
+    m_lastSaveFolder = QFileInfo(answer.fileName).absolutePath();
+    m_saveType = &SaveFileTypes::byFilter(answer.nameFilter);
+    if (m_settings)
+        SaveFileTypes::remember(*m_settings, *m_saveType);
+    return answer;
 }
 
 QList<WordList> TfrmMain::GatherTicked() const {
@@ -49,26 +98,38 @@ QList<WordList> TfrmMain::GatherTicked() const {
 }
 
 void TfrmMain::WriteSelectedWords(QIODevice& File) const {
-    const QByteArray bytes = selectionRowsText(GatherTicked(), u',').toUtf8();
-    // A short write is retried, so that a full disk shows as an error with
-    // its reason instead of a cut file.
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 n = File.write(bytes.constData() + written, bytes.size() - written);
-        if (n <= 0)
-            throw std::runtime_error(File.errorString().toStdString());
-        written += n;
-    }
+    writeWhole(File, selectionRowsText(GatherTicked(), u',').toUtf8());
 }
 
 QString TfrmMain::SelectedWordsText() const {
     return selectionRowsText(GatherTicked(), u'\t');
 }
 
+TfrmMain::TickedText TfrmMain::tickedText(SaveFileTypes::Layout layout,
+                                          const QList<WordList>& ticked, QChar separator) const {
+    switch (layout) {
+    case SaveFileTypes::Layout::Table:
+        return {selectionTableText(ticked, m_columnSeeds), tickedCount(ticked)};
+    case SaveFileTypes::Layout::List:
+        return {selectionListText(ticked), selectionListCount(ticked)};
+    case SaveFileTypes::Layout::Rows:
+        break;
+    }
+    return {selectionRowsText(ticked, separator), tickedCount(ticked)};
+}
+
 void TfrmMain::btnSaveClick() {
-    const QString fileName = executeSaveDialog();
-    if (fileName.isEmpty())
+    const QList<WordList> ticked = GatherTicked();
+    // No dialog for a file that would hold nothing.
+    if (!anyTicked(ticked)) {
+        m_note->showFor(noneTicked, btnSave);
         return;
+    }
+    const SaveDialogAnswer answer = executeSaveDialog();
+    if (answer.fileName.isEmpty())
+        return;
+    const TickedText saved = tickedText(m_saveType->layout, ticked, u',');
+    const QString& fileName = answer.fileName;
     // The previous file stays whole until the new one is complete. Unbuffered,
     // because a buffered flush can drop a short write without an error.
     QSaveFile file(fileName);
@@ -80,23 +141,40 @@ void TfrmMain::btnSaveClick() {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         fail();
     try {
-        WriteSelectedWords(file);
+        writeWhole(file, saved.text.toUtf8());
     } catch (const std::exception&) {
         fail();
     }
     if (!file.commit())
         fail();
+    m_note->showFor(QStringLiteral("%1 saved to %2")
+                        .arg(WindowTexts::wordCount(saved.words), QFileInfo(fileName).fileName()),
+                    btnSave);
 }
 
 void TfrmMain::btnCopyClick() {
-    const QString text = SelectedWordsText();
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard)
-        throw std::runtime_error("Cannot open clipboard");
-    clipboard->setText(text);
-    // A clipboard that is not there takes the text without a word.
-    if (clipboard->text() != text)
-        throw std::runtime_error("Cannot open clipboard");
+    copyTicked(SaveFileTypes::Layout::Rows);
+}
+
+void TfrmMain::copyWordList() {
+    copyTicked(SaveFileTypes::Layout::List);
+}
+
+void TfrmMain::copyTicked(SaveFileTypes::Layout layout) {
+    const QList<WordList> ticked = GatherTicked();
+    // What the clipboard holds may be the user's own: it stays.
+    if (!anyTicked(ticked)) {
+        m_note->showFor(noneTicked, btnCopy);
+        return;
+    }
+    const TickedText copied = tickedText(layout, ticked, u'\t');
+    putOnClipboard(copied.text);
+    m_note->showFor(QStringLiteral("%1 copied").arg(WindowTexts::wordCount(copied.words)), btnCopy);
+}
+
+void TfrmMain::copyWord(const QString& word) {
+    putOnClipboard(word);
+    m_note->showFor(QStringLiteral("%1 copied").arg(WindowTexts::wordCount(1)), btnCopy);
 }
 
 void TfrmMain::BitBtn2Click() {
@@ -108,6 +186,8 @@ void TfrmMain::BitBtn2Click() {
                QMessageBox::No});
     if (answer != QMessageBox::Yes)
         return;
+    // Every tick goes, also those of words no column shows now.
+    m_ticks.clear();
     for (int k = 1; k <= ControlTable<TColorCheckListBox>::Size; ++k) {
         TColorCheckListBox* column = ColumnTable[k];
         column->uncheckAll();

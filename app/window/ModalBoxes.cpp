@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 QMessageBox::StandardButton ModalBoxes::showMessageBox(QWidget* parent,
                                                        const MessageBoxRequest& request) {
@@ -18,12 +19,29 @@ QMessageBox::StandardButton ModalBoxes::showMessageBox(QWidget* parent,
     return QMessageBox::StandardButton(box.exec());
 }
 
-QString ModalBoxes::getSaveFileName(QWidget* parent, const SaveDialogSettings& settings) {
+namespace {
+
+// "csv" for "Table (*.csv)"; `otherwise` for a filter of no one suffix.
+QString suffixOf(const QString& filter, const QString& otherwise) {
+    static const QRegularExpression onePattern(QStringLiteral("\\(\\*\\.([^*?()\\s]+)\\)$"));
+    const QRegularExpressionMatch match = onePattern.match(filter);
+    return match.hasMatch() ? match.captured(1) : otherwise;
+}
+
+} // namespace
+
+SaveDialogAnswer ModalBoxes::getSaveFileName(QWidget* parent, const SaveDialogSettings& settings) {
     QFileDialog dialog(parent, settings.title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(settings.defaultSuffix);
     dialog.setNameFilters(settings.nameFilters);
+    if (!settings.selectedNameFilter.isEmpty())
+        dialog.selectNameFilter(settings.selectedNameFilter);
+    const auto followFilter = [&dialog, &settings](const QString& filter) {
+        dialog.setDefaultSuffix(suffixOf(filter, settings.defaultSuffix));
+    };
+    followFilter(dialog.selectedNameFilter());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !settings.confirmOverwrite);
     dialog.setSizeGripEnabled(settings.resizable);
     if (!settings.directory.isEmpty())
@@ -33,7 +51,7 @@ QString ModalBoxes::getSaveFileName(QWidget* parent, const SaveDialogSettings& s
             return {};
         const QString file = dialog.selectedFiles().value(0);
         if (!settings.pathMustExist || QFileInfo(file).dir().exists())
-            return file;
+            return {file, dialog.selectedNameFilter()};
         QMessageBox warning(QMessageBox::Warning, settings.title,
                             QStringLiteral("The folder %1 does not exist.")
                                 .arg(QDir::toNativeSeparators(QFileInfo(file).path())),

@@ -25,6 +25,15 @@ struct SaveDialogSettings {
     bool resizable = true;
     // The folder the dialog opens in; empty for the toolkit's choice.
     QString directory;
+    // The name filter the dialog starts on; empty for the first.
+    QString selectedNameFilter;
+};
+
+struct SaveDialogAnswer {
+    // Empty when the user cancelled.
+    QString fileName;
+    // The name filter chosen.
+    QString nameFilter;
 };
 
 // Every modal box of the window goes through here, so that tests can answer
@@ -35,6 +44,7 @@ public:
 
     virtual QMessageBox::StandardButton showMessageBox(QWidget* parent,
                                                        const MessageBoxRequest& request);
-    // The chosen file, empty when the user cancelled.
-    virtual QString getSaveFileName(QWidget* parent, const SaveDialogSettings& settings);
+    // The chosen file and type. A file typed without a suffix gets the
+    // suffix of the type chosen (*.csv), or the default one.
+    virtual SaveDialogAnswer getSaveFileName(QWidget* parent, const SaveDialogSettings& settings);
 };

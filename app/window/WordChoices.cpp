@@ -13,12 +13,13 @@ namespace {
 struct KindChoice {
     const char* item;
     WordKinds kinds;
+    const char* noun;
 };
-const std::array<KindChoice, 5> kindChoices{{{"All kinds", {}},
-                                             {"Nouns", WordKind::Noun},
-                                             {"Verbs", WordKind::Verb},
-                                             {"Adjectives", WordKind::Adjective},
-                                             {"Adverbs", WordKind::Adverb}}};
+const std::array<KindChoice, 5> kindChoices{{{"All kinds", {}, ""},
+                                             {"Nouns", WordKind::Noun, "nouns"},
+                                             {"Verbs", WordKind::Verb, "verbs"},
+                                             {"Adjectives", WordKind::Adjective, "adjectives"},
+                                             {"Adverbs", WordKind::Adverb, "adverbs"}}};
 
 struct WordsChoice {
     const char* item;
@@ -26,17 +27,18 @@ struct WordsChoice {
     const char* hint;
     // Why the choice is off for a thesaurus whose notes never name its words.
     const char* unmarked;
+    const char* noun;
 };
 const std::array<WordsChoice, 4> wordsChoices{{
     {"Related words", WordSense::relatedWords(),
-     "Every word the thesaurus relates to the seed word, opposites aside", ""},
+     "Every word the thesaurus relates to the seed word, opposites aside", "", "synonyms"},
     {"Synonyms only", Relation::Synonym,
-     "Only the words given as synonyms: no similar, broader or related terms", ""},
+     "Only the words given as synonyms: no similar, broader or related terms", "", "synonyms"},
     {"Broader words", Relation::Broader, "Only the broader terms: \"car\" gives \"motor vehicle\"",
-     "This thesaurus (%1) marks no broader words"},
+     "This thesaurus (%1) marks no broader words", "broader words"},
     {"Opposites", Relation::Antonym,
      "The opposites of each seed word, from its own entry, at any level",
-     "This thesaurus (%1) marks no opposites"},
+     "This thesaurus (%1) marks no opposites", "opposites"},
 }};
 
 const char kindHint[] = "Only words of this kind, at every level";
@@ -67,6 +69,18 @@ MeaningFilter WordChoices::filter(int kindIndex, int wordsIndex) {
     if (wordsIndex >= 0 && std::size_t(wordsIndex) < wordsChoices.size())
         filter.relations = wordsChoices[std::size_t(wordsIndex)].relations;
     return filter;
+}
+
+QString WordChoices::kindNoun(int kindIndex) {
+    if (kindIndex < 0 || std::size_t(kindIndex) >= kindChoices.size())
+        return QString();
+    return QString::fromUtf8(kindChoices[std::size_t(kindIndex)].noun);
+}
+
+QString WordChoices::wordsNoun(int wordsIndex) {
+    if (wordsIndex < 0 || std::size_t(wordsIndex) >= wordsChoices.size())
+        wordsIndex = 0;
+    return QString::fromUtf8(wordsChoices[std::size_t(wordsIndex)].noun);
 }
 
 bool WordChoices::isSeedsOwnOnly(int wordsIndex) {

@@ -21,6 +21,11 @@ QStringList wordsItems();
 
 // The filter the chosen items ask for; an index out of range asks for the default.
 MeaningFilter filter(int kindIndex, int wordsIndex);
+// The kind chosen as a plural noun in a sentence ("verbs"); empty for all kinds.
+QString kindNoun(int kindIndex);
+// The words chosen as a noun in a sentence: "synonyms", "broader words", "opposites".
+QString wordsNoun(int wordsIndex);
+
 // Whether the words chosen come from each seed's own entry only, at any
 // level: the opposites of its opposites are its synonyms.
 bool isSeedsOwnOnly(int wordsIndex);

@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 namespace {
 
 const QString Seeds = QStringLiteral("good big run car happy make take set go light");
@@ -21,8 +23,10 @@ const QString GermanSeeds =
     QStringLiteral("Haus gut schnell groß machen gehen Zeit Arbeit klein sehen");
 
 // Clicks Generate on `seeds` at level 3, in the language of tag `language`
-// when one is given, once before the clicks measured.
-void generateLevel3(benchmark::State& state, const QString& seeds, const QString& language) {
+// when one is given, once before the clicks measured; with `ticked`, that many
+// words of each column ticked after it, which every click measured ticks again.
+void generateLevel3(benchmark::State& state, const QString& seeds, const QString& language,
+                    int ticked = 0) {
     TfrmMain window;
     window.show();
     if (!language.isEmpty()) {
@@ -40,6 +44,12 @@ void generateLevel3(benchmark::State& state, const QString& seeds, const QString
     // The first Generate opens the thesaurus; the clicks measured find it open.
     generate->click();
     QApplication::processEvents();
+    for (int k = 1; k <= 10; ++k) {
+        TColorCheckListBox* column = window.ColumnTable[k];
+        const int step = std::max(1, column->count() / std::max(1, ticked));
+        for (int row = 0; ticked > 0 && row < column->count(); row += step)
+            column->setChecked(row, true);
+    }
 
     for (auto _ : state) {
         generate->click();
@@ -57,6 +67,12 @@ void BM_GenerateTenSeedsLevel3(benchmark::State& state) {
     generateLevel3(state, Seeds, QString());
 }
 BENCHMARK(BM_GenerateTenSeedsLevel3)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same with twenty words of each column ticked, ticked again by every Generate.
+void BM_GenerateTenSeedsLevel3Ticked(benchmark::State& state) {
+    generateLevel3(state, Seeds, QString(), 20);
+}
+BENCHMARK(BM_GenerateTenSeedsLevel3Ticked)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // German level 3, the language chosen in the window.
 void BM_GenerateGermanLevel3(benchmark::State& state) {

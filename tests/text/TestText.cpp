@@ -32,6 +32,9 @@ private slots:
     void meaningMerger_mergesEachListAfresh();
     void selectionRows_data();
     void selectionRows();
+    void selectionTable_data();
+    void selectionTable();
+    void selectionList_eachWordOnceInColumnOrder();
     void errorReportText_addsFullStopAfterLaterCharacters_data();
     void errorReportText_addsFullStopAfterLaterCharacters();
     void textCodec_convertsBothWays_data();
@@ -310,6 +313,58 @@ void TestText::selectionRows() {
         lists.append(list);
     }
     QCOMPARE(selectionRowsText(lists, separator), text);
+}
+
+namespace {
+QList<WordList> wordLists(const QList<QStringList>& columns) {
+    QList<WordList> lists;
+    for (const QStringList& column : columns) {
+        WordList list;
+        for (const QString& word : column)
+            list.append(word);
+        lists.append(list);
+    }
+    return lists;
+}
+} // namespace
+
+void TestText::selectionTable_data() {
+    QTest::addColumn<QList<QStringList>>("columns");
+    QTest::addColumn<QStringList>("headings");
+    QTest::addColumn<QString>("text");
+
+    const QStringList seeds{QStringLiteral("good"), QStringLiteral("big"), QStringLiteral("café")};
+    QTest::newRow("empty cells where a column has fewer, columns without words left out")
+        << QList<QStringList>{{QStringLiteral("A"), QStringLiteral("B")}, {}, {QStringLiteral("C")}}
+        << seeds << QStringLiteral("good,café\r\nA,C\r\nB,\r\n");
+    QTest::newRow("quoted where needed")
+        << QList<QStringList>{{QStringLiteral("a,b"), QStringLiteral("say \"x\""),
+                               QStringLiteral("two\r\nlines"), QStringLiteral("line\nend"),
+                               QStringLiteral(" plain ")}}
+        << QStringList{QStringLiteral("he said \"so\"")}
+        << QStringLiteral("\"he said \"\"so\"\"\"\r\n\"a,b\"\r\n\"say \"\"x\"\"\"\r\n"
+                          "\"two\r\nlines\"\r\n\"line\nend\"\r\n plain \r\n");
+    QTest::newRow("nothing ticked") << QList<QStringList>{{}, {}} << seeds << QString();
+}
+
+void TestText::selectionTable() {
+    QFETCH(QList<QStringList>, columns);
+    QFETCH(QStringList, headings);
+    QFETCH(QString, text);
+
+    QCOMPARE(selectionTableText(wordLists(columns), headings), text);
+}
+
+void TestText::selectionList_eachWordOnceInColumnOrder() {
+    const QList<WordList> columns =
+        wordLists({{QStringLiteral("fine"), QStringLiteral("Nice")},
+                   {},
+                   {QStringLiteral("large"), QStringLiteral("FINE"), QStringLiteral("nice, kind")},
+                   {QStringLiteral("nice"), QStringLiteral("Éclair"), QStringLiteral("éCLAIR")}});
+    QCOMPARE(selectionListText(columns),
+             QStringLiteral("fine\r\nNice\r\nlarge\r\nnice, kind\r\nÉclair\r\n"));
+    QCOMPARE(selectionListCount(columns), 5);
+    QCOMPARE(selectionListText(wordLists({{}, {}})), QString());
 }
 
 void TestText::errorReportText_addsFullStopAfterLaterCharacters_data() {

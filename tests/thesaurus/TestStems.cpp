@@ -295,6 +295,16 @@ void TestStems::resolve_triesTheBasesAfterTheStems() {
     QCOMPARE(withoutLists.resolve(seed).headword.has_value(), !fromLists && !headword.isEmpty());
 }
 
+namespace {
+// A header's tooltip: the entry its words are of, unless the seed's own,
+// then how many words its column holds.
+QString headerHint(const TfrmMain& window, int k, const QString& entry = QString()) {
+    const QString count = QStringLiteral("%1 words").arg(window.ColumnTable[k]->count());
+    return Qt::convertFromPlainText(
+        entry.isEmpty() ? count : QStringLiteral("Synonyms of %1 · %2").arg(entry, count));
+}
+} // namespace
+
 void TestStems::generate_headerHintNamesTheEntryUsed() {
     auto boxes = std::make_unique<ScriptedModalBoxes>();
     MainFormStart start;
@@ -309,12 +319,11 @@ void TestStems::generate_headerHintNamesTheEntryUsed() {
 
     QCOMPARE(window.HeaderTable[1]->text(), QStringLiteral("cars"));
     // Shown as plain text: a headword is file content, never markup.
-    QCOMPARE(window.HeaderTable[1]->toolTip(),
-             Qt::convertFromPlainText(QStringLiteral("Synonyms of car")));
+    QCOMPARE(window.HeaderTable[1]->toolTip(), headerHint(window, 1, QStringLiteral("car")));
     QCOMPARE(window.HeaderTable[2]->text(), QStringLiteral("car"));
-    QCOMPARE(window.HeaderTable[2]->toolTip(), QString());
+    QCOMPARE(window.HeaderTable[2]->toolTip(), headerHint(window, 2));
     QCOMPARE(window.HeaderTable[3]->text(), QStringLiteral("xyzzyqq"));
-    QCOMPARE(window.HeaderTable[3]->toolTip(), QString());
+    QCOMPARE(window.HeaderTable[3]->toolTip(), headerHint(window, 3));
 
     QVERIFY(window.ColumnTable[1]->count() > 0);
     QCOMPARE(columnWords(window.ColumnTable[1]), columnWords(window.ColumnTable[2]));
@@ -324,7 +333,7 @@ void TestStems::generate_headerHintNamesTheEntryUsed() {
     // A later Generate from the headword itself drops the hint.
     window.findChild<QLineEdit*>(QStringLiteral("edWords"))->setText(QStringLiteral("car"));
     window.findChild<QPushButton*>(QStringLiteral("btnGenerate"))->click();
-    QCOMPARE(window.HeaderTable[1]->toolTip(), QString());
+    QCOMPARE(window.HeaderTable[1]->toolTip(), headerHint(window, 1));
 }
 
 void TestStems::generate_headerHintNamesTheBaseUsed() {
@@ -342,17 +351,15 @@ void TestStems::generate_headerHintNamesTheBaseUsed() {
 
         QCOMPARE(window.HeaderTable[1]->text(), QStringLiteral("ran"));
         QCOMPARE(window.HeaderTable[2]->text(), QStringLiteral("children"));
-        QCOMPARE(window.HeaderTable[3]->toolTip(), QString());
+        QCOMPARE(window.HeaderTable[3]->toolTip(), headerHint(window, 3));
         QVERIFY(window.ColumnTable[3]->count() > 0);
         if (lists.isEmpty()) {
-            QCOMPARE(window.HeaderTable[1]->toolTip(), QString());
+            QCOMPARE(window.HeaderTable[1]->toolTip(), headerHint(window, 1));
             QCOMPARE(window.ColumnTable[1]->count(), 0);
             continue;
         }
-        QCOMPARE(window.HeaderTable[1]->toolTip(),
-                 Qt::convertFromPlainText(QStringLiteral("Synonyms of run")));
-        QCOMPARE(window.HeaderTable[2]->toolTip(),
-                 Qt::convertFromPlainText(QStringLiteral("Synonyms of child")));
+        QCOMPARE(window.HeaderTable[1]->toolTip(), headerHint(window, 1, QStringLiteral("run")));
+        QCOMPARE(window.HeaderTable[2]->toolTip(), headerHint(window, 2, QStringLiteral("child")));
         QCOMPARE(columnWords(window.ColumnTable[1]),
                  m_client->LoadSynonyms(QStringLiteral("run")).words());
     }

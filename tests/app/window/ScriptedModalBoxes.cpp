@@ -14,7 +14,7 @@ void failUnanswered(const char* kind, const QString& caption, const QString& tex
 QMessageBox::StandardButton ScriptedModalBoxes::showMessageBox(QWidget*,
                                                                const MessageBoxRequest& request) {
     m_boxes.append({false, request.caption, request.text, request.icon, request.buttons,
-                    request.defaultButton, QString()});
+                    request.defaultButton, QString(), QString(), QStringList()});
     if (m_answers.empty() ||
         !std::holds_alternative<QMessageBox::StandardButton>(m_answers.front())) {
         failUnanswered("message box", request.caption, request.text);
@@ -25,14 +25,18 @@ QMessageBox::StandardButton ScriptedModalBoxes::showMessageBox(QWidget*,
     return button;
 }
 
-QString ScriptedModalBoxes::getSaveFileName(QWidget*, const SaveDialogSettings& settings) {
+SaveDialogAnswer ScriptedModalBoxes::getSaveFileName(QWidget*, const SaveDialogSettings& settings) {
     m_boxes.append({true, settings.title, QString(), QMessageBox::NoIcon, QMessageBox::NoButton,
-                    QMessageBox::NoButton, settings.directory});
-    if (m_answers.empty() || !std::holds_alternative<QString>(m_answers.front())) {
+                    QMessageBox::NoButton, settings.directory, settings.selectedNameFilter,
+                    settings.nameFilters});
+    if (m_answers.empty() || !std::holds_alternative<SaveDialogAnswer>(m_answers.front())) {
         failUnanswered("save dialog", settings.title, QString());
         return {};
     }
-    const QString fileName = std::get<QString>(m_answers.front());
+    SaveDialogAnswer answer = std::get<SaveDialogAnswer>(m_answers.front());
     m_answers.pop_front();
-    return fileName;
+    if (answer.nameFilter.isEmpty())
+        answer.nameFilter = settings.selectedNameFilter.isEmpty() ? settings.nameFilters.value(0)
+                                                                  : settings.selectedNameFilter;
+    return answer;
 }

@@ -19,21 +19,25 @@ public:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-        QString directory; // where a save dialog opens
+        QString directory;          // where a save dialog opens
+        QString selectedNameFilter; // the type it starts on
+        QStringList nameFilters;
     };
 
     void answer(QMessageBox::StandardButton button) { m_answers.emplace_back(button); }
-    // An empty name cancels the dialog.
-    void answerSaveDialog(const QString& fileName) { m_answers.emplace_back(fileName); }
+    // An empty name cancels the dialog; an empty filter keeps the type it starts on.
+    void answerSaveDialog(const QString& fileName, const QString& nameFilter = QString()) {
+        m_answers.emplace_back(SaveDialogAnswer{fileName, nameFilter});
+    }
 
     const QList<Box>& boxes() const { return m_boxes; }
     qsizetype unusedAnswers() const { return qsizetype(m_answers.size()); }
 
     QMessageBox::StandardButton showMessageBox(QWidget* parent,
                                                const MessageBoxRequest& request) override;
-    QString getSaveFileName(QWidget* parent, const SaveDialogSettings& settings) override;
+    SaveDialogAnswer getSaveFileName(QWidget* parent, const SaveDialogSettings& settings) override;
 
 private:
     QList<Box> m_boxes;
-    std::deque<std::variant<QMessageBox::StandardButton, QString>> m_answers;
+    std::deque<std::variant<QMessageBox::StandardButton, SaveDialogAnswer>> m_answers;
 };

@@ -20,6 +20,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -39,6 +40,9 @@ private slots:
     void generate_givesTheCommandLinesColumns_data();
     void generate_givesTheCommandLinesColumns();
     void choices_offWhereTheThesaurusMarksNothing();
+    void emptyColumn_saysWhatEmptiedIt_data();
+    void emptyColumn_saysWhatEmptiedIt();
+    void back_restoresLanguageKindAndWords();
     void toolTip_tellsKindRelationOriginAndLevel_data();
     void toolTip_tellsKindRelationOriginAndLevel();
     void toolTip_wordCutOffShowsWholeAboveWhy();
@@ -173,6 +177,78 @@ void TestLanguages::generate_givesTheCommandLinesColumns() {
         wordsSeen += int(expected.size());
     }
     QVERIFY(wordsSeen > 0);
+}
+
+void TestLanguages::emptyColumn_saysWhatEmptiedIt_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("seed");
+    QTest::addColumn<QString>("note");
+
+    const QString allKinds = QStringLiteral("All kinds");
+    const QString related = QStringLiteral("Related words");
+    QTest::newRow("no verbs") << QStringLiteral("Verbs") << related << QStringLiteral("car")
+                              << QStringLiteral("No verbs among the synonyms of “car”");
+    QTest::newRow("no opposites") << allKinds << QStringLiteral("Opposites")
+                                  << QStringLiteral("car")
+                                  << QStringLiteral("No opposites of “car” found");
+    QTest::newRow("no broader words")
+        << allKinds << QStringLiteral("Broader words") << QStringLiteral("vivid")
+        << QStringLiteral("No broader words of “vivid” found");
+    QTest::newRow("no verbs among the opposites")
+        << QStringLiteral("Verbs") << QStringLiteral("Opposites") << QStringLiteral("bright")
+        << QStringLiteral("No verbs among the opposites of “bright”");
+    QTest::newRow("neither kind nor opposites")
+        << QStringLiteral("Adverbs") << QStringLiteral("Opposites") << QStringLiteral("car")
+        << QStringLiteral("No opposites of “car” found");
+    QTest::newRow("nothing filtered it")
+        << QStringLiteral("Verbs") << related << QStringLiteral("xyzzy")
+        << QStringLiteral("No synonyms found");
+}
+
+void TestLanguages::emptyColumn_saysWhatEmptiedIt() {
+    QFETCH(QString, kind);
+    QFETCH(QString, words);
+    QFETCH(QString, seed);
+    QFETCH(QString, note);
+
+    choose(QStringLiteral("cbLanguage"), QStringLiteral("English"));
+    choose(QStringLiteral("cbKind"), kind);
+    choose(QStringLiteral("cbWords"), words);
+    generate(seed + QStringLiteral(" bright"));
+    QCOMPARE(m_window->ColumnTable[1]->count(), 0);
+    QCOMPARE(m_window->ColumnTable[1]->emptyText(), note);
+    // The lookups that find why show no message of their own.
+    QVERIFY(m_boxes->boxes().isEmpty());
+}
+
+void TestLanguages::back_restoresLanguageKindAndWords() {
+    choose(QStringLiteral("cbLanguage"), QStringLiteral("English"));
+    choose(QStringLiteral("cbKind"), QStringLiteral("Adjectives"));
+    choose(QStringLiteral("cbWords"), QStringLiteral("Opposites"));
+    generate(QStringLiteral("bright light"));
+    const QStringList opposites = columnWords(m_window->ColumnTable[1]);
+    choose(QStringLiteral("cbLanguage"), QStringLiteral("Deutsch"));
+    generate(QStringLiteral("Haus"), 2);
+
+    m_window->goBack();
+    QCOMPARE(child<QComboBox>(QStringLiteral("cbLanguage"))->currentText(),
+             QStringLiteral("English"));
+    QCOMPARE(child<QComboBox>(QStringLiteral("cbKind"))->currentText(),
+             QStringLiteral("Adjectives"));
+    QCOMPARE(child<QComboBox>(QStringLiteral("cbWords"))->currentText(),
+             QStringLiteral("Opposites"));
+    QCOMPARE(child<QComboBox>(QStringLiteral("cbLevel"))->currentIndex(), 0);
+    QCOMPARE(child<QLineEdit>(QStringLiteral("edWords"))->text(), QStringLiteral("bright light"));
+    QCOMPARE(columnWords(m_window->ColumnTable[1]), opposites);
+    QVERIFY(m_window->ColumnTable[2]->isVisible());
+
+    m_window->goForward();
+    QCOMPARE(child<QComboBox>(QStringLiteral("cbLanguage"))->currentText(),
+             QStringLiteral("Deutsch"));
+    QCOMPARE(child<QComboBox>(QStringLiteral("cbLevel"))->currentIndex(), 1);
+    QCOMPARE(m_window->HeaderTable[1]->text(), QStringLiteral("Haus"));
+    QVERIFY(!m_window->ColumnTable[2]->isVisible());
 }
 
 void TestLanguages::choices_offWhereTheThesaurusMarksNothing() {

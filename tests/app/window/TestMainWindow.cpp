@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "tests/app/window/ScriptedModalBoxes.h"
 
+#include "app/window/ButtonNote.h"
 #include "app/window/FontCoverage.h"
 #include "app/window/GlyphButton.h"
 #include "app/window/HandlerGuard.h"
 #include "app/window/HyperlinkLabel.h"
 #include "app/window/MainForm.h"
 #include "app/window/Pictures.h"
+#include "app/window/SaveFileTypes.h"
 #include "app/window/StandardErrorReport.h"
 #include "app/window/VerbaloomApplication.h"
 #include "app/window/WindowPlacement.h"
@@ -22,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +76,8 @@ private slots:
     void shortcuts_ctrlSSavesAndCtrlQCloses();
     void modalBox_showsPlainTextAndEnterPressesTheDefault_data();
     void modalBox_showsPlainTextAndEnterPressesTheDefault();
+    void saveDialog_suffixFollowsTheTypeChosen_data();
+    void saveDialog_suffixFollowsTheTypeChosen();
     void enterKey_runsTheDefaultOrFocusedButton_data();
     void enterKey_runsTheDefaultOrFocusedButton();
     void editBox_focusedWithItsDesignedText_selectsItWhole_data();
@@ -81,6 +86,8 @@ private slots:
     void layout_sharesClientWidthAmongColumnsInUse();
     void layout_withoutColumnsInUse_onlyStretchesEditBox();
     void layout_atTheSmallestSize_everyControlWholeAndApart();
+    void note_atTheSmallestSize_showsWholeUnderItsButton_data();
+    void note_atTheSmallestSize_showsWholeUnderItsButton();
     void resize_belowLimits_isHeldAtTheLimit_data();
     void resize_belowLimits_isHeldAtTheLimit();
     void close_releasesWordAppWithoutMessages();
@@ -805,6 +812,9 @@ void TestMainWindow::shortcuts_ctrlSSavesAndCtrlQCloses() {
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QSignalSpy saved(child<QPushButton>(QStringLiteral("btnSave")), &QPushButton::clicked);
 
+    // Save asks for a file only when a word is ticked.
+    m_window->ColumnTable[1]->appendWords(WordList{QStringLiteral("fine")});
+    m_window->ColumnTable[1]->setChecked(0, true);
     // From the edit box too, which has keys of its own.
     child<QWidget>(QStringLiteral("edWords"))->setFocus();
     m_boxes->answerSaveDialog(QString());
@@ -865,6 +875,62 @@ void TestMainWindow::modalBox_showsPlainTextAndEnterPressesTheDefault() {
     QCOMPARE(shown, QStringLiteral("<b>Clean</b> all?"));
 }
 
+void TestMainWindow::saveDialog_suffixFollowsTheTypeChosen_data() {
+    QTest::addColumn<QString>("startOn");
+    QTest::addColumn<int>("choose"); // the type chosen in the dialog; -1 for none
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("type");
+
+    const QStringList types = SaveFileTypes::nameFilters();
+    QTest::newRow("the designed default")
+        << QString() << -1 << QStringLiteral("words.txt") << types.at(0);
+    QTest::newRow("started on the table")
+        << types.at(2) << -1 << QStringLiteral("words.csv") << types.at(2);
+    QTest::newRow("the table chosen")
+        << types.at(0) << 2 << QStringLiteral("words.csv") << types.at(2);
+    QTest::newRow("all files: the designed suffix")
+        << types.at(2) << 1 << QStringLiteral("words.txt") << types.at(1);
+    QTest::newRow("one word a line")
+        << QString() << 3 << QStringLiteral("words.txt") << types.at(3);
+}
+
+void TestMainWindow::saveDialog_suffixFollowsTheTypeChosen() {
+    QFETCH(QString, startOn);
+    QFETCH(int, choose);
+    QFETCH(QString, file);
+    QFETCH(QString, type);
+
+    showWindow();
+    QTemporaryDir dir;
+    SaveDialogSettings settings = m_window->SaveDialog;
+    settings.directory = dir.path();
+    settings.selectedNameFilter = startOn;
+    // The dialog is looked for until it shows; one left open fails by time-out.
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, m_window.get(), [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll.stop();
+        if (choose >= 0) {
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            types->setCurrentIndex(choose);
+            // As the user's choice does.
+            emit types->activated(choose);
+            emit types->textActivated(types->itemText(choose));
+        }
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name->setText(QStringLiteral("words"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    poll.start();
+    ModalBoxes real;
+    const SaveDialogAnswer answer = real.getSaveFileName(m_window.get(), settings);
+    QCOMPARE(answer.fileName, QDir(dir.path()).filePath(file));
+    QCOMPARE(answer.nameFilter, type);
+}
+
 void TestMainWindow::enterKey_runsTheDefaultOrFocusedButton_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
@@ -899,8 +965,12 @@ void TestMainWindow::enterKey_runsTheDefaultOrFocusedButton() {
     // No seed words: Generate looks nothing up; Save is cancelled.
     child<QLineEdit>(QStringLiteral("edWords"))->clear();
     const bool savePressed = pressed == QStringLiteral("btnSave");
-    if (savePressed)
+    if (savePressed) {
+        // Save asks for a file only when a word is ticked.
+        m_window->ColumnTable[1]->appendWords(WordList{QStringLiteral("fine")});
+        m_window->ColumnTable[1]->setChecked(0, true);
         m_boxes->answerSaveDialog(QString());
+    }
 
     auto* target = child<QWidget>(focus);
     target->setFocus();
@@ -1091,6 +1161,46 @@ void TestMainWindow::layout_atTheSmallestSize_everyControlWholeAndApart() {
     QVERIFY(m_window->ColumnTable[1]->height() > 100);
 }
 
+void TestMainWindow::note_atTheSmallestSize_showsWholeUnderItsButton_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("shown"); // empty: the note as said
+
+    QTest::newRow("a short name") << QStringLiteral("words.txt") << QString();
+    const QString longName = QString(120, u'w') + QStringLiteral(".txt");
+    QTest::newRow("a name wider than the window, cut in its middle")
+        << longName << QStringLiteral("…");
+}
+
+void TestMainWindow::note_atTheSmallestSize_showsWholeUnderItsButton() {
+    QFETCH(QString, fileName);
+    QFETCH(QString, shown);
+
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->resize(WindowPlacement::MinimumOuterSize);
+    QTRY_COMPARE(m_window->size(), WindowPlacement::MinimumOuterSize);
+    m_window->ColumnTable[1]->appendWords(WordList{QStringLiteral("fine"), QStringLiteral("nice")});
+    m_window->ColumnTable[1]->setChecked(0, true);
+    m_window->ColumnTable[1]->setChecked(1, true);
+    QTemporaryDir dir;
+    m_boxes->answerSaveDialog(dir.filePath(fileName));
+    child<QPushButton>(QStringLiteral("btnSave"))->click();
+
+    const ButtonNote& note = m_window->note();
+    const QString said = QStringLiteral("2 words saved to ") + fileName;
+    QCOMPARE(note.said(), said);
+    if (shown.isEmpty())
+        QCOMPARE(note.text(), said);
+    else
+        QVERIFY2(note.text().contains(shown) && note.text().startsWith(QStringLiteral("2 words")),
+                 qPrintable(note.text()));
+    const QString scale = QString::number(m_window->devicePixelRatioF());
+    QVERIFY2(m_window->rect().contains(note.geometry()), qPrintable(scale));
+    QVERIFY2(note.width() >= note.sizeHint().width(), qPrintable(scale));
+    const QWidget* save = child<QWidget>(QStringLiteral("btnSave"));
+    QVERIFY(note.y() > save->mapTo(m_window.get(), QPoint(0, save->height() - 1)).y());
+}
+
 void TestMainWindow::resize_belowLimits_isHeldAtTheLimit_data() {
     // Outer sizes, frame included.
     QTest::addColumn<QSize>("requested");
@@ -1128,7 +1238,7 @@ void TestMainWindow::engineMessages_andSaveDialog_goThroughTheSeam() {
 
     m_window->showMessage(QStringLiteral("Problem with MS Word application\r\nGone"),
                           QStringLiteral("Error"));
-    QCOMPARE(m_window->executeSaveDialog(), QStringLiteral("/tmp/words.txt"));
+    QCOMPARE(m_window->executeSaveDialog().fileName, QStringLiteral("/tmp/words.txt"));
 
     QCOMPARE(m_boxes->unusedAnswers(), 0);
     QCOMPARE(m_boxes->boxes().size(), 2);
@@ -1145,7 +1255,9 @@ void TestMainWindow::engineMessages_andSaveDialog_goThroughTheSeam() {
     QCOMPARE(dialog.title, QStringLiteral("Save words to file"));
     QCOMPARE(dialog.defaultSuffix, QStringLiteral("txt"));
     QCOMPARE(dialog.nameFilters,
-             (QStringList{QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")}));
+             (QStringList{QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)"),
+                          QStringLiteral("Table with a header row (*.csv)"),
+                          QStringLiteral("One word a line (*.txt)")}));
     QVERIFY(dialog.confirmOverwrite);
     QVERIFY(dialog.pathMustExist);
     QVERIFY(dialog.resizable);

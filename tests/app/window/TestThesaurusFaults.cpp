@@ -187,8 +187,9 @@ void TestThesaurusFaults::replacedWhileRunning_retryAnswersFromTheNewFiles() {
     generate(QStringLiteral("bright"));
     verifyColumns({{QStringLiteral("shining"), QStringLiteral("radiant")}});
 
+    // café's column, hidden now, holds bistro ticked again since "dark café".
     tick(1, {QStringLiteral("radiant")});
-    verifySaveAndCopy("radiant,\r\n\r\n", QStringLiteral("radiant\t\r\n\r\n"));
+    verifySaveAndCopy("radiant,bistro,\r\n\r\n", QStringLiteral("radiant\tbistro\t\r\n\r\n"));
     clean();
     close();
     QCOMPARE(m_boxes->boxes().size(), 3); // two save dialogs, the clean question
