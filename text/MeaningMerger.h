@@ -21,9 +21,11 @@ public:
 private:
     // A bit per folded id, set when met while merging one list and cleared
     // after through the words merged: English's 186,000 words take 23 KB,
-    // which stay in the processor's cache where a stamp per word (750 KB) did
-    // not. Compiling English took 0.974 of the user time (quartiles 0.927 to
-    // 1.051, 30 pairs).
+    // which stay in the processor's cache where a stamp per word (750 KB)
+    // would not. Against a stamp per word, compiling English took 0.943 and
+    // 1.019 of the CPU time (quartiles 0.822 to 1.078 and 0.906 to 1.161, 300
+    // and 150 pairs of `script/bench --compile --before` such a build): no
+    // gain to tell.
     static constexpr std::size_t bitsPerWord = 64;
     std::vector<quint64> m_seen;
 };

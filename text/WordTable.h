@@ -133,8 +133,9 @@ private:
     // A word looked for among the mapped words, in UTF-8; kept from word to word.
     mutable std::string m_utf8;
     // The last word looked for there, and what was found: a seed is looked
-    // for as a headword, then for its answer. Batch (a') took 0.926 of the
-    // CPU time without it (quartiles 0.877 to 1.003, 10 pairs).
+    // for as a headword, then for its answer. Batch (a) took 0.972 of the CPU
+    // time without it (quartiles 0.914 to 1.059, 150 pairs of `script/bench
+    // --batch --before` a build without it), (a') 1.020: no gain to tell.
     mutable std::u16string m_lastMapped; // its room kept from word to word
     mutable bool m_lastAsked = false;
     mutable std::optional<Id> m_lastFound;

@@ -14,10 +14,13 @@ namespace {
 // How many lookups ahead a pass hints at the words it looks up next, twice:
 // the answers of a compiled thesaurus lie all over its file, and a lookup
 // would otherwise wait on memory, first for where its answer starts, then
-// for the answer. Without the hints W took 1.136 of the CPU time (quartiles
-// 1.077 to 1.188, 100 pairs). The hints for a pass's first words, given
-// before it starts, took batch (b), whose passes are short, to 0.901
-// (quartiles 0.802 to 1.040, 50 pairs) and left W as it was (1.001).
+// for the answer. With the hints W took 0.849 of the CPU time it took
+// without (quartiles 0.789 to 0.962, 100 pairs of `script/bench --before` a
+// build without them), batch (b) 0.890 and 0.849 (150 and 60 pairs,
+// `script/bench --batch --before`). The hints for a pass's first words,
+// given before it starts, took (b), whose passes are short, to 1.000 and
+// 0.941 (quartiles 0.889 to 1.160 and 0.872 to 1.059) and W to 1.013
+// (0.910 to 1.100, 300 pairs): no gain to tell.
 constexpr qsizetype farAhead = 8;
 constexpr qsizetype nearAhead = 4;
 
@@ -91,8 +94,9 @@ WordList widenByLevel(SynonymLookup& lookup, MessageNotifier& notifier, const QS
         // The last pass is merged straight into the column, answer by answer:
         // the words it adds and their order are those of merging its list,
         // which no one reads. Against making that list first, batch (b) took
-        // 0.895 of the CPU time (quartiles 0.789 to 1.035) and W 0.977 (0.956
-        // to 1.005), 100 pairs each.
+        // 0.909 of the CPU time (quartiles 0.823 to 0.965, 150 pairs; 0.944 in
+        // a run of 60) and W 0.987 (0.911 to 1.055, 300 pairs): `script/bench
+        // --batch --before` and `script/bench --before` such a build.
         if (level > 1)
             mergePass(lookup, notifier, pass, filter, result, nullptr, stay);
         return result;

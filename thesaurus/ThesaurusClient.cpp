@@ -128,8 +128,8 @@ WordList ThesaurusClient::wordsOf(const SynonymAnswer& answer,
     // sixteen or more index its table's every word. With every lookup
     // filtered (--follow meaning), batch (b) took 0.915 of the CPU time of
     // appending them one by one (quartiles 0.846 to 0.963) and W at level 3
-    // 0.940 (0.849 to 1.017), 40 pairs, `script/bench --meanings --before`
-    // that build.
+    // 0.940 (0.849 to 1.017), 40 pairs of `script/bench --meanings --before`
+    // a build that appends them one by one.
     WordList result(answer.table());
     result.appendDistinct(m_merged);
     return result;

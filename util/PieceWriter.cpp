@@ -222,9 +222,10 @@ char* PieceWriter::encodeJson(char* at, std::string_view utf8) {
     *at++ = '"';
     // Words of a compiled thesaurus are UTF-8 when it is whole; a damaged one
     // must not make the output anything else. Most words are ASCII, and valid
-    // without a second look: against a check of every word first, batch (b)
-    // took 0.987 of the CPU time (quartiles 0.980 to 1.015, 10 pairs), (a)
-    // 0.982 and (a') 0.985; W 0.995 (0.941 to 1.139, 30 pairs).
+    // without a second look: against a check of every word, batch (b) took
+    // 0.978 of the CPU time (quartiles 0.897 to 1.057, 150 pairs of
+    // `script/bench --batch --before` such a build), (a) 0.977 and (a')
+    // 0.939; W 0.999 (0.903 to 1.066, 300 pairs of `script/bench --before`).
     if (all >= 0x80 && !QByteArrayView(utf8.data(), qsizetype(utf8.size())).isValidUtf8())
         return encodeJson(start, QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
     return at;

@@ -13,12 +13,11 @@
  * A file descriptor's output a piece at a time: the JSON of a level-3 run,
  * megabytes of it, never sits in memory whole, and words are written in place.
  *
- * Pieces of 64 KB cost far fewer calls into the system than a call per
- * word. Paired against a build whose writer hands each word to fwrite() at
- * once, batch (a) ran at 0.875 of its CPU time (quartiles 0.818 to 0.952) and
- * (b) at 0.911 (0.888 to 0.942) over 100 pairs (`script/bench --batch
- * --before` that build), and W at 0.961 (0.909 to 1.024) over 150 pairs
- * (`script/bench --before` that build).
+ * Pieces of 64 KB cost far fewer calls into the stream than a call per
+ * word. Against a writer that hands each word to fwrite() at once, batch (a)
+ * took 0.669 of the CPU time (quartiles 0.626 to 0.727) and (b) 0.732 (0.678
+ * to 0.776), 60 pairs of `script/bench --batch --before` such a build, and W
+ * 0.893 (0.821 to 0.963, 300 pairs of `script/bench --before`).
  *
  * A write the system refuses throws WriteFailed, and nothing more is written.
  * With keepRecordsWhole(), the output is cut only where a record ends.

@@ -18,14 +18,14 @@
  * block, in 2 MB pieces the system may back with huge pages; smaller ones
  * come from malloc.
  *
- * A run that meets much of a thesaurus then takes few page faults: batch (a)
- * 790 instead of 1,891 against a build whose TableAllocator takes every block
- * from malloc (measured with a batch's heap on huge pages in both).
- * A huge page is whole in memory once touched: (b) peaks at 60 MB instead of
- * 48. Paired against that build, W ran at 1.016 of its CPU time (quartiles
- * 0.929 to 1.110, 150 pairs, `script/bench --before` that build), batch (a)
- * at 1.025 (0.935 to 1.097) and (b) at 1.006 (0.954 to 1.049), 100 pairs
- * (`script/bench --batch --before` that build).
+ * A run that meets much of a thesaurus then takes few page faults: against
+ * a build whose TableAllocator takes every block from malloc, batch (a)
+ * 1,020 instead of 2,460, and 6,100 instead of 10,700 from the text
+ * (`/usr/bin/time -f %R`). A huge page is whole in memory once touched: (a)
+ * from the text peaks at 69 MB instead of 60. In time, against that same
+ * malloc build, W took 0.965 of the CPU time (quartiles 0.898 to 1.043, 300
+ * pairs of `script/bench --before`), batch (a) 0.994 (0.942 to 1.059) and
+ * (b) 0.992 (0.940 to 1.042), 150 pairs of `script/bench --batch --before`.
  */
 template <typename T> class TableAllocator {
 public:

@@ -30,8 +30,9 @@ namespace {
 constexpr std::chrono::seconds flushEvery(1);
 // A line's seed words are needed for that line only: the batch starts a new
 // table of them when this many are held, so that it stays small. Against one
-// table for the whole batch, (a') took 0.905 of the CPU time (quartiles 0.824
-// to 1.105, 10 pairs) and peaked at 32.5 MB instead of 40.3; (a) 0.923.
+// table for the whole batch, (a) took 0.973 of the CPU time (quartiles 0.914
+// to 1.029, 150 pairs of `script/bench --batch --before` such a build) and
+// peaked at 36.3 MB instead of 39.4 (`/usr/bin/time -f %M`).
 constexpr qsizetype seedTableWords = 4096;
 
 QString systemMessage(int error) {
@@ -197,9 +198,10 @@ void BatchRun::hintLinesAhead(SeedRunner& runner, std::string_view ahead) {
     // hide the wait on memory behind: the lines already read in are told
     // ahead, the line next but hintSteps - 1 the first step, the next line
     // the last. A line not read in whole yet waits for its turn. With the
-    // hints, (b) took 0.953 of the CPU time it took without (quartiles 0.758
-    // to 1.068, 40 pairs); lines of one word answered straight from the
-    // compiled thesaurus took 1.19 times as long without them (30 pairs).
+    // hints, (b) took 0.907 of the CPU time it took without (quartiles 0.827
+    // to 0.995, 150 pairs; 0.901 in a run of 60), and (a'), whose lines of one
+    // word are answered straight from the compiled thesaurus, 0.941 and 0.873
+    // (`script/bench --batch --before` a build without them).
     std::size_t at = 0;
     for (int linesOn = 1; linesOn <= SeedRunner::hintSteps; ++linesOn) {
         const void* end = std::memchr(ahead.data() + at, '\n', ahead.size() - at);

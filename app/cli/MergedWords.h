@@ -52,7 +52,8 @@ private:
     // By folded id, how many columns hold the word; all 0 between merges, so
     // that a line does not pay for a table's worth of them. Batch (a) of
     // bench/README.md merged took 0.568 of the CPU time of a table of them
-    // made for each line (quartiles 0.547 to 0.599, 20 pairs).
+    // made for each line (quartiles 0.547 to 0.599, 20 pairs of `hyperfine
+    // -N` runs of batch (a)'s command with --merge, against such a build).
     std::vector<quint8> m_holdersOf;
     std::vector<WordTable::Id> m_met; // the words in the order first met
 };

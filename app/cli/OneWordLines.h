@@ -17,9 +17,10 @@ class WordJson;
  * is the same either way.
  *
  * Every one-word headword of English, a line each (batch (a') of
- * bench/README.md), took 0.416 of the CPU time of the same lines answered
- * as lines of any other kind (quartiles 0.386 to 0.471, 30 pairs): a line
- * costs its lookup and its JSON, little more.
+ * bench/README.md), took 0.479 of the CPU time of the same lines answered
+ * through the connection (quartiles 0.448 to 0.507, 60 pairs of
+ * `script/bench --batch --before` a build that answers every line so): a
+ * line costs its lookup and its JSON, little more.
  */
 class OneWordLines {
 public:

@@ -11,13 +11,15 @@ namespace {
 
 // A JSON string this long or shorter is copied as this many bytes: a fixed
 // size is two moves where a call per word cost more than the copying. Batch
-// (b) took 0.936 of the CPU time of a call per word (quartiles 0.890 to
-// 1.072, 40 pairs).
+// (b) took 0.930 of the CPU time of a call per word (quartiles 0.866 to
+// 1.004, 150 pairs; 0.929 in a run of 60), `script/bench --batch --before` a
+// build that copies each string by its size.
 constexpr std::size_t shortCopy = 32;
 // Words come in no order of the table: the span of the word twice this far
 // on, and the text of the word this far on when it is not encoded yet, are
-// asked for ahead. W took 0.946 of the CPU time of a writer that does not
-// (quartiles 0.919 to 0.981, 100 pairs).
+// asked for ahead. W took 0.971 of the CPU time of a writer that does not
+// (quartiles 0.879 to 1.062, 300 pairs; 0.960 in a run of 100),
+// `script/bench --before` such a build.
 constexpr std::size_t prefetchAhead = 8;
 
 } // namespace

@@ -17,11 +17,12 @@ class WordList;
  * same words line after line, and the words of one word table are bounded
  * by the thesaurus, not by the input.
  *
- * Paired against a build whose batch encodes every word as it writes it,
- * batch (b) ran at 0.941 of its CPU time (quartiles 0.889 to 0.996, 100
- * pairs, `script/bench --batch --before` that build). A single run writes
- * through it too: W encoding each word as it wrote it took 1.023 of the CPU
- * time (quartiles 0.929 to 1.147, 60 pairs).
+ * Against encoding every word as it is written, batch (b) took 0.824 of
+ * the CPU time (quartiles 0.756 to 0.868, 60 pairs) and (a) 0.813
+ * (`script/bench --batch --before` a build that encodes each word so). A
+ * single run writes through it too: W took 0.968 of the CPU time of
+ * encoding each word as it is written (quartiles 0.886 to 1.057, 300 pairs;
+ * 0.961 in a run of 100), `script/bench --before` that same build.
  */
 class WordJson {
 public:

@@ -183,9 +183,10 @@ std::shared_ptr<IWordApplication> MyThesServer::open(const ThesaurusLanguage& la
     CompiledThesaurus* entries = compiled.get();
     std::unique_ptr<ThesaurusAnswers> answers = std::move(compiled);
     // A run that maps its entries ends soon: with the answers mapped in at
-    // once, those it asks for ahead come in ahead. W took 0.901 of the CPU
-    // time mapped in page by page (quartiles 0.858 to 0.939, 80 pairs; the
-    // whole file, 0.902); a run of one seed took no longer (1.015).
+    // once, those it asks for ahead come in ahead. Against mapping in page by
+    // page, W took 1.029 and 1.045 of the CPU time (quartiles 0.951 to 1.110
+    // and 0.944 to 1.141, 100 and 300 pairs of `script/bench --before` a build
+    // whose MappedFile::mapIn does nothing): no gain to tell.
     if (entries && m_access == MyThesReader::EntryAccess::Mapping)
         entries->mapInAnswers();
     try {

@@ -62,9 +62,9 @@ public:
      * in its word table, so that it goes back without its text and comes
      * back without an information object; none when table is not this
      * thesaurus's (the caller then asks by text). The expansion's lookups go
-     * this way: W from a compiled thesaurus took 0.656 of the CPU time of
-     * asking by text (quartiles 0.619 to 0.694, 30 pairs, `script/bench
-     * --before` a build that asks by text).
+     * this way: W from a compiled thesaurus took 0.703 of the CPU time of
+     * asking by text (quartiles 0.653 to 0.769, 100 pairs of `script/bench
+     * --before` a build whose server answers no id).
      */
     virtual std::optional<LentAnswer> AnswerById(const std::shared_ptr<WordTable>& table,
                                                  WordTable::Id id,

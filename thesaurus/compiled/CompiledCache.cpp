@@ -141,9 +141,10 @@ void compileTo(const QString& path, const ThesaurusFiles& files, const QString& 
             largest);
         // Its tables go before the file is written, and the memory they free holds
         // the written pages: memory a process has just freed is handed out warm,
-        // where fresh memory costs a virtual machine dear. Compiling English took
-        // 0.859 of the CPU time (quartiles 0.752 to 0.984, 40 pairs), its system
-        // time a median of 32 ms instead of 73.
+        // where fresh memory costs a virtual machine dear. Against freeing them
+        // after, compiling English took 0.951 of the CPU time (quartiles 0.818 to
+        // 1.060, 300 pairs of `script/bench --compile --before` such a build;
+        // 0.978 in a run of 150): no gain to tell.
         reader.reset();
         quint64 size = 0;
         for (const std::span<const char> piece : file.pieces())

@@ -86,7 +86,7 @@ ThesaurusCompiler::readAnswers(MyThesReader& reader, const Sources& sources, qui
     answers.headwords.reserve(std::size_t(reader.entryCount()));
     std::vector<quint32>& read = answers.data;
     // Room to spare, but only as addresses: a page is touched when written.
-    // Grown by doubling instead, the answers were copied and faulted in twice.
+    // Grown by doubling instead, the answers would be copied and faulted in twice.
     // No more than the file may hold: past that the compile gives up.
     const std::size_t mostRead = std::size_t(maxBytes / sizeof(quint32));
     read.reserve(std::min(std::size_t(sources.dat.size / 2), mostRead));
@@ -104,8 +104,9 @@ ThesaurusCompiler::readAnswers(MyThesReader& reader, const Sources& sources, qui
             read.insert(read.end(), {headword, quint32(meanings), quint32(terms),
                                      quint32(apart ? merged.size() : terms)});
             // The rest is laid out as the answer's data are: copied whole.
-            // Word by word, compiling English took 30 million more
-            // instructions (cachegrind).
+            // Word by word, compiling English took 20.5 million more
+            // instructions (844.3 million, `valgrind --tool=cachegrind
+            // build/app/cli/verbaloom-cli --compile`).
             read.insert(read.end(), data.begin(), data.end());
         });
     return answers;
@@ -114,11 +115,11 @@ ThesaurusCompiler::readAnswers(MyThesReader& reader, const Sources& sources, qui
 // Words that are their own folded form first: a lookup of one's folded
 // form is then a comparison, not a read from a table as large as the
 // thesaurus's words (most words are; every word an answer names is
-// merged by its folded form). Against a file whose every word's folded
-// form is read from the table, W took 0.959 of the CPU time (quartiles
-// 0.926 to 1.044, 20 pairs) and batch (b) 0.949 (0.922 to 0.997, 10).
-// Each part in the reader's order: the words answers name most first
-// gave W 0.958, (b) 1.017 and (a') 1.054.
+// merged by its folded form). Against reading every word's folded form
+// from the table, W took 0.948 of the CPU time (quartiles 0.861 to 1.035,
+// 300 pairs; 0.924 in a run of 100) and batch (b) 0.954 (0.873 to 1.022,
+// 150 pairs): `script/bench --before` and `script/bench --batch --before`
+// a build whose reader takes no word for its own folded form.
 ThesaurusCompiler::WordOrder ThesaurusCompiler::orderWords(const WordTable& table) {
     WordOrder order;
     const auto words = quint32(table.size());
@@ -140,7 +141,8 @@ ThesaurusCompiler::WordOrder ThesaurusCompiler::orderWords(const WordTable& tabl
 
 // The answers keep the reader's order, which is the new ids' order too (own
 // folded forms keep theirs), renumbered where they lie: a copy of them
-// faulted in 12 MB more. Gives each folded word's answer offset, + 1.
+// would be fresh memory to fault in. Gives each folded word's answer
+// offset, + 1.
 std::vector<quint32> ThesaurusCompiler::renumberAnswers(ReadAnswers& answers,
                                                         const WordOrder& order) {
     const std::vector<quint32>& newId = order.newId;

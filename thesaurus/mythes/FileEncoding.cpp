@@ -59,8 +59,8 @@ bool FileEncoding::isLowerAscii(std::string_view bytes) {
     // Eight bytes at a time: a byte's top bit is set by +0x3F from 'A' up,
     // and by +0x25 above 'Z'; no sum carries into the next byte while the
     // top bits are clear. Opening the English thesaurus, whose index is all
-    // lower-case ASCII, took 0.831 of the time a byte at a time takes
-    // (quartiles 0.805 to 0.912; 30 rounds of each build in turn, `bench_engine
+    // lower-case ASCII, took 0.674 of the CPU time a byte at a time takes
+    // (quartiles 0.669 to 0.679; 30 rounds of each build in turn, `bench_engine
     // --benchmark_filter=OpenLanguage/en_US --benchmark_repetitions=5`). An
     // index with a capital early is given up on there either way: the German
     // one at its seventh byte.

@@ -57,9 +57,7 @@ public:
     QStringList headwords() const;
     /**
      * An entry as entries() lists it: sixteen bytes where an EntryLocation
-     * takes 48, as a thesaurus's every entry is listed at once. Compiling
-     * English took 1,650 page faults fewer and, with its words' text written
-     * at once, 0.907 of the CPU time (quartiles 0.820 to 1.108, 30 pairs).
+     * takes 48, as a thesaurus's every entry is listed at once.
      */
     struct Listed {
         quint64 offset;

@@ -115,8 +115,9 @@ void MyThesReader::readAnswer(const std::vector<EntryLocation>& locations) {
         m_labels.push_back(label);
         // The line's terms are found first and looked up after, each asked
         // for ahead: the lookups' waits for memory then overlap. Compiling
-        // English took 0.881 of the user time (quartiles 0.810 to 1.006, 30
-        // pairs); waiting a line more for the lookups gained nothing.
+        // English took 0.950 of the CPU time of not asking ahead (quartiles
+        // 0.842 to 1.047, 300 pairs; 0.933 in a run of 150), `script/bench
+        // --compile --before` such a build.
         m_lineTerms.clear();
         m_lineWords.clear();
         m_lineWords.reserve(line.size()); // never moves: cleaned terms are shorter than the line
@@ -170,8 +171,11 @@ WordTable::Id MyThesReader::headwordId(const TermIds::Hashed& hashed) {
     // A headword with a printable ASCII character at either end reads as the
     // term of its bytes would (nothing to trim), and is found through the
     // table of terms: the terms spelled alike met later are then found there
-    // at once, and no string is made for it. Compiling English took 3.7 %
-    // fewer instructions (874 million against 908, cachegrind).
+    // at once, and no string is made for it. Compiling English took 5 % fewer
+    // instructions (823.8 million against 867.7, `valgrind --tool=cachegrind
+    // build/app/cli/verbaloom-cli --compile`) and 0.876 of the CPU time
+    // (quartiles 0.768 to 1.028, 150 pairs of `script/bench --compile
+    // --before` a build that interns every headword).
     const auto plainEnd = [](char c) { return c > ' ' && c < '\x7f'; };
     if (!bytes.empty() && plainEnd(bytes.front()) && plainEnd(bytes.back())) {
         const WordTable::Id id = m_terms->idOf(hashed);
@@ -197,15 +201,17 @@ void MyThesReader::forEachAnswer(
     };
     // Every headword is met, and most are new: the tables made as large as
     // they will grow to at once are not rehashed on the way. Compiling English
-    // took 0.947 of the CPU time (quartiles 0.881 to 1.012, 30 pairs); the
-    // word table's lists made as large too gained nothing more.
+    // took 0.955 of the CPU time of growing them (quartiles 0.849 to 1.091,
+    // 300 pairs; 0.953 in a run of 150), `script/bench --compile --before` a
+    // build that grows them: no gain to tell.
     m_table->reserve(all.size() + all.size() / 4);
     m_terms->reserve(all.size() + all.size() / 4);
     std::vector<Entry> entries;
     entries.reserve(all.size());
-    // Each asked for a few headwords ahead, as a line's terms are: with both,
-    // compiling English took 0.831 of the user time (quartiles 0.734 to
-    // 0.953, 30 pairs) against neither.
+    // Each asked for a few headwords ahead, as a line's terms are: compiling
+    // English took 0.957 of the CPU time of not asking (quartiles 0.823 to
+    // 1.086, 300 pairs), and with both 0.933 against neither (0.774 to 1.049,
+    // 300 pairs), `script/bench --compile --before` such a build.
     constexpr std::size_t ahead = 8;
     std::array<TermIds::Hashed, ahead> coming;
     const auto lookAhead = [&](std::size_t i) {
@@ -224,7 +230,8 @@ void MyThesReader::forEachAnswer(
     // By folded id, in one pass over their counts (ids are dense), then
     // each headword's few entries by offset. An index in the order of the
     // .dat has them so already (the headwords got their ids in its order):
-    // sorted anyway, English's compile faulted in 4 MB more.
+    // sorted anyway, English's compile took 8,720 page faults instead of
+    // 8,150 (`/usr/bin/time -f %R build/app/cli/verbaloom-cli --compile`).
     const auto before = [&all](const Entry& a, const Entry& b) {
         return a.folded != b.folded ? a.folded < b.folded : all[a.at].offset < all[b.at].offset;
     };

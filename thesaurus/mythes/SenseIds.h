@@ -46,10 +46,11 @@ public:
 private:
     // The last few texts met, before the maps: a thesaurus uses a handful of
     // labels and notes for most of its lines (English: four of each).
-    // Compiling English took 0.938 and 0.931 of the CPU time without them
-    // (quartiles 0.888 to 0.995, 0.867 to 1.074; 12 and 16 pairs of
-    // hyperfine); every headword at level 1 from the text, 1.016 (0.977 to
-    // 1.054, 12 pairs).
+    // Against looking every one up in the maps, compiling English took 0.974
+    // of the CPU time (quartiles 0.840 to 1.070, 300 pairs of `script/bench
+    // --compile --before` such a build), and batch (a) from the text 1.001
+    // (0.939 to 1.071, 100 pairs of `script/bench --batch --no-cache
+    // --before`): no gain to tell.
     struct Recent {
         std::string bytes;
         quint32 number = 0;

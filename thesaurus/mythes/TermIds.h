@@ -73,7 +73,9 @@ private:
     };
     // Whether a and b hold the same bytes. Most terms are of 4 to 16 bytes,
     // compared in two loads each instead of a call to memcmp: compiling
-    // English took 18 million instructions fewer (781 million, cachegrind).
+    // English took 18.7 million instructions fewer (823.8 million against
+    // 842.4, `valgrind --tool=cachegrind build/app/cli/verbaloom-cli
+    // --compile`).
     static bool sameBytes(std::string_view a, std::string_view b) {
         const std::size_t size = a.size();
         if (size != b.size())
@@ -112,10 +114,8 @@ private:
     FileEncoding m_encoding;
     KeyedHash m_hash;
     // Every term held, each as its size then its bytes. Eight bytes a slot
-    // and a byte for most sizes: English's table and terms take 4 MB where
-    // they took 6, less for the processor's cache to hold as a compile looks
-    // its terms up. Compiling English took 0.935 of the CPU time (quartiles
-    // 0.817 to 1.087, 30 pairs).
+    // and a byte for most sizes: less for the processor's cache to hold as
+    // a compile looks its terms up.
     std::vector<char, TableAllocator<char>> m_bytes;
     absl::flat_hash_map<Start, Id, TermHash, TermEqual, TableAllocator<std::pair<const Start, Id>>>
         m_terms;
