@@ -2,12 +2,14 @@
 #include "app/window/MainForm.h"
 
 #include "app/window/BrandingBlock.h"
+#include "app/window/ColumnMeaningChoices.h"
 #include "app/window/FooterLine.h"
 #include "app/window/GlyphButton.h"
 #include "app/window/HandlerGuard.h"
 #include "app/window/HyperlinkLabel.h"
 #include "app/window/LanguageList.h"
 #include "app/window/Pictures.h"
+#include "app/window/RememberedSwitch.h"
 #include "app/window/WindowColours.h"
 #include "app/window/WordChoices.h"
 #include "app/window/WordToolTips.h"
@@ -26,6 +28,7 @@
 #include "thesaurus/mythes/ThesaurusLanguage.h"
 #include "util/XdgFolders.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,6 +39,8 @@
 #include <QTextDocument>
 
 namespace {
+
+const RememberedSwitch stayOnMeaning(QStringLiteral("stayOnMeaning"));
 
 // The closest the fonts shipped everywhere come to an 8 point sans serif
 // bitmap font at 96 dpi: a character height of 11 pixels.
@@ -59,6 +64,7 @@ TfrmMain::TfrmMain(std::unique_ptr<ModalBoxes> boxes, QWidget* parent, const Mai
                        ? nullptr
                        : std::make_unique<WordNetExceptions>(start.wordNetFolder))
     , m_toolTips(std::make_unique<WordToolTips>(m_thesaurus))
+    , m_meaningChoices(std::make_unique<ColumnMeaningChoices>())
     , m_compiled(m_installed ? std::make_unique<CompiledUse>(
                                    *m_installed,
                                    CompiledCache(CompiledCache::folderIn(XdgFolders::cacheHome())))
@@ -70,6 +76,8 @@ TfrmMain::TfrmMain(std::unique_ptr<ModalBoxes> boxes, QWidget* parent, const Mai
     m_placement.applyDesignedBounds();
 
     setUpControls(this);
+    chkStayOnMeaning->setChecked(stayOnMeaning.isOn(m_settings));
+    restoreGrouping();
     fillLanguages(start);
     useLanguage();
     guarded([this] { loadPictures(devicePixelRatioF()); });
@@ -132,12 +140,15 @@ void TfrmMain::cbLanguageChange(int index) {
     if (TWordApplication* wordApp = m_thesaurus.WordApp())
         wordApp->Disconnect();
     m_toolTips->forget();
+    m_meaningChoices->forget();
 }
 
 void TfrmMain::connectHandlers() {
     connectGuarded(btnGenerate, &TfrmMain::btnGenerateClick);
     connect(cbLanguage, &QComboBox::currentIndexChanged, this,
             [this](int index) { guarded([&] { cbLanguageChange(index); }); });
+    connect(chkStayOnMeaning, &QCheckBox::toggled, this,
+            [this](bool on) { stayOnMeaning.remember(m_settings, on); });
     connectGuarded(btnSave, &TfrmMain::btnSaveClick);
     connectGuarded(btnCopy, &TfrmMain::btnCopyClick);
     connectGuarded(BitBtn2, &TfrmMain::BitBtn2Click);
@@ -155,7 +166,9 @@ void TfrmMain::FormCreate() {
             QStringLiteral("clbWords%1").arg(k), Qt::FindDirectChildrenOnly);
         HeaderTable[k] = ClientPanel->findChild<QLabel*>(QStringLiteral("Label%1").arg(k),
                                                          Qt::FindDirectChildrenOnly);
-        ColumnTable[k]->setToolTipProvider([this, k](int row) { return m_toolTips->text(k, row); });
+        ColumnTable[k]->setToolTipProvider(
+            [this, k](int word) { return m_toolTips->text(k, word); });
+        connectColumnMenu(k);
     }
     try {
         m_thesaurus.CreateWordApp();
@@ -207,7 +220,6 @@ void TfrmMain::FormResize() {
 }
 
 void TfrmMain::btnGenerateClick() {
-    const int level = cbLevel->currentIndex() + 1;
     const WordList seeds = seedWords(edWords->text());
     if (seeds.count() > ControlTable<TColorCheckListBox>::Size) {
         refuseTooManySeeds(seeds.count());
@@ -232,31 +244,34 @@ void TfrmMain::btnGenerateClick() {
         ColumnTable[i]->clear();
     };
     progress.columnDone = [this](int i, const SeedColumn& column) {
-        HeaderTable[i]->setToolTip(
-            column.isFromOtherEntry
-                ? Qt::convertFromPlainText(QStringLiteral("Synonyms of %1").arg(*column.headword))
-                : QString());
+        setHeaderToolTip(i, column);
         FillColumn(column.words, i);
         pb->setValue(i);
         pb->repaint();
     };
-    ColumnGenerator::Options options;
-    // The opposites come from each seed's own entry whatever the level.
-    options.level = WordChoices::isSeedsOwnOnly(cbWords->currentIndex()) ? 1 : level;
-    options.filter = WordChoices::filter(cbKind->currentIndex(), cbWords->currentIndex());
+    const ColumnGenerator::Options options = generateOptions();
     m_toolTips->forget();
+    m_columnOptions = options;
+    m_meaningChoices->setColumns(seeds.words(), [this, options](const QString& seed) {
+        return ColumnGenerator(m_thesaurus, *this, m_stemmer.get(), exceptions())
+            .meaningsOf(seed, options);
+    });
     // Where each word came from is found again for the tooltips that ask.
     m_toolTips->setColumns(
         ColumnGenerator(m_thesaurus, *this, m_stemmer.get(), exceptions())
             .generate(seeds, options, progress),
         options.filter, LabelTable::forLanguage(m_language.tag()),
-        [this, options](const QString& seed, MessageNotifier& notifier) {
+        [this, options](int k, MessageNotifier& notifier) {
             ColumnGenerator::Options traced = options;
+            traced.meanings = m_meaningChoices->choice(k);
             traced.trails = true;
+            traced.routes = false;
             return std::move(ColumnGenerator(m_thesaurus, notifier, m_stemmer.get(), exceptions())
-                                 .generate(WordList{seed}, traced)
+                                 .generate(WordList{m_meaningChoices->seed(k)}, traced)
                                  .front());
         });
+    for (int i = 1; m_grouped && i <= seedCount; ++i)
+        groupColumn(i);
     pb->hide();
     for (int i = 1; i <= seedCount; ++i) {
         ColumnTable[i]->show();
@@ -266,6 +281,29 @@ void TfrmMain::btnGenerateClick() {
     // Compiling would take more memory than the window may: a process of its own does it.
     if (m_compiled)
         m_compiled->compileLater();
+}
+
+ColumnGenerator::Options TfrmMain::generateOptions() const {
+    ColumnGenerator::Options options;
+    // The opposites come from each seed's own entry whatever the level.
+    options.level =
+        WordChoices::isSeedsOwnOnly(cbWords->currentIndex()) ? 1 : cbLevel->currentIndex() + 1;
+    options.filter = WordChoices::filter(cbKind->currentIndex(), cbWords->currentIndex());
+    if (chkStayOnMeaning->isChecked())
+        options.follow = ColumnGenerator::Options::Follow::Meaning;
+    // The columns' words then stand under the meanings their routes start at.
+    options.routes = m_grouped;
+    return options;
+}
+
+void TfrmMain::setHeaderToolTip(int k, const SeedColumn& column) {
+    QStringList parts;
+    if (column.isFromOtherEntry)
+        parts.append(QStringLiteral("Synonyms of %1").arg(*column.headword));
+    if (const QString meanings = meaningsPart(k); !meanings.isEmpty())
+        parts.append(meanings);
+    HeaderTable[k]->setToolTip(
+        parts.isEmpty() ? QString() : Qt::convertFromPlainText(parts.join(QStringLiteral(" · "))));
 }
 
 void TfrmMain::refuseTooManySeeds(qsizetype typed) {
