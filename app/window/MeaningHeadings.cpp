@@ -30,11 +30,11 @@ MeaningHeadings::Groups MeaningHeadings::of(const SeedMeanings& meanings,
         groupOfNumber[number] = int(groups.headings.size());
         groups.headings.push_back({title(meaning), spokenTitle(meaning)});
     }
-    groups.groupOf.reserve(routeStarts.size());
-    for (const int number : routeStarts)
-        groups.groupOf.push_back(number > 0 && std::size_t(number) < groupOfNumber.size()
-                                     ? groupOfNumber[std::size_t(number)]
-                                     : -1);
+    groups.groupOf.resize(routeStarts.size());
+    for (std::size_t w = 0; w < routeStarts.size(); ++w) {
+        const auto number = std::size_t(routeStarts[w]);
+        groups.groupOf[w] = number < groupOfNumber.size() ? groupOfNumber[number] : -1;
+    }
     return groups;
 }
 
