@@ -672,7 +672,10 @@ void TestMainWindow::palette_everyTextReadsAtLeast4point5To1() {
     column->setItemIndex(2);
     m_window->HeaderTable[1]->setText(QStringLiteral("EEEE TTTT"));
     m_window->HeaderTable[2]->setText(QStringLiteral("nothing"));
-    for (int k = 1; k <= 2; ++k) {
+    TColorCheckListBox* grouped = m_window->ColumnTable[3];
+    grouped->appendWords(WordList{QStringLiteral("EEEE")});
+    grouped->setGroups({{QStringLiteral("1 · EEEE TTTT"), QStringLiteral("Meaning 1")}}, {0});
+    for (int k = 1; k <= 3; ++k) {
         m_window->ColumnTable[k]->show();
         m_window->HeaderTable[k]->show();
     }
@@ -708,6 +711,9 @@ void TestMainWindow::palette_everyTextReadsAtLeast4point5To1() {
         {"kind list", child<QWidget>(QStringLiteral("cbKind")), QRect(3, 3, 50, 15)},
         {"words caption", child<QWidget>(QStringLiteral("lbWords")), {}},
         {"words list", child<QWidget>(QStringLiteral("cbWords")), QRect(3, 3, 70, 15)},
+        {"stay on meaning", child<QWidget>(QStringLiteral("chkStayOnMeaning")), {}},
+        {"heading row", grouped->viewport(),
+         grouped->visualRect(grouped->model()->index(0, 0)).adjusted(0, 0, -20, 0)},
     };
     QStringList report;
     const auto measure = [&](const Text& text) {
