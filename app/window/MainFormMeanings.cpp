@@ -70,8 +70,15 @@ QString TfrmMain::meaningsPart(int k) {
 void TfrmMain::chooseMeanings(int k, const MeaningsMenu::Chosen& chosen) {
     if (!m_meaningChoices->holds(k) || !m_toolTips->column(k))
         return;
+    // A column that could not be made again keeps its meanings.
+    const MeaningsMenu::Chosen before = m_meaningChoices->chosen(k);
     m_meaningChoices->choose(k, chosen);
-    remakeColumn(k);
+    try {
+        remakeColumn(k);
+    } catch (...) {
+        m_meaningChoices->choose(k, before);
+        throw;
+    }
 }
 
 void TfrmMain::remakeColumn(int k) {
