@@ -30,12 +30,24 @@ QString TColorCheckListBox::word(int row) const {
     return m_model->word(row);
 }
 
+bool TColorCheckListBox::isHeading(int row) const {
+    return m_model->isHeading(row);
+}
+
 void TColorCheckListBox::clear() {
     m_model->clear();
 }
 
 void TColorCheckListBox::appendWords(const WordList& words) {
     m_model->appendWords(words);
+}
+
+void TColorCheckListBox::setGroups(std::vector<Heading> headings, std::vector<int> groupOf) {
+    m_model->setGroups(std::move(headings), std::move(groupOf));
+}
+
+void TColorCheckListBox::clearGroups() {
+    m_model->clearGroups();
 }
 
 bool TColorCheckListBox::isChecked(int row) const {
@@ -84,7 +96,7 @@ void TColorCheckListBox::setItemHeight(int height) {
     scheduleDelayedItemsLayout();
 }
 
-void TColorCheckListBox::setToolTipProvider(std::function<QString(int row)> provider) {
+void TColorCheckListBox::setToolTipProvider(std::function<QString(int word)> provider) {
     m_model->setToolTipProvider(std::move(provider));
 }
 
@@ -124,6 +136,24 @@ void TColorCheckListBox::contextMenuEvent(QContextMenuEvent* event) {
                           ? ColorCheckListDelegate::textRect(row).bottomLeft()
                           : QPoint(0, 0);
     emit menuRequested(current.row(), viewport()->mapToGlobal(at));
+}
+
+QModelIndex TColorCheckListBox::moveCursor(CursorAction cursorAction,
+                                           Qt::KeyboardModifiers modifiers) {
+    const QModelIndex to = QListView::moveCursor(cursorAction, modifiers);
+    if (!to.isValid() || !m_model->isHeading(to.row()))
+        return to;
+    // The nearest word on, the way the cursor went; else the nearest back.
+    const bool backwards = cursorAction == MoveUp || cursorAction == MoveLeft ||
+                           cursorAction == MovePageUp || cursorAction == MovePrevious ||
+                           cursorAction == MoveEnd;
+    for (const int step : {backwards ? -1 : 1, backwards ? 1 : -1}) {
+        for (int row = to.row() + step; row >= 0 && row < m_model->count(); row += step) {
+            if (!m_model->isHeading(row))
+                return m_model->index(row);
+        }
+    }
+    return currentIndex();
 }
 
 void TColorCheckListBox::paintEvent(QPaintEvent* event) {

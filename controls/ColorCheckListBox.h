@@ -2,26 +2,39 @@
 // The check-list column: one column of words to tick, ticked rows in yellow.
 #pragma once
 
+#include "controls/ColorCheckListModel.h"
+
 #include <QListView>
 
 #include <functional>
 #include <vector>
 
 class ColorCheckListDelegate;
-class ColorCheckListModel;
 class WordList;
 
-// A check-list column of words whose ticked rows are painted yellow.
+// A check-list column of words whose ticked rows are painted yellow. Its
+// words may be shown grouped under headings: rows of their own kind, which
+// take no tick and no selection and which the arrow keys pass over.
 class TColorCheckListBox : public QListView {
     Q_OBJECT
 public:
+    using Heading = ColorCheckListModel::Heading;
+
     explicit TColorCheckListBox(QWidget* parent = nullptr);
 
+    // Rows, headings included.
     int count() const;
+    // A heading's row gives its text.
     QString word(int row) const;
+    bool isHeading(int row) const;
+    // Words and headings.
     void clear();
     // Appends every word as an unticked row.
     void appendWords(const WordList& words);
+    // Shows the words under headings (ColorCheckListModel::setGroups), their ticks kept.
+    void setGroups(std::vector<Heading> headings, std::vector<int> groupOf);
+    // Shows the words alone again, in their order, their ticks kept.
+    void clearGroups();
 
     bool isChecked(int row) const;
     void setChecked(int row, bool checked);
@@ -44,9 +57,11 @@ public:
     QRect checkBoxRect(int row) const;
 
     ColorCheckListModel* items() const { return m_model; }
-    // What a row's tooltip tells of its word, asked for when the tooltip is
-    // shown; a word cut off by the column's edge shows whole above it.
-    void setToolTipProvider(std::function<QString(int row)> provider);
+    // What a word's tooltip tells of it, asked for when the tooltip is
+    // shown, by the word's place among the words as appended (a row, while
+    // nothing is grouped); a word cut off by the column's edge shows whole
+    // above it.
+    void setToolTipProvider(std::function<QString(int word)> provider);
 
     // What an empty column says in place of rows unless told otherwise.
     static QString emptyNote() { return QStringLiteral("No synonyms found"); }
@@ -65,6 +80,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // The keys pass over headings, Home and the page keys too.
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
 
 private:
     ColorCheckListModel* m_model;

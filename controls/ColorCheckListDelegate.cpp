@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "controls/ColorCheckListDelegate.h"
 
+#include "controls/ColorCheckListModel.h"
 #include "controls/ReadableColours.h"
 
 #include <QAbstractItemView>
@@ -45,6 +46,10 @@ QRect ColorCheckListDelegate::textRect(const QRect& rowRect) {
     const QRect margin = checkMargin(rowRect);
     return QRect(margin.right() + 1 + TextIndent, rowRect.top(),
                  rowRect.right() - margin.right() - TextIndent, rowRect.height());
+}
+
+QRect ColorCheckListDelegate::headingTextRect(const QRect& rowRect) {
+    return rowRect.adjusted(TextIndent, 0, 0, 0);
 }
 
 QRect ColorCheckListDelegate::checkMargin(const QRect& rowRect) {
@@ -98,10 +103,35 @@ void ColorCheckListDelegate::DrawItem(QPainter* painter, int Index, const QRect&
     painter->restore();
 }
 
+void ColorCheckListDelegate::DrawHeading(QPainter* painter, const QRect& Rect,
+                                         const QStyleOptionViewItem& State) const {
+    // A heading is never enabled as an item: the view's own state decides.
+    const QWidget* widget = State.widget;
+    QPalette::ColorGroup group = QPalette::Inactive;
+    if (widget && !widget->isEnabled())
+        group = QPalette::Disabled;
+    else if (State.state.testFlag(QStyle::State_Active))
+        group = QPalette::Active;
+    painter->save();
+    painter->setClipRect(Rect);
+    painter->fillRect(Rect, State.palette.brush(group, QPalette::Base));
+    QFont bold = State.font;
+    bold.setBold(true);
+    painter->setFont(bold);
+    painter->setPen(State.palette.color(group, QPalette::Text));
+    painter->drawText(headingTextRect(Rect), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                      State.text);
+    painter->restore();
+}
+
 void ColorCheckListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                    const QModelIndex& index) const {
     QStyleOptionViewItem state(option);
     initStyleOption(&state, index);
+    if (index.data(ColorCheckListModel::HeadingRole).toBool()) {
+        DrawHeading(painter, option.rect, state);
+        return;
+    }
     const bool ticked = index.data(Qt::CheckStateRole).toInt() != Qt::Unchecked;
     DrawItem(painter, index.row(), option.rect, state, ticked);
 }
@@ -124,7 +154,13 @@ bool ColorCheckListDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* vie
         return false;
     }
     const QString word = index.data(Qt::DisplayRole).toString();
-    const bool cutOff = option.fontMetrics.horizontalAdvance(word) > textRect(option.rect).width();
+    const bool isHeading = index.data(ColorCheckListModel::HeadingRole).toBool();
+    QFont bold = option.font;
+    bold.setBold(true);
+    const bool cutOff =
+        isHeading ? QFontMetrics(bold, view).horizontalAdvance(word) >
+                        headingTextRect(option.rect).width()
+                  : option.fontMetrics.horizontalAdvance(word) > textRect(option.rect).width();
     QStringList lines;
     if (cutOff)
         lines.append(word);

@@ -5,7 +5,8 @@
 #include <QStyledItemDelegate>
 
 // Paints a check-list row: the box in the left margin, then the rest of the
-// row in the row's colours, ticked rows on yellow.
+// row in the row's colours, ticked rows on yellow; a heading row in bold
+// without a box.
 class ColorCheckListDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -27,9 +28,13 @@ public:
     static QRect checkBox(const QRect& rowRect);
     // Where a row's word is drawn; a longer word is cut at its right edge.
     static QRect textRect(const QRect& rowRect);
+    // Where a heading's text is drawn: it has no box.
+    static QRect headingTextRect(const QRect& rowRect);
 
     void DrawItem(QPainter* painter, int Index, const QRect& Rect,
                   const QStyleOptionViewItem& State, bool ticked) const;
+    // A heading row: bold, in the list's own colours, with no box.
+    void DrawHeading(QPainter* painter, const QRect& Rect, const QStyleOptionViewItem& State) const;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

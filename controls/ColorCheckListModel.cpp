@@ -8,8 +8,23 @@
 ColorCheckListModel::ColorCheckListModel(QObject* parent)
     : QAbstractListModel(parent) {}
 
+QString ColorCheckListModel::word(int row) const {
+    const int w = wordAt(row);
+    if (w < 0)
+        return m_headings.at(std::size_t(-1 - m_rows.at(std::size_t(row)))).text;
+    return m_table->text(m_ids.at(std::size_t(w)));
+}
+
+bool ColorCheckListModel::isChecked(int row) const {
+    const int w = wordAt(row);
+    return w >= 0 && m_ticks.at(std::size_t(w)) != 0;
+}
+
 void ColorCheckListModel::setChecked(int row, bool checked) {
-    char& tick = m_ticks.at(std::size_t(row));
+    const int w = wordAt(row);
+    if (w < 0)
+        return;
+    char& tick = m_ticks.at(std::size_t(w));
     if ((tick != 0) == checked)
         return;
     tick = checked ? 1 : 0;
@@ -71,11 +86,14 @@ std::vector<int> ColorCheckListModel::rowsOf(const QStringList& words) const {
 }
 
 void ColorCheckListModel::clear() {
-    if (m_ids.empty())
+    if (m_ids.empty() && m_headings.empty())
         return;
     beginResetModel();
     m_ids.clear();
     m_ticks.clear();
+    m_headings.clear();
+    m_groupOf.clear();
+    m_rows.clear();
     endResetModel();
 }
 
@@ -91,15 +109,16 @@ void ColorCheckListModel::appendWords(const WordList& words) {
         beginResetModel();
     else
         beginInsertRows(QModelIndex(), first, int(first + added - 1));
-    if (wasEmpty || m_table == words.table()) {
+    const int firstWord = int(m_ids.size());
+    if (m_ids.empty() || m_table == words.table()) {
         m_table = words.table();
         for (qsizetype i = 0; i < added; ++i)
             m_ids.push_back(words.idAt(i));
     } else {
         // Rows from another thesaurus: carried over by their text.
         WordList carried;
-        for (int row = 0; row < first; ++row)
-            carried.append(m_table->view(m_ids[std::size_t(row)]));
+        for (const WordTable::Id id : m_ids)
+            carried.append(m_table->view(id));
         for (qsizetype i = 0; i < added; ++i)
             carried.append(words.viewAt(i));
         m_table = carried.table();
@@ -108,10 +127,55 @@ void ColorCheckListModel::appendWords(const WordList& words) {
             m_ids.push_back(carried.idAt(i));
     }
     m_ticks.resize(m_ticks.size() + std::size_t(added), 0);
+    // Grouped, they come last, under no heading: as placeRows() puts them.
+    for (int w = firstWord; isGrouped() && w < int(m_ids.size()); ++w)
+        m_rows.push_back(w);
     if (wasEmpty)
         endResetModel();
     else
         endInsertRows();
+}
+
+void ColorCheckListModel::setGroups(std::vector<Heading> headings, std::vector<int> groupOf) {
+    beginResetModel();
+    m_headings = std::move(headings);
+    m_groupOf = std::move(groupOf);
+    placeRows();
+    endResetModel();
+}
+
+void ColorCheckListModel::clearGroups() {
+    if (!isGrouped())
+        return;
+    beginResetModel();
+    m_headings.clear();
+    m_groupOf.clear();
+    m_rows.clear();
+    endResetModel();
+}
+
+void ColorCheckListModel::placeRows() {
+    m_rows.clear();
+    if (!isGrouped())
+        return;
+    const int groups = int(m_headings.size());
+    const auto groupOf = [&](std::size_t w) {
+        const int group = w < m_groupOf.size() ? m_groupOf[w] : -1;
+        return group >= 0 && group < groups ? group : groups;
+    };
+    // A counting sort: each group's words keep their order.
+    std::vector<int> starts(std::size_t(groups) + 2, 0);
+    for (std::size_t w = 0; w < m_ids.size(); ++w)
+        ++starts[std::size_t(groupOf(w)) + 1];
+    for (std::size_t g = 0; g < std::size_t(groups); ++g)
+        ++starts[g + 1]; // its heading
+    for (std::size_t g = 1; g < starts.size(); ++g)
+        starts[g] += starts[g - 1];
+    m_rows.resize(std::size_t(starts.back()));
+    for (int g = 0; g < groups; ++g)
+        m_rows[std::size_t(starts[std::size_t(g)]++)] = -1 - g;
+    for (std::size_t w = 0; w < m_ids.size(); ++w)
+        m_rows[std::size_t(starts[std::size_t(groupOf(w))]++)] = int(w);
 }
 
 int ColorCheckListModel::rowCount(const QModelIndex& parent) const {
@@ -121,13 +185,27 @@ int ColorCheckListModel::rowCount(const QModelIndex& parent) const {
 QVariant ColorCheckListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
+    const int row = index.row();
+    if (isHeading(row)) {
+        const Heading& heading = m_headings.at(std::size_t(-1 - m_rows.at(std::size_t(row))));
+        switch (role) {
+        case Qt::DisplayRole:
+            return heading.text;
+        case Qt::AccessibleTextRole:
+            return heading.accessibleText;
+        case HeadingRole:
+            return true;
+        default:
+            return {};
+        }
+    }
     switch (role) {
     case Qt::DisplayRole:
-        return word(index.row());
+        return word(row);
     case Qt::CheckStateRole:
-        return isChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
+        return isChecked(row) ? Qt::Checked : Qt::Unchecked;
     case Qt::ToolTipRole:
-        return m_toolTips ? m_toolTips(index.row()) : QString();
+        return m_toolTips ? m_toolTips(wordAt(row)) : QString();
     default:
         return {};
     }
@@ -135,7 +213,8 @@ QVariant ColorCheckListModel::data(const QModelIndex& index, int role) const {
 
 bool ColorCheckListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::CheckStateRole ||
-        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) ||
+        isHeading(index.row()))
         return false;
     setChecked(index.row(), value.toInt() != Qt::Unchecked);
     return true;
@@ -144,6 +223,9 @@ bool ColorCheckListModel::setData(const QModelIndex& index, const QVariant& valu
 Qt::ItemFlags ColorCheckListModel::flags(const QModelIndex& index) const {
     if (!index.isValid())
         return Qt::NoItemFlags;
+    // Not enabled: clicks, keys and the selection pass a heading by.
+    if (isHeading(index.row()))
+        return Qt::ItemNeverHasChildren;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable |
            Qt::ItemNeverHasChildren;
 }

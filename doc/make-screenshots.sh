@@ -3,8 +3,9 @@
 # Takes the README's screenshots of the built program on a virtual X server:
 # the window as it opens, after a Generate with ticked rows and a word's
 # tooltip, the same in qt6ct's dark "darker" scheme, and a German Generate;
-# then the window at its smallest after a Generate, at scale 1 and 1.5; and
-# cropped to them, the note after Copy and a column's menu.
+# then the window at its smallest after a Generate, at scale 1 and 1.5;
+# cropped to them, the note after Copy and a column's menu; then columns
+# grouped by meaning, and a column's menu of meanings.
 # Needs Xvfb, xdotool, ImageMagick and qt6ct, and the English and German
 # thesauri (mythes-en-us, mythes-de).
 set -euo pipefail
@@ -117,5 +118,28 @@ import -window root -crop "420x110+$((left + 190))+$top" +repage note-after-copy
 xdotool mousemove $((left + 80)) $((top + rows + 8 + 13 * 3)) click 3
 sleep 1
 import -window root -crop "340x150+$((left + 1))+$((top + rows + 30))" +repage column-menu.png
+stop
+
+# Columns grouped by meaning: the last item of a column's menu, "Group by
+# meaning", kept for the run after.
+start ''
+generate 'happy bright light'
+xdotool mousemove $((left + 150)) $((top + rows + 60)) click 3
+sleep 0.5
+xdotool key Up Return
+sleep 0.5
+xdotool mousemove 1200 1000
+sleep 0.5
+import -window root -crop "318x260+$((left + 632))+$((top + rows - 14))" +repage meanings-grouped.png
+stop
+
+# A seed's meanings in its column's menu, adjectives only: the adverb greyed.
+start ''
+at 230 13
+xdotool key Tab Tab Tab Down Down Down
+generate 'happy bright light'
+xdotool mousemove $((left + 380)) $((top + rows + 20)) click 3
+sleep 1
+import -window root -crop "400x340+$((left + 370))+$((top + rows + 10))" +repage meanings-menu.png
 xdotool key Escape
 stop

@@ -114,14 +114,22 @@ const MeaningGate* ColumnDetails::gateOf(int level, quint32 via) {
 std::vector<int> ColumnDetails::routeStarts() {
     const ColumnTrail& trail = m_column.trail;
     const WordList& words = m_column.words;
+    if (words.isEmpty())
+        return {};
     const WordTable* table = words.table().get();
-    // Each word's start by its folded id in the column's table: the word a
-    // later one came through stands before it in the column.
-    QHash<WordTable::Id, int> startOf;
-    const auto folded = [&](const WordList& list, qsizetype at) -> std::optional<WordTable::Id> {
-        if (list.table().get() == table)
-            return table->foldedId(list.idAt(at));
-        return table->findFolded(list.viewAt(at));
+    // Each word's start by its folded id in the column's table, one more
+    // (0: not met yet): the word a later one came through stands before it
+    // in the column. A slot for every id of the table against a hash of the
+    // ids met: the window's Generate of W at level 3 grouped by meaning took
+    // 1.14 of the time of the same ungrouped (quartiles 1.10 to 1.19, 60
+    // pairs) against 1.42 (1.39 to 1.44),
+    // `build/bench/bench_generate --benchmark_filter=GroupedAgainstPlain`.
+    // Reading the details may add words to the table: the slots grow with it.
+    std::vector<int> startOf(std::size_t(table->size()), 0);
+    const auto slot = [&startOf](WordTable::Id folded) -> int& {
+        if (folded >= startOf.size())
+            startOf.resize(std::size_t(folded) + 1, 0);
+        return startOf[folded];
     };
     std::vector<int> starts(std::size_t(words.count()), 0);
     for (qsizetype w = 0; w < words.count(); ++w) {
@@ -129,11 +137,15 @@ std::vector<int> ColumnDetails::routeStarts() {
         int& start = starts[std::size_t(w)];
         if (origin.level == 1) {
             start = at(w).meaning;
-        } else if (const std::optional<WordTable::Id> via =
-                       folded(trail.passes.at(std::size_t(origin.level - 2)), origin.via)) {
-            start = startOf.value(*via);
+        } else {
+            const WordList& from = trail.passes.at(std::size_t(origin.level - 2));
+            if (from.table().get() == table)
+                start = std::max(0, slot(table->foldedId(from.idAt(origin.via))) - 1);
+            else if (const std::optional<WordTable::Id> via =
+                         table->findFolded(from.viewAt(origin.via)))
+                start = std::max(0, slot(*via) - 1);
         }
-        startOf.insert(table->foldedId(words.idAt(w)), start);
+        slot(table->foldedId(words.idAt(w))) = start + 1;
     }
     return starts;
 }

@@ -20,3 +20,8 @@ void GenerateHistory::stepped(int by) {
     if (step(by))
         m_shown += by;
 }
+
+void GenerateHistory::changeShown(const GenerateState& state) {
+    if (m_shown >= 0)
+        m_steps[std::size_t(m_shown)] = state;
+}

@@ -15,6 +15,8 @@ public:
     const GenerateState* step(int by) const;
     // The step `by` steps away has been generated: it is the one shown.
     void stepped(int by);
+    // The step shown has changed since it was generated (its meanings chosen).
+    void changeShown(const GenerateState& state);
 
 private:
     std::vector<GenerateState> m_steps;

@@ -3,6 +3,9 @@
 
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 // What a Generate was asked for, all that it takes to ask it again: a step
 // of this run's Generates that Back and Forward go to.
 struct GenerateState {
@@ -14,6 +17,9 @@ struct GenerateState {
     // The kind and words drop-downs' items.
     int kind = 0;
     int words = 0;
+    bool stayOnMeaning = false;
+    // Each column's meanings chosen in its menu; none: every one.
+    std::vector<std::optional<std::vector<int>>> meanings;
 
     friend bool operator==(const GenerateState&, const GenerateState&) = default;
 };

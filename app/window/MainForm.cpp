@@ -3,6 +3,7 @@
 
 #include "app/window/BrandingBlock.h"
 #include "app/window/ButtonNote.h"
+#include "app/window/ColumnMeaningChoices.h"
 #include "app/window/ColumnMenu.h"
 #include "app/window/FooterLine.h"
 #include "app/window/GlyphButton.h"
@@ -10,6 +11,7 @@
 #include "app/window/HyperlinkLabel.h"
 #include "app/window/LanguageList.h"
 #include "app/window/Pictures.h"
+#include "app/window/RememberedSwitch.h"
 #include "app/window/WindowColours.h"
 #include "app/window/WindowTexts.h"
 #include "app/window/WordChoices.h"
@@ -29,6 +31,7 @@
 #include "thesaurus/mythes/ThesaurusLanguage.h"
 #include "util/XdgFolders.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -41,6 +44,8 @@
 #include <QToolTip>
 
 namespace {
+
+const RememberedSwitch stayOnMeaning(QStringLiteral("stayOnMeaning"));
 
 // The closest the fonts shipped everywhere come to an 8 point sans serif
 // bitmap font at 96 dpi: a character height of 11 pixels.
@@ -71,6 +76,7 @@ TfrmMain::TfrmMain(std::unique_ptr<ModalBoxes> boxes, QWidget* parent, const Mai
                        ? nullptr
                        : std::make_unique<WordNetExceptions>(start.wordNetFolder))
     , m_toolTips(std::make_unique<WordToolTips>(m_thesaurus))
+    , m_meaningChoices(std::make_unique<ColumnMeaningChoices>())
     , m_compiled(m_installed ? std::make_unique<CompiledUse>(
                                    *m_installed,
                                    CompiledCache(CompiledCache::folderIn(XdgFolders::cacheHome())))
@@ -92,6 +98,8 @@ TfrmMain::TfrmMain(std::unique_ptr<ModalBoxes> boxes, QWidget* parent, const Mai
     m_columnMenu = std::make_unique<ColumnMenu>(std::move(commands));
     if (m_settings)
         m_saveType = &SaveFileTypes::remembered(*m_settings);
+    chkStayOnMeaning->setChecked(stayOnMeaning.isOn(m_settings));
+    restoreGrouping();
     fillLanguages(start);
     useLanguage();
     guarded([this] { loadPictures(devicePixelRatioF()); });
@@ -154,12 +162,15 @@ void TfrmMain::cbLanguageChange(int index) {
     if (TWordApplication* wordApp = m_thesaurus.WordApp())
         wordApp->Disconnect();
     m_toolTips->forget();
+    m_meaningChoices->forget();
 }
 
 void TfrmMain::connectHandlers() {
     connectGuarded(btnGenerate, &TfrmMain::btnGenerateClick);
     connect(cbLanguage, &QComboBox::currentIndexChanged, this,
             [this](int index) { guarded([&] { cbLanguageChange(index); }); });
+    connect(chkStayOnMeaning, &QCheckBox::toggled, this,
+            [this](bool on) { stayOnMeaning.remember(m_settings, on); });
     connectGuarded(btnSave, &TfrmMain::btnSaveClick);
     connectGuarded(btnCopy, &TfrmMain::btnCopyClick);
     connectGuarded(BitBtn2, &TfrmMain::BitBtn2Click);
@@ -183,7 +194,8 @@ void TfrmMain::FormCreate() {
             QStringLiteral("clbWords%1").arg(k), Qt::FindDirectChildrenOnly);
         HeaderTable[k] = ClientPanel->findChild<QLabel*>(QStringLiteral("Label%1").arg(k),
                                                          Qt::FindDirectChildrenOnly);
-        ColumnTable[k]->setToolTipProvider([this, k](int row) { return m_toolTips->text(k, row); });
+        ColumnTable[k]->setToolTipProvider(
+            [this, k](int word) { return m_toolTips->text(k, word); });
         connectColumn(k);
     }
     try {
@@ -254,7 +266,6 @@ void TfrmMain::btnGenerateClick() {
 }
 
 bool TfrmMain::runGenerate() {
-    const int level = cbLevel->currentIndex() + 1;
     const WordList seeds = seedWords(edWords->text());
     if (seeds.count() > ControlTable<TColorCheckListBox>::Size) {
         refuseTooManySeeds(seeds.count());
@@ -275,7 +286,9 @@ bool TfrmMain::runGenerate() {
     pb->setValue(0);
     pb->show();
     pb->repaint();
-    generateColumns(seeds, level);
+    generateColumns(seeds);
+    for (int i = 1; m_grouped && i <= seedCount; ++i)
+        groupColumn(i);
     pb->hide();
     for (int i = 1; i <= seedCount; ++i) {
         ColumnTable[i]->show();
@@ -289,13 +302,10 @@ bool TfrmMain::runGenerate() {
     return seedCount > 0;
 }
 
-void TfrmMain::generateColumns(const WordList& seeds, int level) {
+void TfrmMain::generateColumns(const WordList& seeds) {
     const int kindIndex = cbKind->currentIndex();
     const int wordsIndex = cbWords->currentIndex();
-    ColumnGenerator::Options options;
-    // The opposites come from each seed's own entry whatever the level.
-    options.level = WordChoices::isSeedsOwnOnly(wordsIndex) ? 1 : level;
-    options.filter = WordChoices::filter(kindIndex, wordsIndex);
+    const ColumnGenerator::Options options = generateOptions();
     const auto remake = [this](const QString& seed, const MeaningFilter& filter) {
         QuietNotifier quiet;
         ColumnGenerator::Options other;
@@ -311,7 +321,7 @@ void TfrmMain::generateColumns(const WordList& seeds, int level) {
         ColumnTable[i]->clear();
     };
     progress.columnDone = [&](int i, const SeedColumn& column) {
-        HeaderTable[i]->setToolTip(WindowTexts::headerToolTip(column));
+        setHeaderToolTip(i, column);
         FillColumn(column.words, i);
         m_ticks.restore(column.seed, *ColumnTable[i]);
         ColumnTable[i]->setEmptyText(
@@ -322,16 +332,23 @@ void TfrmMain::generateColumns(const WordList& seeds, int level) {
         pb->repaint();
     };
     m_toolTips->forget();
+    m_columnOptions = options;
+    m_meaningChoices->setColumns(seeds.words(), [this, options](const QString& seed) {
+        return ColumnGenerator(m_thesaurus, *this, m_stemmer.get(), exceptions())
+            .meaningsOf(seed, options);
+    });
     // Where each word came from is found again for the tooltips that ask.
     m_toolTips->setColumns(
         ColumnGenerator(m_thesaurus, *this, m_stemmer.get(), exceptions())
             .generate(seeds, options, progress),
         options.filter, LabelTable::forLanguage(m_language.tag()),
-        [this, options](const QString& seed, MessageNotifier& notifier) {
+        [this, options](int k, MessageNotifier& notifier) {
             ColumnGenerator::Options traced = options;
+            traced.meanings = m_meaningChoices->choice(k);
             traced.trails = true;
+            traced.routes = false;
             return std::move(ColumnGenerator(m_thesaurus, notifier, m_stemmer.get(), exceptions())
-                                 .generate(WordList{seed}, traced)
+                                 .generate(WordList{m_meaningChoices->seed(k)}, traced)
                                  .front());
         });
 }
@@ -343,6 +360,9 @@ GenerateState TfrmMain::currentGenerateState() const {
     state.language = m_language.tag();
     state.kind = cbKind->currentIndex();
     state.words = cbWords->currentIndex();
+    state.stayOnMeaning = chkStayOnMeaning->isChecked();
+    for (int k = 1; m_meaningChoices->holds(k); ++k)
+        state.meanings.push_back(m_meaningChoices->chosen(k));
     return state;
 }
 
@@ -355,6 +375,7 @@ void TfrmMain::applyGenerateState(const GenerateState& state) {
         cbLanguage->setCurrentIndex(language);
     cbKind->setCurrentIndex(state.kind);
     cbWords->setCurrentIndex(state.words);
+    chkStayOnMeaning->setChecked(state.stayOnMeaning);
 }
 
 void TfrmMain::stepThrough(int by) {
@@ -363,8 +384,16 @@ void TfrmMain::stepThrough(int by) {
         return;
     const GenerateState state = *step;
     applyGenerateState(state);
-    if (runGenerate())
-        m_history.stepped(by);
+    if (!runGenerate())
+        return;
+    m_history.stepped(by);
+    // The meanings chosen then, each column made again from them.
+    for (int k = 1; k <= int(state.meanings.size()) && m_meaningChoices->holds(k); ++k) {
+        if (!state.meanings[std::size_t(k - 1)])
+            continue;
+        m_meaningChoices->choose(k, state.meanings[std::size_t(k - 1)]);
+        remakeColumn(k);
+    }
 }
 
 void TfrmMain::goBack() {
@@ -421,8 +450,26 @@ QMenu* TfrmMain::openColumnMenu(int k, int row, const QPoint& globalPos) {
     target.canGoBack = m_history.step(-1) != nullptr;
     target.canGoForward = m_history.step(1) != nullptr;
     QMenu* menu = m_columnMenu->make(target, this);
+    addMeaningsSection(*menu, k);
     menu->popup(globalPos);
     return menu;
+}
+
+ColumnGenerator::Options TfrmMain::generateOptions() const {
+    ColumnGenerator::Options options;
+    // The opposites come from each seed's own entry whatever the level.
+    options.level =
+        WordChoices::isSeedsOwnOnly(cbWords->currentIndex()) ? 1 : cbLevel->currentIndex() + 1;
+    options.filter = WordChoices::filter(cbKind->currentIndex(), cbWords->currentIndex());
+    if (chkStayOnMeaning->isChecked())
+        options.follow = ColumnGenerator::Options::Follow::Meaning;
+    // The columns' words then stand under the meanings their routes start at.
+    options.routes = m_grouped;
+    return options;
+}
+
+void TfrmMain::setHeaderToolTip(int k, const SeedColumn& column) {
+    HeaderTable[k]->setToolTip(WindowTexts::headerToolTip(column, meaningsPart(k)));
 }
 
 void TfrmMain::refuseTooManySeeds(qsizetype typed) {

@@ -6,11 +6,13 @@
 #include "app/window/ControlTable.h"
 #include "app/window/GenerateHistory.h"
 #include "app/window/MainFormControls.h"
+#include "app/window/MeaningsMenu.h"
 #include "app/window/ModalBoxes.h"
 #include "app/window/SaveFileTypes.h"
 #include "app/window/SeedTicks.h"
 #include "app/window/WindowPlacement.h"
 
+#include "thesaurus/ColumnGenerator.h"
 #include "thesaurus/MessageNotifier.h"
 #include "thesaurus/ThesaurusClient.h"
 #include "thesaurus/mythes/ThesaurusLanguage.h"
@@ -21,6 +23,7 @@
 
 class ButtonNote;
 class ColumnMenu;
+class ColumnMeaningChoices;
 class CompiledUse;
 class HunspellStemmer;
 class LanguageList;
@@ -52,7 +55,9 @@ struct MainFormStart {
 };
 
 // The one window of the program. Its controls are built in MainFormControls;
-// the commands on the ticked words are in MainFormTickedWords.cpp.
+// the commands on the ticked words are in MainFormTickedWords.cpp, the
+// columns' meanings (their menu, a column made again from some of them,
+// and the columns grouped by meaning) in MainFormMeanings.cpp.
 class TfrmMain : public QWidget, public MessageNotifier, private MainFormControls {
     Q_OBJECT
 public:
@@ -107,6 +112,9 @@ public:
     // What Save and Copy tell of what they did, under their button.
     const ButtonNote& note() const { return *m_note; }
 
+    // Whether the columns show their words under the seed's meanings.
+    bool isGroupedByMeaning() const { return m_grouped; }
+
     ControlTable<TColorCheckListBox> ColumnTable;
     ControlTable<QLabel> HeaderTable;
     const SaveDialogSettings SaveDialog;
@@ -144,7 +152,7 @@ private:
     void refuseTooManySeeds(qsizetype typed);
     // Generate as the controls ask; whether it made a step worth going back to.
     bool runGenerate();
-    void generateColumns(const WordList& seeds, int level);
+    void generateColumns(const WordList& seeds);
     GenerateState currentGenerateState() const;
     void applyGenerateState(const GenerateState& state);
     void stepThrough(int by);
@@ -159,6 +167,25 @@ private:
     WordNetExceptions* exceptions() const;
     template <typename Handler> void guarded(Handler&& handler);
     void connectGuarded(GlyphButton* button, void (TfrmMain::*handler)());
+    // The options Generate makes its columns with, from the toolbar's choices.
+    ColumnGenerator::Options generateOptions() const;
+    void setHeaderToolTip(int k, const SeedColumn& column);
+
+    // The columns' meanings (MainFormMeanings.cpp).
+    // Right-click or the menu key on column k or its header opens its menu.
+    // The meanings' section of column k's menu (MeaningsMenu).
+    void addMeaningsSection(QMenu& menu, int k);
+    // The header tooltip's part on column k's meanings: "2 of 9 meanings", or empty.
+    QString meaningsPart(int k);
+    void chooseMeanings(int k, const MeaningsMenu::Chosen& chosen);
+    // Makes column k again alone, from its chosen meanings, at the level and
+    // choices of the Generate that showed it; its ticked words stay ticked.
+    void remakeColumn(int k);
+    // Grouped as the settings keep it.
+    void restoreGrouping();
+    void setGroupedByMeaning(bool grouped);
+    // Shows column k's words under its seed's meanings, or alone, as the columns are.
+    void groupColumn(int k);
 
     std::unique_ptr<ModalBoxes> m_boxes;
     std::unique_ptr<MyThesServer> m_installed; // unless the start gave a server
@@ -172,6 +199,10 @@ private:
     std::unique_ptr<WordNetExceptions> m_exceptions;
     // Why the words of the last Generate's columns are there.
     std::unique_ptr<WordToolTips> m_toolTips;
+    // The meanings of the last Generate's columns, and the options it made them with.
+    std::unique_ptr<ColumnMeaningChoices> m_meaningChoices;
+    ColumnGenerator::Options m_columnOptions;
+    bool m_grouped = false;
     // The thesaurus read from its compiled copy, compiled after a Generate when there is none.
     std::unique_ptr<CompiledUse> m_compiled;
     bool m_closeRequested = false;

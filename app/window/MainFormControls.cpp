@@ -10,6 +10,7 @@
 
 #include "controls/ColorCheckListBox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -135,6 +136,11 @@ void MainFormControls::setUpChoiceRow() {
     for (QComboBox* choice : {cbLanguage, cbKind, cbWords})
         choice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     WordChoices::describe(cbKind, cbWords);
+    chkStayOnMeaning = toolbar.checkBox(QStringLiteral("chkStayOnMeaning"), unplaced,
+                                        QStringLiteral("Stay on &meaning"));
+    chkStayOnMeaning->setToolTip(
+        QStringLiteral("Levels 2 and 3 follow a word's meaning only where enough of its words are "
+                       "the seed word's own"));
     fitChoiceRow();
 }
 
@@ -152,6 +158,8 @@ void MainFormControls::fitChoiceRow() {
         choice->setGeometry(x, ChoiceRowTop, width, ChoiceRowHeight);
         x += width + ChoiceGap;
     }
+    chkStayOnMeaning->setGeometry(x, ChoiceRowTop, chkStayOnMeaning->sizeHint().width(),
+                                  ChoiceRowHeight);
     int bottom = 0;
     for (const QWidget* control : Panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         bottom = std::max(bottom, control->geometry().bottom() + 1);
@@ -182,8 +190,8 @@ void MainFormControls::setUpColumns(const QFont& windowFont) {
 }
 
 void MainFormControls::setUpTabOrder() {
-    QList<QWidget*> chain{btnGenerate, btnSave, edWords, cbLevel, cbLanguage,
-                          cbKind,      cbWords, btnCopy, BitBtn2};
+    QList<QWidget*> chain{btnGenerate, btnSave, edWords,          cbLevel, cbLanguage,
+                          cbKind,      cbWords, chkStayOnMeaning, btnCopy, BitBtn2};
     for (const int k : {1, 2, 3, 5, 10, 8, 7, 4, 6, 9})
         chain.append(ClientPanel->findChild<TColorCheckListBox*>(
             QStringLiteral("clbWords%1").arg(k), Qt::FindDirectChildrenOnly));

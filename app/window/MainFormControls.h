@@ -6,6 +6,7 @@
 #include <memory>
 
 class GlyphButton;
+class QCheckBox;
 class QComboBox;
 class QFont;
 class QFrame;
@@ -50,14 +51,16 @@ protected:
     GlyphButton* BitBtn2 = nullptr;
     QComboBox* cbLevel = nullptr;
     QProgressBar* pb = nullptr;
-    // The second toolbar row: the thesaurus's language, the kind of word and
-    // which related words the columns hold.
+    // The second toolbar row: the thesaurus's language, the kind of word,
+    // which related words the columns hold, and whether levels 2 and 3 stay
+    // on the seed's meanings.
     QLabel* lbLanguage = nullptr;
     QComboBox* cbLanguage = nullptr;
     QLabel* lbKind = nullptr;
     QComboBox* cbKind = nullptr;
     QLabel* lbWords = nullptr;
     QComboBox* cbWords = nullptr;
+    QCheckBox* chkStayOnMeaning = nullptr;
     QLabel* Image1 = nullptr;
     QFrame* Panel1 = nullptr;
     std::unique_ptr<TFooterLine> m_footer;

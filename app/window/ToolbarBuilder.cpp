@@ -4,6 +4,7 @@
 #include "app/window/GlyphButton.h"
 #include "app/window/SeedTextBox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +52,10 @@ QLabel* ToolbarBuilder::label(const QString& name, const QRect& bounds, const QS
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setBuddy(control);
     return label;
+}
+
+QCheckBox* ToolbarBuilder::checkBox(const QString& name, const QRect& bounds, const QString& text) {
+    return place(new QCheckBox(text, m_panel), name, bounds);
 }
 
 QProgressBar* ToolbarBuilder::progressBar(const QString& name, const QRect& bounds) {

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class GlyphButton;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -33,6 +34,8 @@ public:
     // A caption for `control`, which its shortcut letter (after '&') focuses
     // and which names it to screen readers.
     QLabel* label(const QString& name, const QRect& bounds, const QString& text, QWidget* control);
+    // A check box, unticked, its shortcut letter after '&'.
+    QCheckBox* checkBox(const QString& name, const QRect& bounds, const QString& text);
     // Hidden until a command shows it; the bar alone tells the progress.
     QProgressBar* progressBar(const QString& name, const QRect& bounds);
 

@@ -17,12 +17,18 @@ QString WindowTexts::wordCount(qsizetype count) {
     return count == 1 ? QStringLiteral("1 word") : QStringLiteral("%1 words").arg(number);
 }
 
-QString WindowTexts::headerToolTip(const SeedColumn& column) {
+QString WindowTexts::headerToolTip(const SeedColumn& column, const QString& meanings) {
     QStringList parts;
     if (column.isFromOtherEntry && column.headword)
         parts.append(QStringLiteral("Synonyms of %1").arg(*column.headword));
+    if (!meanings.isEmpty())
+        parts.append(meanings);
     parts.append(wordCount(column.words.count()));
     return Qt::convertFromPlainText(parts.join(QStringLiteral(" · ")));
+}
+
+QString WindowTexts::noWordsInChosenMeanings(const QString& headword) {
+    return QStringLiteral("No words in the chosen meanings of “%1”").arg(headword);
 }
 
 QString WindowTexts::emptyColumnText(const SeedColumn& column, int kindIndex, int wordsIndex,

@@ -17,8 +17,12 @@ namespace WindowTexts {
 QString wordCount(qsizetype count);
 
 // A column header's tooltip, its parts in one line joined by " · ":
-// "Synonyms of run · 1,497 words". Rich text that shows the words as they are.
-QString headerToolTip(const SeedColumn& column);
+// "Synonyms of run · 2 of 9 meanings · 1,497 words", the meanings part given.
+// Rich text that shows the words as they are.
+QString headerToolTip(const SeedColumn& column, const QString& meanings = QString());
+
+// The note of a column that the meanings chosen for it left empty.
+QString noWordsInChosenMeanings(const QString& headword);
 
 // Makes the column of a seed again at level 1 with another filter.
 using Remake = std::function<SeedColumn(const QString& seed, const MeaningFilter& filter)>;

@@ -56,10 +56,15 @@ void WordToolTips::setColumns(std::vector<SeedColumn> columns, const MeaningFilt
     m_columns.clear();
     m_columns.reserve(columns.size());
     for (SeedColumn& column : columns)
-        m_columns.push_back({std::move(column), false, nullptr, nullptr});
+        m_columns.push_back({std::move(column), false, nullptr, nullptr, std::nullopt});
     m_filter = filter;
     m_labels = std::move(labels);
     m_remake = std::move(remake);
+}
+
+void WordToolTips::setColumn(int k, SeedColumn column) {
+    if (k >= 1 && std::size_t(k) <= m_columns.size())
+        m_columns[std::size_t(k - 1)] = {std::move(column), false, nullptr, nullptr, std::nullopt};
 }
 
 void WordToolTips::forget() {
@@ -67,10 +72,15 @@ void WordToolTips::forget() {
     m_remake = nullptr;
 }
 
-void WordToolTips::trace(Column& column) {
+const SeedColumn* WordToolTips::column(int k) const {
+    return k >= 1 && std::size_t(k) <= m_columns.size() ? &m_columns[std::size_t(k - 1)].shown
+                                                        : nullptr;
+}
+
+void WordToolTips::trace(int k, Column& column) {
     column.remade = true;
     QuietNotifier quiet;
-    auto traced = std::make_unique<SeedColumn>(m_remake(column.shown.seed, quiet));
+    auto traced = std::make_unique<SeedColumn>(m_remake(k, quiet));
     // The thesaurus may have been replaced under the program since.
     if (!sameWords(traced->words, column.shown.words) ||
         traced->trail.origins.size() != std::size_t(traced->words.count()))
@@ -79,24 +89,55 @@ void WordToolTips::trace(Column& column) {
     column.details = std::make_unique<ColumnDetails>(m_thesaurus, *column.traced, m_filter);
 }
 
-QString WordToolTips::text(int k, int row) {
+WordToolTips::Column* WordToolTips::traced(int k) {
+    if (k < 1 || std::size_t(k) > m_columns.size() || !m_remake)
+        return nullptr;
+    Column& column = m_columns[std::size_t(k - 1)];
+    if (!column.remade)
+        trace(k, column);
+    return column.details ? &column : nullptr;
+}
+
+const std::vector<int>* WordToolTips::routeStarts(int k) {
+    if (k < 1 || std::size_t(k) > m_columns.size())
+        return nullptr;
+    const Column& shown = m_columns[std::size_t(k - 1)];
+    if (shown.shown.routeStarts.size() == std::size_t(shown.shown.words.count()))
+        return &shown.shown.routeStarts;
+    try {
+        Column* column = traced(k);
+        if (!column)
+            return nullptr;
+        if (!column->routeStarts)
+            column->routeStarts = column->details->routeStarts();
+        return &*column->routeStarts;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+QString WordToolTips::text(int k, int word) {
     if (k < 1 || std::size_t(k) > m_columns.size() || !m_remake || !m_labels)
         return QString();
-    Column& column = m_columns[std::size_t(k - 1)];
-    if (row < 0 || row >= column.shown.words.count())
+    if (word < 0 || word >= m_columns[std::size_t(k - 1)].shown.words.count())
         return QString();
     try {
-        if (!column.remade)
-            trace(column);
-        if (!column.details)
+        Column* column = traced(k);
+        if (!column)
             return QString();
-        return describe(column.details->at(row), *m_labels);
+        // Before the details: finding the route starts reads other answers.
+        const std::vector<int>* starts = routeStarts(k);
+        const int seedMeaning = starts ? starts->at(std::size_t(word)) : 0;
+        const SeedColumn& shown = column->shown;
+        return describe(column->details->at(word), *m_labels, seedMeaning,
+                        shown.headword.value_or(shown.seed));
     } catch (const std::exception&) {
         return QString();
     }
 }
 
-QString WordToolTips::describe(const WordDetails& details, const LabelTable& labels) {
+QString WordToolTips::describe(const WordDetails& details, const LabelTable& labels,
+                               int seedMeaning, const QString& seedHeadword) {
     QStringList parts;
     if (details.senses) {
         if (details.kinds)
@@ -111,6 +152,8 @@ QString WordToolTips::describe(const WordDetails& details, const LabelTable& lab
             relation += QStringLiteral(" (%1)").arg(notes.join(QStringLiteral(", ")));
         parts.append(relation);
     }
+    if (seedMeaning > 0)
+        parts.append(QStringLiteral("meaning %1 of “%2”").arg(seedMeaning).arg(seedHeadword));
     parts.append(QStringLiteral("from “%1”").arg(details.via));
     parts.append(QStringLiteral("level %1").arg(details.level));
     return parts.join(QStringLiteral(" · "));

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Generate of ten broad seed words at level 3 in the real window, from the
-// click to the window laid out and painted. Runs offscreen unless a platform
-// is chosen; needs the installed English thesaurus, and the German one for
-// the German run.
+// click to the window laid out and painted, and the same with the columns
+// grouped by meaning. Runs offscreen unless a platform is chosen; needs the
+// installed English thesaurus, and the German one for the German run.
 #include "app/window/MainForm.h"
 
 #include "controls/ColorCheckListBox.h"
@@ -11,10 +11,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <vector>
 
 namespace {
 
@@ -22,12 +26,41 @@ const QString Seeds = QStringLiteral("good big run car happy make take set go li
 const QString GermanSeeds =
     QStringLiteral("Haus gut schnell groß machen gehen Zeit Arbeit klein sehen");
 
+// Settings that keep the columns grouped by meaning, in a folder of their own.
+class GroupedSettings {
+public:
+    GroupedSettings()
+        : m_settings(m_folder.filePath(QStringLiteral("verbaloom.conf")), QSettings::IniFormat) {
+        m_settings.setValue(QStringLiteral("groupByMeaning"), true);
+    }
+    QSettings* settings() { return &m_settings; }
+
+private:
+    QTemporaryDir m_folder;
+    QSettings m_settings;
+};
+
+// W typed and level 3 chosen in `window`, shown; the first Generate opens
+// the thesaurus. Returns the Generate button.
+QPushButton* readyForW(TfrmMain& window) {
+    window.show();
+    window.findChild<QLineEdit*>(QStringLiteral("edWords"))->setText(Seeds);
+    window.findChild<QComboBox*>(QStringLiteral("cbLevel"))->setCurrentIndex(2);
+    auto* generate = window.findChild<QPushButton*>(QStringLiteral("btnGenerate"));
+    generate->click();
+    QApplication::processEvents();
+    return generate;
+}
+
 // Clicks Generate on `seeds` at level 3, in the language of tag `language`
 // when one is given, once before the clicks measured; with `ticked`, that many
-// words of each column ticked after it, which every click measured ticks again.
+// words of each column ticked after it, which every click measured ticks again;
+// grouped by meaning when `settings` keep it so.
 void generateLevel3(benchmark::State& state, const QString& seeds, const QString& language,
-                    int ticked = 0) {
-    TfrmMain window;
+                    int ticked = 0, QSettings* settings = nullptr) {
+    MainFormStart start;
+    start.settings = settings;
+    TfrmMain window(nullptr, nullptr, start);
     window.show();
     if (!language.isEmpty()) {
         auto* languages = window.findChild<QComboBox*>(QStringLiteral("cbLanguage"));
@@ -73,6 +106,48 @@ void BM_GenerateTenSeedsLevel3Ticked(benchmark::State& state) {
     generateLevel3(state, Seeds, QString(), 20);
 }
 BENCHMARK(BM_GenerateTenSeedsLevel3Ticked)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same, the columns grouped by meaning.
+void BM_GenerateTenSeedsLevel3Grouped(benchmark::State& state) {
+    GroupedSettings grouped;
+    generateLevel3(state, Seeds, QString(), 0, grouped.settings());
+}
+BENCHMARK(BM_GenerateTenSeedsLevel3Grouped)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Generate of W grouped by meaning against the same ungrouped, in pairs: two
+// windows, one click each a pair, the order changing from pair to pair.
+// Counters: the median ratio of the grouped click's time to the plain one's,
+// and its quartiles.
+void BM_GenerateGroupedAgainstPlain(benchmark::State& state) {
+    GroupedSettings kept;
+    TfrmMain plain;
+    MainFormStart start;
+    start.settings = kept.settings();
+    TfrmMain grouped(nullptr, nullptr, start);
+    QPushButton* plainClick = readyForW(plain);
+    QPushButton* groupedClick = readyForW(grouped);
+    const auto timed = [](QPushButton* generate) {
+        const auto start = std::chrono::steady_clock::now();
+        generate->click();
+        QApplication::processEvents();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const bool groupedFirst = ratios.size() % 2 == 1;
+        const double first = timed(groupedFirst ? groupedClick : plainClick);
+        const double second = timed(groupedFirst ? plainClick : groupedClick);
+        ratios.push_back(groupedFirst ? first / second : second / first);
+    }
+    std::ranges::sort(ratios);
+    const auto at = [&ratios](double share) {
+        return ratios[std::size_t(share * double(ratios.size() - 1) + 0.5)];
+    };
+    state.counters["ratio"] = at(0.5);
+    state.counters["q1"] = at(0.25);
+    state.counters["q3"] = at(0.75);
+}
+BENCHMARK(BM_GenerateGroupedAgainstPlain)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 // German level 3, the language chosen in the window.
 void BM_GenerateGermanLevel3(benchmark::State& state) {

@@ -32,6 +32,14 @@ private slots:
     void toolTip_showsWhatItIsToldAndAWordCutOffWhole_data();
     void toolTip_showsWhatItIsToldAndAWordCutOffWhole();
     void rows_reachAssistiveTechnologyWithWordAndTick();
+    void groups_placeWordsUnderHeadingsTicksKept_data();
+    void groups_placeWordsUnderHeadingsTicksKept();
+    void heading_paintedBoldWithoutBoxAtTheRowHeight();
+    void heading_takesNoTickClickNorSelection();
+    void heading_arrowKeysPassOverIt_data();
+    void heading_arrowKeysPassOverIt();
+    void heading_reachesAssistiveTechnologyAsItsText();
+    void groups_toolTipAsksByTheWordsPlace();
     void contrastRatio_matchesKnownPairs_data();
     void contrastRatio_matchesKnownPairs();
     void readableOn_keepsReadableColoursAndShadesTheRest_data();
@@ -39,6 +47,8 @@ private slots:
 
 private:
     QImage rowImage(int row) const;
+    // Words a b c d e under "1" (a, c) and "2" (d), b and e under none.
+    void groupFive();
 
     std::unique_ptr<QWidget> m_window;
     TColorCheckListBox* m_box = nullptr;
@@ -323,6 +333,196 @@ void TestColorCheckListBox::rows_reachAssistiveTechnologyWithWordAndTick() {
     QVERIFY(list->child(0)->state().checked);
     m_box->uncheckAll();
     QVERIFY(!list->child(1)->state().checked);
+}
+
+namespace {
+// Words, and headings after '#', as one text with spaces between them.
+QStringList names(const char* text) {
+    return QString::fromLatin1(text).split(u' ', Qt::SkipEmptyParts);
+}
+
+QStringList rows(const TColorCheckListBox* box) {
+    QStringList shown;
+    for (int row = 0; row < box->count(); ++row)
+        shown.append(box->isHeading(row) ? u'#' + box->word(row) : box->word(row));
+    return shown;
+}
+
+std::vector<TColorCheckListBox::Heading> headings(const QStringList& texts) {
+    std::vector<TColorCheckListBox::Heading> made;
+    for (const QString& text : texts)
+        made.push_back({text, QStringLiteral("Meaning ") + text});
+    return made;
+}
+} // namespace
+
+void TestColorCheckListBox::groupFive() {
+    m_box->clear();
+    m_box->appendWords(words({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                              QStringLiteral("d"), QStringLiteral("e")}));
+    m_box->setGroups(headings({QStringLiteral("1"), QStringLiteral("2")}), {0, -1, 0, 1, -1});
+}
+
+void TestColorCheckListBox::groups_placeWordsUnderHeadingsTicksKept_data() {
+    QTest::addColumn<QStringList>("headingTexts");
+    QTest::addColumn<QList<int>>("groupOf");
+    QTest::addColumn<QStringList>("shown");
+
+    const QStringList two{QStringLiteral("1"), QStringLiteral("2")};
+    QTest::newRow("in order") << two << QList<int>{0, 0, 1, 1} << names("#1 a b #2 c d");
+    QTest::newRow("interleaved: each group in the words' order")
+        << two << QList<int>{1, 0, 1, 0} << names("#1 b d #2 a c");
+    QTest::newRow("no group, or none given: after every group")
+        << two << QList<int>{-1, 1, 7} << names("#1 #2 b a c d");
+    QTest::newRow("a heading with no words stands alone")
+        << QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}
+        << QList<int>{2, 2, 0, 0} << names("#1 c d #2 #3 a b");
+    QTest::newRow("no headings: the words as they came")
+        << QStringList{} << QList<int>{0, 1, 0, 1} << names("a b c d");
+}
+
+void TestColorCheckListBox::groups_placeWordsUnderHeadingsTicksKept() {
+    QFETCH(QStringList, headingTexts);
+    QFETCH(QList<int>, groupOf);
+    QFETCH(QStringList, shown);
+
+    m_box->clear();
+    m_box->appendWords(words(
+        {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}));
+    m_box->setChecked(1, true);
+    m_box->setChecked(2, true);
+    m_box->setGroups(headings(headingTexts), std::vector<int>(groupOf.begin(), groupOf.end()));
+    QCOMPARE(rows(m_box), shown);
+    QCOMPARE(m_box->model()->rowCount(), shown.size());
+    QStringList ticked;
+    for (int row = 0; row < m_box->count(); ++row) {
+        if (m_box->isChecked(row))
+            ticked.append(m_box->word(row));
+    }
+    QCOMPARE(ticked.size(), 2);
+    QVERIFY(ticked.contains(QStringLiteral("b")) && ticked.contains(QStringLiteral("c")));
+
+    // Words appended come last, under no heading; ungrouped, all in their order.
+    m_box->appendWords(words({QStringLiteral("e")}));
+    QCOMPARE(rows(m_box), shown + QStringList{QStringLiteral("e")});
+    m_box->clearGroups();
+    QCOMPARE(rows(m_box), (names("a b c d e")));
+    QVERIFY(m_box->isChecked(1) && m_box->isChecked(2));
+    QVERIFY(!m_box->isChecked(0) && !m_box->isChecked(3) && !m_box->isChecked(4));
+}
+
+void TestColorCheckListBox::heading_paintedBoldWithoutBoxAtTheRowHeight() {
+    groupFive();
+    QCOMPARE(rows(m_box), (names("#1 a c #2 d b e")));
+    m_box->setItemIndex(1);
+    const QImage heading = rowImage(3);
+    QCOMPARE(heading.height(), 13);
+    // Only the list's colours, and ink where a word's row has its box.
+    int inMargin = 0;
+    int ink = 0;
+    for (int y = 0; y < heading.height(); ++y) {
+        for (int x = 0; x < heading.width(); ++x) {
+            const QColor pixel = heading.pixelColor(x, y);
+            QVERIFY2(pixel == Base || pixel == Text,
+                     qPrintable(QStringLiteral("%1 at %2,%3").arg(pixel.name()).arg(x).arg(y)));
+            if (pixel == Text) {
+                ++ink;
+                if (x < ColorCheckListDelegate::checkMargin(heading.rect()).width())
+                    ++inMargin;
+            }
+        }
+    }
+    QVERIFY(inMargin > 0);
+    // Bold: more ink than the same text as a word.
+    m_box->clear();
+    m_box->appendWords(words({QStringLiteral("2")}));
+    const QImage word = rowImage(0);
+    int wordInk = 0;
+    for (int y = 0; y < word.height(); ++y) {
+        for (int x = ColorCheckListDelegate::checkMargin(word.rect()).width(); x < word.width();
+             ++x)
+            wordInk += word.pixelColor(x, y) == Text ? 1 : 0;
+    }
+    QVERIFY2(ink > wordInk, qPrintable(QStringLiteral("%1 against %2").arg(ink).arg(wordInk)));
+}
+
+void TestColorCheckListBox::heading_takesNoTickClickNorSelection() {
+    groupFive();
+    m_box->setChecked(0, true);
+    QVERIFY(!m_box->isChecked(0));
+    QVERIFY(!m_box->model()->setData(m_box->model()->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+    QVERIFY(!m_box->model()->index(0, 0).data(Qt::CheckStateRole).isValid());
+
+    m_box->setFocus();
+    m_box->setItemIndex(2);
+    for (const QPoint where : {m_box->checkBoxRect(3).center(),
+                               m_box->visualRect(m_box->model()->index(3, 0)).center()}) {
+        QTest::mouseClick(m_box->viewport(), Qt::LeftButton, {}, where);
+        QTest::mouseDClick(m_box->viewport(), Qt::LeftButton, {}, where);
+        QCOMPARE(m_box->itemIndex(), 2);
+        QCOMPARE(m_box->currentIndex().row(), 2);
+    }
+    QTest::keyClick(m_box, Qt::Key_Space);
+    QVERIFY(m_box->isChecked(2));
+    // Ticks and Clean leave the headings headings.
+    m_box->uncheckAll();
+    QCOMPARE(rows(m_box), (names("#1 a c #2 d b e")));
+    for (int row = 0; row < m_box->count(); ++row)
+        QVERIFY(!m_box->isChecked(row));
+}
+
+void TestColorCheckListBox::heading_arrowKeysPassOverIt_data() {
+    QTest::addColumn<int>("from"); // -1: nothing current
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+
+    // Rows: #1 a c #2 d b e.
+    QTest::newRow("down over a heading") << 2 << int(Qt::Key_Down) << 4;
+    QTest::newRow("up over a heading") << 4 << int(Qt::Key_Up) << 2;
+    QTest::newRow("up at the first word stays") << 1 << int(Qt::Key_Up) << 1;
+    QTest::newRow("home: the first word") << 5 << int(Qt::Key_Home) << 1;
+    QTest::newRow("end") << 1 << int(Qt::Key_End) << 6;
+    QTest::newRow("down with nothing current: the first word") << -1 << int(Qt::Key_Down) << 1;
+}
+
+void TestColorCheckListBox::heading_arrowKeysPassOverIt() {
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+
+    groupFive();
+    m_box->setFocus();
+    m_box->setItemIndex(from);
+    QTest::keyClick(m_box, Qt::Key(key));
+    QCOMPARE(m_box->currentIndex().row(), to);
+    QCOMPARE(m_box->itemIndex(), to);
+}
+
+void TestColorCheckListBox::heading_reachesAssistiveTechnologyAsItsText() {
+    m_box->clear();
+    m_box->appendWords(words({QStringLiteral("airy")}));
+    m_box->setGroups({{QStringLiteral("1 · adjective"), QStringLiteral("Meaning 1, adjective")}},
+                     {0});
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(m_box);
+    QVERIFY(list);
+    QCOMPARE(list->childCount(), 2);
+    QAccessibleInterface* heading = list->child(0);
+    QCOMPARE(heading->text(QAccessible::Name), QStringLiteral("Meaning 1, adjective"));
+    QVERIFY(!heading->state().checkable);
+    QVERIFY(!heading->state().selectable);
+    QCOMPARE(list->child(1)->text(QAccessible::Name), QStringLiteral("airy"));
+    QVERIFY(list->child(1)->state().checkable);
+}
+
+void TestColorCheckListBox::groups_toolTipAsksByTheWordsPlace() {
+    groupFive();
+    m_box->setToolTipProvider([](int word) { return QStringLiteral("word %1").arg(word); });
+    QStringList told;
+    for (int row = 0; row < m_box->count(); ++row)
+        told.append(m_box->model()->index(row, 0).data(Qt::ToolTipRole).toString());
+    QCOMPARE(told, (QStringList{QString(), QStringLiteral("word 0"), QStringLiteral("word 2"),
+                                QString(), QStringLiteral("word 3"), QStringLiteral("word 1"),
+                                QStringLiteral("word 4")}));
 }
 
 void TestColorCheckListBox::contrastRatio_matchesKnownPairs_data() {

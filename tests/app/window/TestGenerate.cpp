@@ -912,11 +912,18 @@ void TestGenerate::columnMenu_itemsOnTheWordOfItsRow() {
         m_window->ColumnTable[1]->setItemIndex(1);
     QMenu* menu = openMenu(1, row, byKey);
     QVERIFY(menu);
+    // The word's items and the history's; the seed's meanings follow them.
+    QList<QAction*> actions = menu->actions();
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        if (actions.at(i)->text() == QStringLiteral("Forward")) {
+            actions.resize(i + 1);
+            break;
+        }
+    }
     QStringList texts;
-    for (const QAction* action : menu->actions())
+    for (const QAction* action : actions)
         texts.append(action->isSeparator() ? QString() : action->text());
     QCOMPARE(texts, items);
-    const QList<QAction*> actions = menu->actions();
     if (items.size() > 2) {
         for (const QAction* action : {actions.at(0), actions.at(1)}) {
             QCOMPARE(action->isEnabled(), isSeed);

@@ -305,28 +305,32 @@ void TestLanguages::toolTip_tellsKindRelationOriginAndLevel_data() {
     const QString related = QStringLiteral("Related words");
     QTest::newRow("similar, level 1")
         << english << related << QStringLiteral("bright") << 1 << 1 << QStringLiteral("vivid")
-        << QStringLiteral("adjective · similar term · from “bright” · level 1");
+        << QStringLiteral("adjective · similar term · meaning 1 of “bright” · from “bright” · "
+                          "level 1");
     QTest::newRow("synonym of a synonym, level 2")
         << english << related << QStringLiteral("bright") << 2 << 1 << QStringLiteral("graphic")
-        << QStringLiteral("adjective · synonym · from “vivid” · level 2");
+        << QStringLiteral("adjective · synonym · meaning 1 of “bright” · from “vivid” · level 2");
     QTest::newRow("broader, in the second column")
         << english << related << QStringLiteral("light car") << 1 << 2
         << QStringLiteral("motor vehicle")
-        << QStringLiteral("noun · broader term · from “car” · level 1");
+        << QStringLiteral("noun · broader term · meaning 1 of “car” · from “car” · level 1");
     QTest::newRow("level 3") << english << related << QStringLiteral("car") << 3 << 1
                              << QStringLiteral("self-propelled vehicle")
-                             << QStringLiteral("noun · broader term · from “motor vehicle” · "
-                                               "level 2");
+                             << QStringLiteral("noun · broader term · meaning 1 of “car” · from "
+                                               "“motor vehicle” · level 2");
     QTest::newRow("opposite") << english << QStringLiteral("Opposites") << QStringLiteral("light")
                               << 1 << 1 << QStringLiteral("heavy")
-                              << QStringLiteral("adjective · opposite · from “light” · level 1");
+                              << QStringLiteral(
+                                     "adjective · opposite · meaning 2 of “light” · from “light” · "
+                                     "level 1");
     QTest::newRow("German: no kind, a register note")
         << QStringLiteral("Deutsch") << related << QStringLiteral("Auto") << 1 << 1
-        << QStringLiteral("Karre") << QStringLiteral("synonym (ugs.) · from “Auto” · level 1");
+        << QStringLiteral("Karre")
+        << QStringLiteral("synonym (ugs.) · meaning 1 of “Auto” · from “Auto” · level 1");
     QTest::newRow("German broader term")
         << QStringLiteral("Deutsch") << related << QStringLiteral("Auto") << 2 << 1
         << QStringLiteral("Schienenfahrzeug")
-        << QStringLiteral("broader term · from “Wagen” · level 2");
+        << QStringLiteral("broader term · meaning 1 of “Auto” · from “Wagen” · level 2");
 }
 
 void TestLanguages::toolTip_tellsKindRelationOriginAndLevel() {
@@ -373,8 +377,9 @@ void TestLanguages::toolTip_wordCutOffShowsWholeAboveWhy() {
     QTextDocument shown;
     shown.setHtml(QToolTip::text());
     QCOMPARE(shown.toPlainText(),
-             QStringLiteral("self-propelled vehicle\n"
-                            "noun · broader term · from “motor vehicle” · level 2"));
+             QStringLiteral(
+                 "self-propelled vehicle\n"
+                 "noun · broader term · meaning 1 of “car” · from “motor vehicle” · level 2"));
     QToolTip::hideText();
 }
 

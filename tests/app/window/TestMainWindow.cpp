@@ -21,6 +21,7 @@
 #include "text/WordList.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -85,6 +86,7 @@ private slots:
     void layout_sharesClientWidthAmongColumnsInUse_data();
     void layout_sharesClientWidthAmongColumnsInUse();
     void layout_withoutColumnsInUse_onlyStretchesEditBox();
+    void layout_atTheSmallestSize_everyControlWholeAndApart_data();
     void layout_atTheSmallestSize_everyControlWholeAndApart();
     void note_atTheSmallestSize_showsWholeUnderItsButton_data();
     void note_atTheSmallestSize_showsWholeUnderItsButton();
@@ -329,14 +331,16 @@ void TestMainWindow::startUp_focusOnGenerateAndTabOrderAsDesigned() {
             order.append(widget->objectName());
         widget = widget->nextInFocusChain();
     } while (widget != QApplication::focusWidget());
-    const QStringList expected{
-        QStringLiteral("btnGenerate"), QStringLiteral("btnSave"),    QStringLiteral("edWords"),
-        QStringLiteral("cbLevel"),     QStringLiteral("cbLanguage"), QStringLiteral("cbKind"),
-        QStringLiteral("cbWords"),     QStringLiteral("btnCopy"),    QStringLiteral("BitBtn2"),
-        QStringLiteral("clbWords1"),   QStringLiteral("clbWords2"),  QStringLiteral("clbWords3"),
-        QStringLiteral("clbWords5"),   QStringLiteral("clbWords10"), QStringLiteral("clbWords8"),
-        QStringLiteral("clbWords7"),   QStringLiteral("clbWords4"),  QStringLiteral("clbWords6"),
-        QStringLiteral("clbWords9")};
+    const QStringList expected{QStringLiteral("btnGenerate"), QStringLiteral("btnSave"),
+                               QStringLiteral("edWords"),     QStringLiteral("cbLevel"),
+                               QStringLiteral("cbLanguage"),  QStringLiteral("cbKind"),
+                               QStringLiteral("cbWords"),     QStringLiteral("chkStayOnMeaning"),
+                               QStringLiteral("btnCopy"),     QStringLiteral("BitBtn2"),
+                               QStringLiteral("clbWords1"),   QStringLiteral("clbWords2"),
+                               QStringLiteral("clbWords3"),   QStringLiteral("clbWords5"),
+                               QStringLiteral("clbWords10"),  QStringLiteral("clbWords8"),
+                               QStringLiteral("clbWords7"),   QStringLiteral("clbWords4"),
+                               QStringLiteral("clbWords6"),   QStringLiteral("clbWords9")};
     QCOMPARE(order, expected);
     QCOMPARE(child<QWidget>(QStringLiteral("pb"))->focusPolicy(), Qt::NoFocus);
 }
@@ -675,7 +679,10 @@ void TestMainWindow::palette_everyTextReadsAtLeast4point5To1() {
     column->setItemIndex(2);
     m_window->HeaderTable[1]->setText(QStringLiteral("EEEE TTTT"));
     m_window->HeaderTable[2]->setText(QStringLiteral("nothing"));
-    for (int k = 1; k <= 2; ++k) {
+    TColorCheckListBox* grouped = m_window->ColumnTable[3];
+    grouped->appendWords(WordList{QStringLiteral("EEEE")});
+    grouped->setGroups({{QStringLiteral("1 · EEEE TTTT"), QStringLiteral("Meaning 1")}}, {0});
+    for (int k = 1; k <= 3; ++k) {
         m_window->ColumnTable[k]->show();
         m_window->HeaderTable[k]->show();
     }
@@ -711,6 +718,9 @@ void TestMainWindow::palette_everyTextReadsAtLeast4point5To1() {
         {"kind list", child<QWidget>(QStringLiteral("cbKind")), QRect(3, 3, 50, 15)},
         {"words caption", child<QWidget>(QStringLiteral("lbWords")), {}},
         {"words list", child<QWidget>(QStringLiteral("cbWords")), QRect(3, 3, 70, 15)},
+        {"stay on meaning", child<QWidget>(QStringLiteral("chkStayOnMeaning")), {}},
+        {"heading row", grouped->viewport(),
+         grouped->visualRect(grouped->model()->index(0, 0)).adjusted(0, 0, -20, 0)},
     };
     QStringList report;
     const auto measure = [&](const Text& text) {
@@ -1101,7 +1111,32 @@ void TestMainWindow::layout_withoutColumnsInUse_onlyStretchesEditBox() {
     QCOMPARE(child<QWidget>(QStringLiteral("Image1"))->geometry(), QRect(216, 224, 497, 233));
 }
 
+void TestMainWindow::layout_atTheSmallestSize_everyControlWholeAndApart_data() {
+    QTest::addColumn<bool>("everyThesaurus");
+    QTest::newRow("the fixture thesauri") << false;
+    // Their names, the language list's width, as Debian's mythes packages install them.
+    QTest::newRow("every Debian thesaurus") << true;
+}
+
 void TestMainWindow::layout_atTheSmallestSize_everyControlWholeAndApart() {
+    QFETCH(bool, everyThesaurus);
+    if (everyThesaurus) {
+        QStringList files;
+        for (const char* tag :
+             {"ar_AE", "ar_BH", "ar_DZ", "ar_EG", "ar_IQ", "ar_JO",  "ar_KW", "ar_LB",
+              "ar_LY", "ar_MA", "ar_OM", "ar_QA", "ar_SA", "ar_SD",  "ar_SY", "ar_TN",
+              "ar_YE", "bg_BG", "ca_ES", "cs_CZ", "da_DK", "de_AT",  "de_CH", "de_DE",
+              "en_AU", "en_US", "es_ES", "fr_FR", "gl_ES", "gug_PY", "hu_HU", "id_ID",
+              "is_IS", "it_IT", "lv_LV", "nb_NO", "ne_NP", "nn_NO",  "pl_PL", "pt_BR",
+              "pt_PT", "ro_RO", "ru_RU", "sk_SK", "sl_SI", "sv_SE",  "uk_UA"})
+            files.append(QStringLiteral("mythes/th_%1_v2.dat = mythes/th_en_US_v2.dat")
+                             .arg(QLatin1String(tag)));
+        useDataFolder(files);
+        auto boxes = std::make_unique<ScriptedModalBoxes>();
+        m_boxes = boxes.get();
+        m_window = std::make_unique<TfrmMain>(std::move(boxes));
+        QCOMPARE(child<QComboBox>(QStringLiteral("cbLanguage"))->count(), 47);
+    }
     // At 150 % (test_window_150) the designed bounds do not fit the screen.
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -1135,7 +1170,8 @@ void TestMainWindow::layout_atTheSmallestSize_everyControlWholeAndApart() {
                      qPrintable(place(control) + QStringLiteral(" at scale ") + scale));
             // Texts whole; drop-downs as high as the level drop-down was designed, 21.
             const auto* label = qobject_cast<const QLabel*>(control);
-            if (qobject_cast<const QComboBox*>(control) || (label && !label->text().isEmpty()))
+            if (qobject_cast<const QComboBox*>(control) ||
+                qobject_cast<const QCheckBox*>(control) || (label && !label->text().isEmpty()))
                 QVERIFY2(control->width() >= control->sizeHint().width() &&
                              control->height() >= std::min(control->sizeHint().height(), 21),
                          qPrintable(place(control) + QStringLiteral(" needs %1x%2")
