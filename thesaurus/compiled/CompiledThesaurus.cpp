@@ -351,9 +351,10 @@ void CompiledThesaurus::prefetchHeadwordOf(std::string_view word, int step) {
 std::optional<CompiledThesaurus::Entry> CompiledThesaurus::entryOf(std::string_view utf8) {
     Mapping& mapping = *m_mapping;
     const std::optional<MappedWords::Id> id = mapping.words.find(utf8);
-    const std::optional<Mapping::Read> found =
-        id ? mapping.answerOf(mapping.words.folded(*id)) : std::nullopt;
-    if (!mapping.stillWhole() || !found)
+    if (!id)
+        return std::nullopt;
+    const std::optional<Mapping::Read> found = mapping.answerOf(mapping.words.folded(*id));
+    if (!found || !mapping.stillWhole())
         return std::nullopt;
     return Entry{*id, found->headword, found->answer.merged()};
 }
