@@ -43,7 +43,7 @@ const QString usage = QStringLiteral(
     "      to is replaced and the link stays. The file is replaced by a new one,\n"
     "      so other hard links to it keep the old content and link address.\n"
     "  verbaloom-brand --help | --version\n"
-    "PROGRAM must be a regular file of at most 64 MiB, and OUT, where it exists,\n"
+    "PROGRAM must be a regular file of at most 256 MiB, and OUT, where it exists,\n"
     "a regular file.\n"
     "Exit status: 0 done, 1 refused or failed (nothing was changed), 2 bad usage.\n");
 
@@ -62,7 +62,7 @@ QTextStream& err() {
 }
 
 // Far beyond any build of the program, and small enough to hold in memory.
-constexpr qint64 maxProgramSize = qint64(64) << 20;
+constexpr qint64 maxProgramSize = qint64(256) << 20;
 
 QString systemError(int error) {
     return QString::fromLocal8Bit(std::strerror(error));

@@ -367,7 +367,7 @@ void TestBrandingProgram::brandTool_refusesWhatIsNotAProgramFile_data() {
     const QString show = QStringLiteral("show");
     const QString setLink = QStringLiteral("set-link");
     const QString notRegular = QStringLiteral("not a regular file");
-    const QString tooLarge = QStringLiteral("larger than 64 MiB");
+    const QString tooLarge = QStringLiteral("larger than 256 MiB");
     QTest::newRow("FIFO, show") << QStringLiteral("fifo") << show << notRegular;
     QTest::newRow("FIFO, set-link") << QStringLiteral("fifo") << setLink << notRegular;
     QTest::newRow("endless device") << QStringLiteral("/dev/zero") << show << notRegular;
@@ -398,7 +398,7 @@ void TestBrandingProgram::brandTool_refusesWhatIsNotAProgramFile() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         // A block at the start, so that only the size can be the reason.
         QVERIFY(file.write(block(valueField(shippedLink))) == 568);
-        QVERIFY(file.resize((qint64(64) << 20) + 1));
+        QVERIFY(file.resize((qint64(256) << 20) + 1));
     }
     QStringList arguments{command, program};
     if (command == QLatin1StringView("set-link"))
