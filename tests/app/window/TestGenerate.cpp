@@ -3,6 +3,7 @@
 #include "tests/TestFiles.h"
 #include "tests/app/window/ColumnWords.h"
 #include "tests/app/window/ScriptedModalBoxes.h"
+#include "tests/app/window/WindowDriving.h"
 
 #include "app/window/MainForm.h"
 
@@ -127,9 +128,7 @@ void TestGenerate::cleanup() {
 }
 
 void TestGenerate::generate(const QString& text, int level) {
-    m_window->findChild<QLineEdit*>(QStringLiteral("edWords"))->setText(text);
-    m_window->findChild<QComboBox*>(QStringLiteral("cbLevel"))->setCurrentIndex(level - 1);
-    m_window->findChild<QPushButton*>(QStringLiteral("btnGenerate"))->click();
+    generateIn(*m_window, text, level);
 }
 
 void TestGenerate::tick(int column, const QStringList& wordsToTick) {

@@ -7,6 +7,7 @@
 #include "tests/TestFiles.h"
 #include "tests/app/window/ColumnWords.h"
 #include "tests/app/window/ScriptedModalBoxes.h"
+#include "tests/app/window/WindowDriving.h"
 
 #include "app/window/MainForm.h"
 
@@ -96,16 +97,11 @@ void TestLanguages::useDataFolder(const QString& folder) {
 }
 
 void TestLanguages::choose(const QString& list, const QString& item) {
-    auto* choices = child<QComboBox>(list);
-    const int index = choices->findText(item);
-    QVERIFY2(index >= 0, qPrintable(item));
-    choices->setCurrentIndex(index);
+    QVERIFY2(chooseIn(*m_window, list, item), qPrintable(item));
 }
 
 void TestLanguages::generate(const QString& seeds, int level) {
-    child<QLineEdit>(QStringLiteral("edWords"))->setText(seeds);
-    child<QComboBox>(QStringLiteral("cbLevel"))->setCurrentIndex(level - 1);
-    child<QPushButton>(QStringLiteral("btnGenerate"))->click();
+    generateIn(*m_window, seeds, level);
 }
 
 void TestLanguages::generate_givesTheCommandLinesColumns_data() {
